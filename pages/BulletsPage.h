@@ -1,0 +1,29 @@
+#pragma once
+
+#include "pages/WizardPage.h"
+#include "shell/ListBox.h"
+
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// An optional list title and an ordered list of bullet items, entered one at a time. While the
+// page is on screen the items live in list box 1021 and `bulletItems` is empty.
+class BulletsPage final : public WizardPage {
+public:
+    explicit BulletsPage(Platform& platform);
+
+    ListBox bulletList;                    // list box 1021
+    std::string listTitle;                 // edit 1026
+    PictureButton upButton;                // 1024
+    PictureButton downButton;              // 1025
+    std::vector<std::string> bulletItems;
+
+protected:
+    bool OnCommand(int controlId, Notification notification) override;
+    void DoDataExchange(DataExchange& exchange) override;
+    bool OnInitDialog() override;
+};
+
+}  // namespace qm

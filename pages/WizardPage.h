@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pages/PageResult.h"
+#include "shell/Dialog.h"
+#include "shell/PictureButton.h"
+
+namespace qm {
+
+// The frame that every page shares: the picture panel down the left (control 1000), and the
+// Next, Previous and Cancel buttons. A page is shown with no owner window.
+class WizardPage : public Dialog {
+public:
+    WizardPage(Platform& platform, int templateId);
+
+protected:
+    // Fields into controls, picture panel bound, page centred; asks for the default focus.
+    bool OnInitDialog() override;
+
+    // Takes the controls' values into the fields and ends the page with `resultCode`; a refused
+    // entry keeps the page open.
+    void LeaveWith(int resultCode);
+    void OnNext() { LeaveWith(PAGE_NEXT); }
+    void OnPrevious() { LeaveWith(PAGE_PREVIOUS); }
+
+    // Binds the picture panel to control 1000.
+    void LoadPicturePanel();
+
+    PictureButton picturePanel;
+};
+
+}  // namespace qm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "shell/Dialog.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qm {
+
+class ListBox;
+
+// Accepted range of a number field.
+struct NumberRange {
+    unsigned min;
+    unsigned max;
+};
+
+// Moves values between a dialog's fields and its controls, in the order the dialog calls these
+// operations. Towards the fields an entry can be refused: the user is warned, the focus goes to
+// the control with its text selected, and the exchange stops there (the fields already taken
+// keep their new values, the later ones are not taken).
+class DataExchange {
+public:
+    DataExchange(Platform& platform, const DialogTemplate& dialogTemplate, DialogWindow& window,
+                 Exchange direction);
+
+    bool toFields() const { return direction_ == Exchange::ToFields; }
+
+    // The whole text of a control.
+    void Text(int controlId, std::string& field);
+    // A check box: 0 or 1.
+    void Check(int controlId, std::int16_t& flag);
+    // The radio group that starts at `firstId`: the index of the checked button, -1 for none.
+    void Radio(int firstId, std::int16_t& choice);
+    // An unsigned decimal number of at most 65535, blanks or tabs allowed around it, then
+    // tested against `range`. Text that is no such number leaves the field as it was; a number
+    // out of range is stored before it is refused.
+    void Number(int controlId, std::uint16_t& field, NumberRange range);
+    // Binds a list-box object to its control.
+    void Bind(int controlId, ListBox& listBox);
+
+    // Thrown to stop the exchange after a refused entry; caught by Dialog::UpdateData.
+    struct Refused {};
+
+private:
+    [[noreturn]] void Refuse(int controlId, std::string_view message);
+
+    Platform& platform_;
+    const DialogTemplate& template_;
+    DialogWindow& window_;
+    Exchange direction_;
+};
+
+}  // namespace qm

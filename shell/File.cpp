@@ -1,0 +1,56 @@
+#include "shell/File.h"
+
+#include "shell/FileError.h"
+#include "shell/Os.h"
+
+namespace qm {
+
+File::~File() { Abort(); }
+
+File::File(File&&) noexcept = default;
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Abort();
+        handle_ = std::move(other.handle_);
+    }
+    return *this;
+}
+
+void File::OpenForReading(Os& os, const std::string& path) {
+    Abort();
+    handle_ = os.OpenForReading(path);
+}
+
+void File::CreateForWriting(Os& os, const std::string& path) {
+    Abort();
+    handle_ = os.CreateForWriting(path);
+}
+
+std::size_t File::Read(std::span<char> buffer) {
+    if (!handle_) throw FileError("The file is not open.");
+    return handle_->Read(buffer);
+}
+
+void File::Write(std::span<const char> bytes) {
+    if (!handle_) throw FileError("The file is not open.");
+    if (handle_->Write(bytes) != bytes.size()) throw FileError("The disk is full.");
+}
+
+void File::Close() {
+    if (!handle_) return;
+    std::unique_ptr<FileHandle> handle = std::move(handle_);
+    handle->Close();
+}
+
+void File::Abort() noexcept {
+    if (!handle_) return;
+    std::unique_ptr<FileHandle> handle = std::move(handle_);
+    try {
+        handle->Close();
+    } catch (const FileError&) {
+        // An abandoned file's close reports nothing.
+    }
+}
+
+}  // namespace qm

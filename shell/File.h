@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace qm {
+
+class FileHandle;
+class Os;
+
+// A file object that is either closed or open, like the output file that the wizard owns.
+// Destroying an open file closes it, ignoring errors of the close.
+class File {
+public:
+    File() = default;
+    ~File();
+    File(File&&) noexcept;
+    File& operator=(File&&) noexcept;
+
+    bool IsOpen() const { return handle_ != nullptr; }
+
+    void OpenForReading(Os& os, const std::string& path);    // throws FileError
+    void CreateForWriting(Os& os, const std::string& path);  // throws FileError
+
+    // Reads up to `buffer.size()` bytes; 0 at the end. Throws FileError, also when closed.
+    std::size_t Read(std::span<char> buffer);
+    // Writes all the bytes or throws FileError (also for a short write: a full disk).
+    void Write(std::span<const char> bytes);
+    // Closes the file, reporting an error of the close as FileError.
+    void Close();
+    // Closes the file, if open, and ignores any error.
+    void Abort() noexcept;
+
+private:
+    std::unique_ptr<FileHandle> handle_;
+};
+
+}  // namespace qm

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+// A path cut into its directory part (ending with its separator, or a bare drive "C:", or
+// empty) and its file name (name and extension).
+struct PathParts {
+    std::string directory;
+    std::string fileName;
+};
+
+// How paths are written on one kind of system. A pure module.
+//
+// DOS (Windows, and emulated drives): a full path contains ":\", the separator is "\", a path
+// splits at its last "\" or "/", and directories compare after lower-casing by the Windows ANSI
+// rule. POSIX: a full path starts with "/", the separator is "/", a path splits at its last "/",
+// and directories compare byte for byte, never lower-cased.
+class PathRules {
+public:
+    enum class Style { Dos, Posix };
+
+    static const PathRules& Dos();
+    static const PathRules& Posix();
+
+    Style style() const { return style_; }
+    char separator() const { return style_ == Style::Dos ? '\\' : '/'; }
+
+    // Whether a name typed by the user already is a full path.
+    bool IsFullPath(std::string_view path) const;
+    // Splits a path. The directory after any drive, the name and the extension are each cut to
+    // their first 255 characters.
+    PathParts Split(std::string_view path) const;
+    // The directory in the form used to compare and to build the copy's name: lower-cased by
+    // the Windows ANSI rule under DOS, unchanged under POSIX.
+    std::string ComparableDirectory(std::string_view directory) const;
+    // Appends `name` to `directory` with exactly one separator between them; an empty name
+    // leaves the directory as it is.
+    void JoinPath(std::string& directory, std::string_view name) const;
+
+private:
+    explicit constexpr PathRules(Style style) : style_(style) {}
+    Style style_;
+};
+
+// Lower-cases by the Windows ANSI (Windows-1252) rule: A to Z and the accented capitals.
+std::string AnsiLower(std::string_view text);
+
+}  // namespace qm

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "shell/File.h"
+#include "shell/Platform.h"
+
+#include <memory>
+
+namespace qm {
+
+class WelcomePage;
+class IntroPage;
+class TitlePage;
+class PicturePage;
+class ParagraphPage;
+class LinksPage;
+class CompletePage;
+class EmailPage;
+class BulletsPage;
+class BackgroundPage;
+
+// The one object of a run: the output file and the ten pages, which keep the answers. The
+// driver runs it; the writer reads the answers through it.
+class HomepageWizard {
+public:
+    explicit HomepageWizard(Platform& platform);
+    // Destroys the pages in member order, then closes the output file if it is still open.
+    ~HomepageWizard();
+    HomepageWizard(const HomepageWizard&) = delete;
+    HomepageWizard& operator=(const HomepageWizard&) = delete;
+
+    // Shows the pages in order, moving back and forth by their result codes; after Done, places
+    // the images, writes the homepage and shows the summary.
+    void Run();
+
+    Platform& platform() const { return platform_; }
+    File& output() { return output_; }
+
+    WelcomePage& welcomePage() const { return *welcome_; }
+    IntroPage& introPage() const { return *intro_; }
+    TitlePage& titlePage() const { return *title_; }
+    PicturePage& picturePage() const { return *picture_; }
+    ParagraphPage& paragraphPage() const { return *paragraph_; }
+    LinksPage& linksPage() const { return *links_; }
+    CompletePage& completePage() const { return *complete_; }
+    EmailPage& emailPage() const { return *email_; }
+    BulletsPage& bulletsPage() const { return *bullets_; }
+    BackgroundPage& backgroundPage() const { return *background_; }
+
+private:
+    Platform& platform_;
+    File output_;
+    std::unique_ptr<WelcomePage> welcome_;
+    std::unique_ptr<IntroPage> intro_;
+    std::unique_ptr<TitlePage> title_;
+    std::unique_ptr<PicturePage> picture_;
+    std::unique_ptr<ParagraphPage> paragraph_;
+    std::unique_ptr<LinksPage> links_;
+    std::unique_ptr<CompletePage> complete_;
+    std::unique_ptr<EmailPage> email_;
+    std::unique_ptr<BulletsPage> bullets_;
+    std::unique_ptr<BackgroundPage> background_;
+};
+
+}  // namespace qm
