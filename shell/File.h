@@ -1,14 +1,13 @@
 #pragma once
 
+#include "shell/Os.h"
+
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
 
 namespace qm {
-
-class FileHandle;
-class Os;
 
 // A file object that is either closed or open, like the output file that the wizard owns.
 // Destroying an open file closes it, ignoring errors of the close.
