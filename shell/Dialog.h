@@ -2,7 +2,7 @@
 
 #include "shell/Platform.h"
 
-#include <span>
+#include <cstddef>
 
 namespace qm {
 
@@ -71,8 +71,8 @@ protected:
 
     // Runs the handler of `table` for this control and notification. Falls back on the base
     // handlers (OK, Cancel) when the table has none.
-    template <class D>
-    bool Dispatch(std::span<const CommandHandler<D>> table, int controlId,
+    template <class D, std::size_t N>
+    bool Dispatch(const CommandHandler<D> (&table)[N], int controlId,
                   Notification notification) {
         for (const CommandHandler<D>& handler : table) {
             if (handler.controlId == controlId && handler.notification == notification) {
