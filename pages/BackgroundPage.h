@@ -26,6 +26,11 @@ protected:
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
     void OnCancel() override;
+
+private:
+    void OnLocate();
+    void OnSelectColor();
+    void OnNextPage();
 };
 
 }  // namespace qm

@@ -17,6 +17,9 @@ protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
+
+private:
+    void OnTextChanged();
 };
 
 }  // namespace qm

@@ -24,6 +24,19 @@ protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
+
+private:
+    void OnInsert();
+    void OnDelete();
+    void OnMoveUp();
+    void OnMoveDown();
+    void OnNextPage();
+    void OnPreviousPage();
+
+    // Moves the selected item from index `from` to `to` and keeps it selected.
+    void MoveItem(int from, int to);
+    // Takes the list box's items back into `bulletItems`, in list order.
+    void SaveList();
 };
 
 }  // namespace qm

@@ -19,6 +19,9 @@ protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
     void OnCancel() override;
+
+private:
+    void OnSamples();
 };
 
 }  // namespace qm

@@ -18,6 +18,9 @@ public:
 protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
+
+private:
+    void OnImport();
 };
 
 }  // namespace qm

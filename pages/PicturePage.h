@@ -20,6 +20,11 @@ public:
 protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
+
+private:
+    void OnIncludePicture();
+    void OnLocate();
+    void OnNextPage();
 };
 
 }  // namespace qm

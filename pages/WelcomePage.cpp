@@ -1,0 +1,23 @@
+#include "pages/WelcomePage.h"
+
+#include "resources/ResourceIds.h"
+
+namespace qm {
+
+namespace {
+constexpr int IDC_BEGIN = IDC_NEXT;
+}  // namespace
+
+WelcomePage::WelcomePage(Platform& platform) : WizardPage(platform, IDD_WELCOME) {}
+
+bool WelcomePage::OnCommand(int controlId, Notification notification) {
+    static constexpr CommandHandler<WelcomePage> kHandlers[] = {
+        {IDC_BEGIN, &WelcomePage::OnBegin},
+    };
+    return Dispatch(kHandlers, controlId, notification);
+}
+
+// The welcome page has nothing to take: it only moves on.
+void WelcomePage::OnBegin() { EndDialog(PAGE_NEXT); }
+
+}  // namespace qm

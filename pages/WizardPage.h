@@ -4,6 +4,10 @@
 #include "shell/Dialog.h"
 #include "shell/PictureButton.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace qm {
 
 // The frame that every page shares: the picture panel down the left (control 1000), and the
@@ -24,6 +28,12 @@ protected:
 
     // Binds the picture panel to control 1000.
     void LoadPicturePanel();
+
+    // The open-file dialog, owned by this page: the chosen full path, or nothing on Cancel.
+    std::optional<std::string> ChooseFileToOpen(std::string_view defaultExtension,
+                                                int filterStringId);
+    // Asks whether to go on although an image is wanted and none is named; true on Yes.
+    bool ConfirmEmptyImageName();
 
     PictureButton picturePanel;
 };

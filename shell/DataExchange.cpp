@@ -1,0 +1,112 @@
+#include "shell/DataExchange.h"
+
+#include "resources/DialogTemplate.h"
+#include "shell/DialogWindow.h"
+#include "shell/ListBox.h"
+#include "shell/Ui.h"
+
+#include <optional>
+#include <vector>
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kWarningCaption = "Quillmaker";
+constexpr std::string_view kNotANumber = "Please enter a whole number.";
+constexpr unsigned kLargestNumber = 65535;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A whole decimal number of at most 65535 with blanks or tabs around it, or nothing.
+std::optional<unsigned> ParseNumber(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    const std::size_t digitsStart = at;
+    unsigned value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + static_cast<unsigned>(text[at] - '0');
+        if (value > kLargestNumber) return std::nullopt;
+    }
+    if (at == digitsStart) return std::nullopt;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (at != text.size()) return std::nullopt;
+    return value;
+}
+
+// The radio buttons of the group that starts at `firstId`, in template order: from that control
+// to the next one that starts a group.
+std::vector<int> RadioGroup(const DialogTemplate& dialogTemplate, int firstId) {
+    std::vector<int> group;
+    bool inGroup = false;
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (inGroup && control.Has(style::Group)) break;
+        if (control.id == firstId) inGroup = true;
+        if (inGroup && control.kind == ControlKind::RadioButton) group.push_back(control.id);
+    }
+    return group;
+}
+
+}  // namespace
+
+DataExchange::DataExchange(Platform& platform, const DialogTemplate& dialogTemplate,
+                           DialogWindow& window, Exchange direction)
+    : platform_(platform), template_(dialogTemplate), window_(window), direction_(direction) {}
+
+void DataExchange::Text(int controlId, std::string& field) {
+    if (toFields()) {
+        field = window_.Text(controlId);
+    } else {
+        window_.SetText(controlId, field);
+    }
+}
+
+void DataExchange::Check(int controlId, std::int16_t& flag) {
+    if (toFields()) {
+        flag = static_cast<std::int16_t>(window_.Check(controlId));
+    } else {
+        window_.SetCheck(controlId, flag != 0 ? 1 : 0);
+    }
+}
+
+void DataExchange::Radio(int firstId, std::int16_t& choice) {
+    const std::vector<int> group = RadioGroup(template_, firstId);
+    if (toFields()) {
+        choice = -1;
+        for (std::size_t index = 0; index < group.size(); ++index) {
+            if (window_.Check(group[index]) != 0) {
+                choice = static_cast<std::int16_t>(index);
+                break;
+            }
+        }
+    } else {
+        for (std::size_t index = 0; index < group.size(); ++index) {
+            window_.SetCheck(group[index], static_cast<int>(index) == choice ? 1 : 0);
+        }
+    }
+}
+
+void DataExchange::Number(int controlId, std::uint16_t& field, NumberRange range) {
+    if (!toFields()) {
+        window_.SetText(controlId, std::to_string(field));
+        return;
+    }
+    const std::optional<unsigned> number = ParseNumber(window_.Text(controlId));
+    if (!number) Refuse(controlId, kNotANumber);
+    field = static_cast<std::uint16_t>(*number);
+    if (*number < range.min || *number > range.max) {
+        Refuse(controlId, "Please enter a number from " + std::to_string(range.min) + " to " +
+                              std::to_string(range.max) + ".");
+    }
+}
+
+void DataExchange::Bind(int controlId, ListBox& listBox) { listBox.Attach(window_, controlId); }
+
+void DataExchange::Refuse(int controlId, std::string_view message) {
+    platform_.ui.MessageBox(message, kWarningCaption, BoxIcon::Warning, BoxButtons::Ok);
+    window_.SetFocus(controlId);
+    window_.SelectAllText(controlId);
+    throw Refused{};
+}
+
+}  // namespace qm

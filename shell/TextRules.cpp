@@ -1,0 +1,104 @@
+#include "shell/TextRules.h"
+
+#include <cstddef>
+
+namespace qm {
+
+namespace {
+
+// Windows-1252 characters 0x80 to 0x9F. The five bytes the code page leaves undefined stand for
+// the control characters of the same number, so that every byte keeps a character of its own.
+constexpr char32_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char32_t Windows1252Character(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) return kWindows1252High[byte - 0x80];
+    return byte;
+}
+
+void AppendUtf8(std::string& text, char32_t character) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (character < 0x80) {
+        text += byte(character);
+    } else if (character < 0x800) {
+        text += byte(0xC0 | (character >> 6));
+        text += byte(0x80 | (character & 0x3F));
+    } else {
+        // Windows-1252 has nothing beyond the Basic Multilingual Plane.
+        text += byte(0xE0 | (character >> 12));
+        text += byte(0x80 | ((character >> 6) & 0x3F));
+        text += byte(0x80 | (character & 0x3F));
+    }
+}
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// What the first byte of a UTF-8 sequence tells: the sequence's length, the character's bits
+// it holds, and the smallest character that needs that length.
+struct LeadByte {
+    std::size_t length;
+    char32_t bits;
+    char32_t smallest;
+};
+
+LeadByte ReadLeadByte(unsigned char lead) {
+    if (lead < 0x80) return {1, lead, 0};
+    if ((lead & 0xE0) == 0xC0) return {2, lead & 0x1Fu, 0x80};
+    if ((lead & 0xF0) == 0xE0) return {3, lead & 0x0Fu, 0x800};
+    if ((lead & 0xF8) == 0xF0) return {4, lead & 0x07u, 0x10000};
+    return {0, 0, 0};
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0 when there is
+// none: no overlong forms, no surrogates, nothing above U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view bytes) {
+    const LeadByte lead = ReadLeadByte(static_cast<unsigned char>(bytes[0]));
+    if (lead.length == 0 || bytes.size() < lead.length) return 0;
+    char32_t character = lead.bits;
+    for (std::size_t i = 1; i < lead.length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[i]);
+        if (!IsContinuation(next)) return 0;
+        character = (character << 6) | (next & 0x3Fu);
+    }
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (character < lead.smallest || isSurrogate || character > 0x10FFFF) return 0;
+    return lead.length;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t length = Utf8SequenceLength(bytes);
+        if (length == 0) return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ControlText(std::string_view bytes) {
+    bytes = bytes.substr(0, bytes.find('\0'));
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size() * 2);
+    for (const char byte : bytes) {
+        AppendUtf8(text, Windows1252Character(static_cast<unsigned char>(byte)));
+    }
+    return text;
+}
+
+std::string WithCrLf(std::string_view text) {
+    std::string withCrLf;
+    withCrLf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) withCrLf += '\r';
+        withCrLf += text[i];
+    }
+    return withCrLf;
+}
+
+}  // namespace qm

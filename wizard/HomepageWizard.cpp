@@ -10,8 +10,18 @@
 #include "pages/TitlePage.h"
 #include "pages/WelcomePage.h"
 #include "wizard/CompletePage.h"
+#include "wizard/Navigation.h"
+#include "wizard/SummaryDialog.h"
+#include "writer/HomepageWriter.h"
+#include "writer/ImagePlacement.h"
+
+#include <cassert>
 
 namespace qm {
+
+namespace {
+constexpr std::string_view kNotIncluded = "not included";
+}  // namespace
 
 HomepageWizard::HomepageWizard(Platform& platform)
     : platform_(platform),
@@ -38,6 +48,52 @@ HomepageWizard::~HomepageWizard() {
     email_.reset();
     bullets_.reset();
     background_.reset();
+}
+
+void HomepageWizard::Run() {
+    SummaryDialog summary(platform_);
+    WizardStep step = WizardStep::Welcome;
+    while (step != WizardStep::End) {
+        if (step == WizardStep::Completion) {
+            step = Complete(summary);
+        } else {
+            step = NextStep(step, PageAt(step).DoModal());
+        }
+    }
+}
+
+WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
+    PlacePicture(*this);
+    PlaceBackgroundImage(*this);
+    if (WriteHomepage(*this) != 0) return WizardStep::Complete;
+
+    summary.pictureLocation =
+        picture_->includePicture != 0 ? picture_->placedPicturePath : std::string(kNotIncluded);
+    summary.backgroundLocation = background_->backgroundMode == BackgroundMode::Image
+                                     ? background_->placedBackgroundImage
+                                     : std::string(kNotIncluded);
+    summary.htmlLocation = complete_->outputFile;
+    summary.DoModal();
+    return WizardStep::End;
+}
+
+Dialog& HomepageWizard::PageAt(WizardStep step) const {
+    switch (step) {
+        case WizardStep::Welcome: return *welcome_;
+        case WizardStep::Intro: return *intro_;
+        case WizardStep::Title: return *title_;
+        case WizardStep::Background: return *background_;
+        case WizardStep::Picture: return *picture_;
+        case WizardStep::Paragraph: return *paragraph_;
+        case WizardStep::Bullets: return *bullets_;
+        case WizardStep::Links: return *links_;
+        case WizardStep::Email: return *email_;
+        case WizardStep::Complete: return *complete_;
+        case WizardStep::Completion:
+        case WizardStep::End: break;
+    }
+    assert(false && "not a page");
+    return *welcome_;
 }
 
 }  // namespace qm

@@ -17,6 +17,9 @@ class CompletePage;
 class EmailPage;
 class BulletsPage;
 class BackgroundPage;
+class Dialog;
+class SummaryDialog;
+enum class WizardStep;
 
 // The one object of a run: the output file and the ten pages, which keep the answers. The
 // driver runs it; the writer reads the answers through it.
@@ -47,6 +50,11 @@ public:
     BackgroundPage& backgroundPage() const { return *background_; }
 
 private:
+    // Places the images, writes the page and shows the summary; the completion page comes back
+    // when writing failed.
+    WizardStep Complete(SummaryDialog& summary);
+    Dialog& PageAt(WizardStep step) const;
+
     Platform& platform_;
     File output_;
     std::unique_ptr<WelcomePage> welcome_;

@@ -1,0 +1,122 @@
+#include "shell/script/Script.h"
+
+#include "shell/script/ScriptError.h"
+
+#include <charconv>
+
+namespace qm {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Reads the quoted text that starts at `at` (on its opening quote); leaves `at` after the
+// closing quote.
+std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber) {
+    std::string text;
+    for (++at; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '"') {
+            ++at;
+            return text;
+        }
+        if (c != '\\') {
+            text += c;
+            continue;
+        }
+        if (++at == line.size()) break;
+        switch (line[at]) {
+            case '\\': text += '\\'; break;
+            case '"': text += '"'; break;
+            case 'r': text += '\r'; break;
+            case 'n': text += '\n'; break;
+            case 't': text += '\t'; break;
+            case 'x': {
+                const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
+                const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
+                if (high < 0 || low < 0) {
+                    throw ScriptError{lineNumber, "\\x needs two hexadecimal digits"};
+                }
+                text += static_cast<char>(high * 16 + low);
+                at += 2;
+                break;
+            }
+            default:
+                throw ScriptError{lineNumber,
+                                  std::string("unknown escape \\") + line[at] + " in a text"};
+        }
+    }
+    throw ScriptError{lineNumber, "a quoted text is not closed"};
+}
+
+}  // namespace
+
+std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while (true) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at == line.size()) return words;
+        if (line[at] == '"') {
+            words.push_back(ReadQuoted(line, at, lineNumber));
+            if (at < line.size() && !IsBlank(line[at])) {
+                throw ScriptError{lineNumber, "a quoted text must be followed by a blank"};
+            }
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && !IsBlank(line[at])) {
+            if (line[at] == '"') throw ScriptError{lineNumber, "a quote inside a bare word"};
+            ++at;
+        }
+        words.push_back(line.substr(start, at - start));
+    }
+}
+
+Script::Script(std::istream& input) : input_(input) {}
+
+std::optional<ScriptLine> Script::Next() {
+    std::string text;
+    while (std::getline(input_, text)) {
+        ++lineNumber_;
+        const std::size_t first = text.find_first_not_of(" \t\r");
+        if (first == std::string::npos || text[first] == '#') continue;
+        std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
+        ScriptLine line{lineNumber_, std::move(words.front()), {}};
+        line.words.assign(std::make_move_iterator(words.begin() + 1),
+                          std::make_move_iterator(words.end()));
+        return line;
+    }
+    return std::nullopt;
+}
+
+int ScriptLine::Number(std::size_t index) const {
+    const std::string& word = Word(index);
+    int value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc{} || end != word.data() + word.size()) {
+        throw ScriptError{number, "\"" + word + "\" is not a number"};
+    }
+    return value;
+}
+
+const std::string& ScriptLine::Word(std::size_t index) const {
+    if (index >= words.size()) throw ScriptError{number, verb + ": a word is missing"};
+    return words[index];
+}
+
+void ScriptLine::ExpectWords(std::size_t count) const {
+    if (words.size() != count) {
+        throw ScriptError{number, verb + " takes " + std::to_string(count) + " word" +
+                                      (count == 1 ? "" : "s")};
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,154 @@
+#include "shell/script/ScriptWindow.h"
+
+#include "shell/TextRules.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace qm {
+
+ScriptWindow::ScriptWindow(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) {
+    controls_.reserve(dialogTemplate.controls.size());
+    for (const ControlTemplate& layout : dialogTemplate.controls) {
+        controls_.push_back(Control{&layout, ControlText(layout.text), 0,
+                                    !layout.Has(style::Disabled), {}, -1});
+    }
+}
+
+const ScriptWindow::Control* ScriptWindow::Find(int controlId) const {
+    if (controlId == -1) return nullptr;
+    for (const Control& control : controls_) {
+        if (control.layout->id == controlId) return &control;
+    }
+    return nullptr;
+}
+
+ScriptWindow::Control& ScriptWindow::At(int controlId) {
+    return const_cast<Control&>(std::as_const(*this).At(controlId));
+}
+
+const ScriptWindow::Control& ScriptWindow::At(int controlId) const {
+    const Control* control = Find(controlId);
+    if (control == nullptr) {
+        throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
+                               std::to_string(controlId));
+    }
+    return *control;
+}
+
+bool ScriptWindow::TakesFocus(const Control& control) {
+    switch (control.layout->kind) {
+        case ControlKind::Text:
+        case ControlKind::GroupBox:
+        case ControlKind::Separator:
+        case ControlKind::Icon: return false;
+        default: return true;
+    }
+}
+
+int ScriptWindow::FirstTabStop() const {
+    for (const Control& control : controls_) {
+        if (control.layout->Has(style::TabStop) && control.enabled && TakesFocus(control)) {
+            return control.layout->id;
+        }
+    }
+    return -1;
+}
+
+int ScriptWindow::EnabledDefaultButton() const {
+    for (const Control& control : controls_) {
+        if (control.layout->kind == ControlKind::PushButton &&
+            control.layout->Has(style::Default)) {
+            return control.enabled ? control.layout->id : -1;
+        }
+    }
+    return -1;
+}
+
+void ScriptWindow::CheckRadioInGroup(int controlId) {
+    // The group runs from the last control before it that starts a group to the next one.
+    std::size_t clicked = 0;
+    while (controls_[clicked].layout->id != controlId) ++clicked;
+    std::size_t first = clicked;
+    while (first > 0 && !controls_[first].layout->Has(style::Group)) --first;
+    for (std::size_t index = first; index < controls_.size(); ++index) {
+        if (index > first && controls_[index].layout->Has(style::Group)) break;
+        if (controls_[index].layout->kind == ControlKind::RadioButton) {
+            controls_[index].checked = index == clicked ? 1 : 0;
+        }
+    }
+}
+
+void ScriptWindow::AppendLineBreak(int controlId) { At(controlId).text += "\r\n"; }
+
+std::string ScriptWindow::Text(int controlId) const { return At(controlId).text; }
+
+void ScriptWindow::SetText(int controlId, std::string_view text) {
+    Control& control = At(controlId);
+    control.text = ControlText(text);
+    if (control.layout->Has(style::MultiLine)) control.text = WithCrLf(control.text);
+}
+
+int ScriptWindow::Check(int controlId) const { return At(controlId).checked; }
+
+void ScriptWindow::SetCheck(int controlId, int state) { At(controlId).checked = state; }
+
+bool ScriptWindow::IsEnabled(int controlId) const { return At(controlId).enabled; }
+
+void ScriptWindow::Enable(int controlId, bool enabled) { At(controlId).enabled = enabled; }
+
+void ScriptWindow::SetFocus(int controlId) {
+    At(controlId);
+    focus_ = controlId;
+}
+
+void ScriptWindow::SelectAllText(int controlId) {
+    // Nothing the program can read back: a selection only decides what typing replaces.
+    At(controlId);
+}
+
+void ScriptWindow::Center() {}
+
+void ScriptWindow::LoadPictureButton(int controlId) { At(controlId); }
+
+int ScriptWindow::ListInsert(int controlId, int index, std::string_view text) {
+    Control& list = At(controlId);
+    const int count = static_cast<int>(list.items.size());
+    if (index == -1) index = count;
+    if (index < 0 || index > count) return -1;
+    list.items.insert(list.items.begin() + index, ControlText(text));
+    if (list.selection >= index) ++list.selection;
+    return index;
+}
+
+void ScriptWindow::ListDelete(int controlId, int index) {
+    Control& list = At(controlId);
+    if (index < 0 || index >= static_cast<int>(list.items.size())) return;
+    list.items.erase(list.items.begin() + index);
+    if (list.selection == index) {
+        list.selection = -1;
+    } else if (list.selection > index) {
+        --list.selection;
+    }
+}
+
+int ScriptWindow::ListCount(int controlId) const {
+    return static_cast<int>(At(controlId).items.size());
+}
+
+std::string ScriptWindow::ListText(int controlId, int index) const {
+    const Control& list = At(controlId);
+    if (index < 0 || index >= static_cast<int>(list.items.size())) return {};
+    return list.items[static_cast<std::size_t>(index)];
+}
+
+int ScriptWindow::ListSelection(int controlId) const { return At(controlId).selection; }
+
+void ScriptWindow::ListSelect(int controlId, int index) {
+    Control& list = At(controlId);
+    list.selection = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
+}
+
+void ScriptWindow::End(int result) { result_ = result; }
+
+}  // namespace qm

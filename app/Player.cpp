@@ -1,0 +1,138 @@
+#include "app/Player.h"
+
+#include "shell/Os.h"
+#include "shell/posix/DosDriveOs.h"
+#include "shell/posix/PosixOs.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptError.h"
+#include "shell/script/ScriptUi.h"
+#include "shell/script/Transcript.h"
+#include "wizard/WizardApp.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: quillmaker-play [--drive X=DIR]... [--cwd PATH] SCRIPT\n"
+    "Plays the Quillmaker wizard from SCRIPT ('-' for standard input) and prints what a user\n"
+    "would see.\n"
+    "  --drive X=DIR  emulate DOS drive X on host directory DIR (repeatable); paths are then\n"
+    "                 DOS paths\n"
+    "  --cwd PATH     the current directory (default: the root of the first drive)\n";
+
+struct PlayerOptions {
+    std::vector<DosDrive> drives;
+    std::string currentDirectory;
+    std::string scriptPath;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+DosDrive ParseDrive(std::string_view value) {
+    if (value.size() < 3 || value[1] != '=') {
+        throw UsageError{"--drive takes X=DIR, not \"" + std::string(value) + "\""};
+    }
+    return DosDrive{value[0], std::string(value.substr(2))};
+}
+
+PlayerOptions ParseOptions(int argc, const char* const* argv) {
+    PlayerOptions options;
+    std::optional<std::string> script;
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        auto value = [&]() -> std::string_view {
+            if (++index == argc) throw UsageError{std::string(argument) + " needs a value"};
+            return argv[index];
+        };
+        if (argument == "--drive") {
+            options.drives.push_back(ParseDrive(value()));
+        } else if (argument == "--cwd") {
+            options.currentDirectory = value();
+        } else if (argument.starts_with("--") || (argument.starts_with('-') && argument != "-")) {
+            throw UsageError{"unknown option " + std::string(argument)};
+        } else if (script) {
+            throw UsageError{"only one script can be played"};
+        } else {
+            script = argument;
+        }
+    }
+    if (!script) throw UsageError{"no script given"};
+    options.scriptPath = *script;
+    return options;
+}
+
+std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
+    if (!options.drives.empty()) {
+        return std::make_unique<DosDriveOs>(options.drives, options.currentDirectory);
+    }
+    if (!options.currentDirectory.empty() && chdir(options.currentDirectory.c_str()) != 0) {
+        throw UsageError{"cannot change to " + options.currentDirectory + ": " +
+                         std::strerror(errno)};
+    }
+    return std::make_unique<PosixOs>();
+}
+
+int Play(Os& os, std::istream& input, const std::string& scriptName, std::ostream& out,
+         std::ostream& err) {
+    Script script(input);
+    Transcript transcript(out);
+    ScriptUi ui(script, transcript);
+    Platform platform{ui, os};
+    try {
+        WizardApp app(platform);
+        app.Run();
+        if (const std::optional<ScriptLine> extra = script.Next()) {
+            throw ScriptError{extra->number, "the program has ended, but the script goes on"};
+        }
+    } catch (const ScriptError& error) {
+        err << "quillmaker-play: " << scriptName << ":" << error.line << ": " << error.message
+            << '\n';
+        return kScriptError;
+    } catch (const ExpectationFailed&) {
+        return kExpectationFailed;
+    }
+    return kPlayedToTheEnd;
+}
+
+}  // namespace
+
+int PlayerMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    try {
+        if (argc == 2 && std::string_view(argv[1]) == "--help") {
+            out << kUsage;
+            return kPlayedToTheEnd;
+        }
+        const PlayerOptions options = ParseOptions(argc, argv);
+        std::unique_ptr<Os> os = MakeOs(options);
+        if (options.scriptPath == "-") return Play(*os, std::cin, "-", out, err);
+        std::ifstream file(options.scriptPath, std::ios::binary);
+        if (!file) throw UsageError{"cannot read " + options.scriptPath};
+        return Play(*os, file, options.scriptPath, out, err);
+    } catch (const UsageError& error) {
+        err << "quillmaker-play: " << error.message << '\n' << kUsage;
+        return kScriptError;
+    } catch (const std::invalid_argument& error) {
+        err << "quillmaker-play: " << error.what() << '\n';
+        return kScriptError;
+    } catch (const std::exception& error) {
+        err << "quillmaker-play: internal error: " << error.what() << '\n';
+        return kInternalError;
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// One action of the user: its verb and its words, with quoted texts already unescaped.
+struct ScriptLine {
+    int number = 0;
+    std::string verb;
+    std::vector<std::string> words;
+
+    // Word `index` as a number; a ScriptError when it is missing or not a number.
+    int Number(std::size_t index) const;
+    // Word `index`; a ScriptError when it is missing.
+    const std::string& Word(std::size_t index) const;
+    // A ScriptError unless the line has exactly `count` words.
+    void ExpectWords(std::size_t count) const;
+};
+
+// The user's actions, one a line. Blank lines and lines starting with '#' are skipped. Words are
+// separated by blanks; a text is a bare word or a double-quoted string with the escapes
+// \\ \" \r \n \t \xHH.
+class Script {
+public:
+    explicit Script(std::istream& input);
+
+    // The next action, or nothing at the end of the script.
+    std::optional<ScriptLine> Next();
+    // The number that the line after the last one read would have.
+    int nextLineNumber() const { return lineNumber_ + 1; }
+
+private:
+    std::istream& input_;
+    int lineNumber_ = 0;
+};
+
+// Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
+std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber);
+
+}  // namespace qm

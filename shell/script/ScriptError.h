@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace qm {
+
+// The script cannot go on: a line that does not parse, or an action the screen does not allow.
+// Deliberately not a std::exception, so that nothing in the program mistakes it for a failure
+// of its own.
+struct ScriptError {
+    int line;
+    std::string message;
+};
+
+// An `expect` line found something else; the transcript already says what.
+struct ExpectationFailed {
+    int line;
+};
+
+}  // namespace qm

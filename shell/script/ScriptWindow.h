@@ -1,0 +1,76 @@
+#pragma once
+
+#include "resources/DialogTemplate.h"
+#include "shell/DialogWindow.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+// The in-memory model of a dialog's controls, built from its template: what the real controls
+// hold where the program can see it (texts, checks, enabled state, focus, list items and
+// selection). Texts are held as a control holds them (TextRules.h).
+class ScriptWindow final : public DialogWindow {
+public:
+    struct Control {
+        const ControlTemplate* layout;
+        std::string text;
+        int checked = 0;
+        bool enabled = true;
+        std::vector<std::string> items;
+        int selection = -1;
+    };
+
+    explicit ScriptWindow(const DialogTemplate& dialogTemplate);
+
+    const DialogTemplate& dialogTemplate() const { return template_; }
+    const std::vector<Control>& controls() const { return controls_; }
+    // The control with this ID, or null.
+    const Control* Find(int controlId) const;
+
+    // The first control in tab order that has a tab stop and is enabled, or -1.
+    int FirstTabStop() const;
+    // Whether the control can have the keyboard focus.
+    static bool TakesFocus(const Control& control);
+    // The enabled default push button, or -1.
+    int EnabledDefaultButton() const;
+    // Checks a radio button and clears the others of its group, as a click does.
+    void CheckRadioInGroup(int controlId);
+    // Adds a line break at the end of a multi-line edit's text, as Enter does there.
+    void AppendLineBreak(int controlId);
+
+    std::optional<int> result() const { return result_; }
+
+    // DialogWindow
+    std::string Text(int controlId) const override;
+    void SetText(int controlId, std::string_view text) override;
+    int Check(int controlId) const override;
+    void SetCheck(int controlId, int state) override;
+    bool IsEnabled(int controlId) const override;
+    void Enable(int controlId, bool enabled) override;
+    int Focus() const override { return focus_; }
+    void SetFocus(int controlId) override;
+    void SelectAllText(int controlId) override;
+    void Center() override;
+    void LoadPictureButton(int controlId) override;
+    int ListInsert(int controlId, int index, std::string_view text) override;
+    void ListDelete(int controlId, int index) override;
+    int ListCount(int controlId) const override;
+    std::string ListText(int controlId, int index) const override;
+    int ListSelection(int controlId) const override;
+    void ListSelect(int controlId, int index) override;
+    void End(int result) override;
+
+private:
+    Control& At(int controlId);
+    const Control& At(int controlId) const;
+
+    const DialogTemplate& template_;
+    std::vector<Control> controls_;
+    int focus_ = -1;
+    std::optional<int> result_;
+};
+
+}  // namespace qm

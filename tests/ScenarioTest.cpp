@@ -1,0 +1,159 @@
+// Plays every scenario of tests/scenarios through quillmaker-play and compares what it printed,
+// its exit status and the files it left with what the scenario expects.
+//
+// A scenario is a folder holding:
+//   script       the user's actions; @ROOT@ stands for the scenario's scratch directory
+//   args         optional: one line of player options, @ROOT@ replaced likewise
+//   files/       optional: a tree copied into the scratch directory before the run
+//   transcript   the standard output expected, with the scratch directory written as @ROOT@
+//   status       optional: the exit status expected (0 when missing)
+//   expected/    optional: files that must then lie under the scratch directory, byte for byte
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRootMark = "@ROOT@";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string> SplitWords(const std::string& line) {
+    std::istringstream words(line);
+    std::vector<std::string> result;
+    for (std::string word; words >> word;) result.push_back(word);
+    return result;
+}
+
+// A scratch directory that is removed again.
+class ScratchDirectory {
+public:
+    ScratchDirectory() {
+        std::string pattern = (fs::temp_directory_path() / "quillmaker-scenario-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchDirectory() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct PlayResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the player in `directory` with standard output captured.
+PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
+    const fs::path outputPath = directory / ".transcript";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output < 0 || dup2(output, STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) {
+            _exit(127);
+        }
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int waitStatus = 0;
+    waitpid(child, &waitStatus, 0);
+    PlayResult result;
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    result.output = ReadFile(outputPath);
+    fs::remove(outputPath);
+    return result;
+}
+
+std::vector<std::string> ScenarioNames() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(QUILLMAKER_SCENARIO_DIR)) {
+        if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Scenario : public testing::TestWithParam<std::string> {};
+
+TEST_P(Scenario, PlaysAsExpected) {
+    const fs::path scenario = fs::path(QUILLMAKER_SCENARIO_DIR) / GetParam();
+    ScratchDirectory scratch;
+    const std::string root = scratch.path().string();
+    if (fs::exists(scenario / "files")) {
+        fs::copy(scenario / "files", scratch.path(), fs::copy_options::recursive);
+    }
+    const fs::path script = scratch.path() / ".script";
+    WriteFile(script, ReplaceAll(ReadFile(scenario / "script"), kRootMark, root));
+
+    std::vector<std::string> arguments{QUILLMAKER_PLAYER};
+    if (fs::exists(scenario / "args")) {
+        for (const std::string& word : SplitWords(ReadFile(scenario / "args"))) {
+            arguments.push_back(ReplaceAll(word, kRootMark, root));
+        }
+    }
+    arguments.push_back(script.string());
+
+    const PlayResult result = Play(arguments, scratch.path());
+    fs::remove(script);
+
+    const int expectedStatus =
+        fs::exists(scenario / "status") ? std::stoi(ReadFile(scenario / "status")) : 0;
+    EXPECT_EQ(result.status, expectedStatus);
+    EXPECT_EQ(ReplaceAll(result.output, root, kRootMark), ReadFile(scenario / "transcript"));
+
+    const fs::path expected = scenario / "expected";
+    if (!fs::exists(expected)) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(expected)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path relative = fs::relative(entry.path(), expected);
+        const fs::path actual = scratch.path() / relative;
+        ASSERT_TRUE(fs::exists(actual)) << relative << " was not written";
+        EXPECT_EQ(ReadFile(actual), ReadFile(entry.path())) << relative << " differs";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Scenario, testing::ValuesIn(ScenarioNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "shell/Application.h"
+
+namespace qm {
+
+// The hidden main window. Its construction runs the whole wizard and then posts a close to
+// itself, which ends the application once the message loop runs.
+class CMainFrame final : public FrameWindow {
+public:
+    explicit CMainFrame(Application& application);
+};
+
+}  // namespace qm
