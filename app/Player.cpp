@@ -96,9 +96,7 @@ int Play(Os& os, std::istream& input, const std::string& scriptName, std::ostrea
     try {
         WizardApp app(platform);
         app.Run();
-        if (const std::optional<ScriptLine> extra = script.Next()) {
-            throw ScriptError{extra->number, "the program has ended, but the script goes on"};
-        }
+        ui.player().RequireEnd();
     } catch (const ScriptError& error) {
         err << "quillmaker-play: " << scriptName << ":" << error.line << ": " << error.message
             << '\n';

@@ -1,6 +1,7 @@
 #include "shell/DataExchange.h"
 
 #include "resources/DialogTemplate.h"
+#include "shell/DialogLayout.h"
 #include "shell/DialogWindow.h"
 #include "shell/ListBox.h"
 #include "shell/Ui.h"
@@ -34,19 +35,6 @@ std::optional<unsigned> ParseNumber(std::string_view text) {
     return value;
 }
 
-// The radio buttons of the group that starts at `firstId`, in template order: from that control
-// to the next one that starts a group.
-std::vector<int> RadioGroup(const DialogTemplate& dialogTemplate, int firstId) {
-    std::vector<int> group;
-    bool inGroup = false;
-    for (const ControlTemplate& control : dialogTemplate.controls) {
-        if (inGroup && control.Has(style::Group)) break;
-        if (control.id == firstId) inGroup = true;
-        if (inGroup && control.kind == ControlKind::RadioButton) group.push_back(control.id);
-    }
-    return group;
-}
-
 }  // namespace
 
 DataExchange::DataExchange(Platform& platform, const DialogTemplate& dialogTemplate,
@@ -70,7 +58,7 @@ void DataExchange::Check(int controlId, std::int16_t& flag) {
 }
 
 void DataExchange::Radio(int firstId, std::int16_t& choice) {
-    const std::vector<int> group = RadioGroup(template_, firstId);
+    const std::vector<int> group = RadioGroupFrom(template_, firstId);
     if (toFields()) {
         choice = -1;
         for (std::size_t index = 0; index < group.size(); ++index) {

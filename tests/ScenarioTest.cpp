@@ -7,6 +7,7 @@
 //   files/       optional: a tree copied into the scratch directory before the run
 //   transcript   the standard output expected, with the scratch directory written as @ROOT@
 //   status       optional: the exit status expected (0 when missing)
+//   errors       optional: the standard error expected, @ROOT@ replaced likewise
 //   expected/    optional: files that must then lie under the scratch directory, byte for byte
 
 #include <gtest/gtest.h>
@@ -73,15 +74,19 @@ private:
 struct PlayResult {
     int status = -1;
     std::string output;
+    std::string errors;
 };
 
-// Runs the player in `directory` with standard output captured.
+// Runs the player in `directory` with standard output and standard error captured.
 PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
     const fs::path outputPath = directory / ".transcript";
+    const fs::path errorsPath = directory / ".errors";
     const pid_t child = fork();
     if (child == 0) {
         const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (output < 0 || dup2(output, STDOUT_FILENO) < 0 || chdir(directory.c_str()) != 0) {
+        const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+            dup2(errors, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0) {
             _exit(127);
         }
         std::vector<char*> argv;
@@ -95,7 +100,9 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
     PlayResult result;
     result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
     result.output = ReadFile(outputPath);
+    result.errors = ReadFile(errorsPath);
     fs::remove(outputPath);
+    fs::remove(errorsPath);
     return result;
 }
 
@@ -135,6 +142,9 @@ TEST_P(Scenario, PlaysAsExpected) {
         fs::exists(scenario / "status") ? std::stoi(ReadFile(scenario / "status")) : 0;
     EXPECT_EQ(result.status, expectedStatus);
     EXPECT_EQ(ReplaceAll(result.output, root, kRootMark), ReadFile(scenario / "transcript"));
+    if (fs::exists(scenario / "errors")) {
+        EXPECT_EQ(ReplaceAll(result.errors, root, kRootMark), ReadFile(scenario / "errors"));
+    }
 
     const fs::path expected = scenario / "expected";
     if (!fs::exists(expected)) return;

@@ -79,7 +79,7 @@ int OpenRetrying(const std::string& hostPath, int flags, mode_t mode = 0) {
 // Hands an open descriptor to a file object, closing it should that fail.
 std::unique_ptr<PosixFile> Adopt(int descriptor, const std::string& shownName) {
     try {
-        return Adopt(descriptor, shownName);
+        return std::make_unique<PosixFile>(descriptor, shownName);
     } catch (...) {
         ::close(descriptor);
         throw;

@@ -15,71 +15,17 @@ ScriptWindow::ScriptWindow(const DialogTemplate& dialogTemplate) : template_(dia
     }
 }
 
-const ScriptWindow::Control* ScriptWindow::Find(int controlId) const {
-    if (controlId == -1) return nullptr;
-    for (const Control& control : controls_) {
-        if (control.layout->id == controlId) return &control;
-    }
-    return nullptr;
-}
-
 ScriptWindow::Control& ScriptWindow::At(int controlId) {
     return const_cast<Control&>(std::as_const(*this).At(controlId));
 }
 
 const ScriptWindow::Control& ScriptWindow::At(int controlId) const {
-    const Control* control = Find(controlId);
-    if (control == nullptr) {
-        throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
-                               std::to_string(controlId));
-    }
-    return *control;
-}
-
-bool ScriptWindow::TakesFocus(const Control& control) {
-    switch (control.layout->kind) {
-        case ControlKind::Text:
-        case ControlKind::GroupBox:
-        case ControlKind::Separator:
-        case ControlKind::Icon: return false;
-        default: return true;
-    }
-}
-
-int ScriptWindow::FirstTabStop() const {
     for (const Control& control : controls_) {
-        if (control.layout->Has(style::TabStop) && control.enabled && TakesFocus(control)) {
-            return control.layout->id;
-        }
+        if (controlId != -1 && control.layout->id == controlId) return control;
     }
-    return -1;
+    throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
+                           std::to_string(controlId));
 }
-
-int ScriptWindow::EnabledDefaultButton() const {
-    for (const Control& control : controls_) {
-        if (control.layout->kind == ControlKind::PushButton &&
-            control.layout->Has(style::Default)) {
-            return control.enabled ? control.layout->id : -1;
-        }
-    }
-    return -1;
-}
-
-void ScriptWindow::CheckRadioInGroup(int controlId) {
-    // The group runs from the last control before it that starts a group to the next one.
-    std::size_t clicked = 0;
-    while (controls_[clicked].layout->id != controlId) ++clicked;
-    std::size_t first = clicked;
-    while (first > 0 && !controls_[first].layout->Has(style::Group)) --first;
-    for (std::size_t index = first; index < controls_.size(); ++index) {
-        if (index > first && controls_[index].layout->Has(style::Group)) break;
-        if (controls_[index].layout->kind == ControlKind::RadioButton) {
-            controls_[index].checked = index == clicked ? 1 : 0;
-        }
-    }
-}
-
-void ScriptWindow::AppendLineBreak(int controlId) { At(controlId).text += "\r\n"; }
 
 std::string ScriptWindow::Text(int controlId) const { return At(controlId).text; }
 

@@ -14,36 +14,11 @@ namespace qm {
 // selection). Texts are held as a control holds them (TextRules.h).
 class ScriptWindow final : public DialogWindow {
 public:
-    struct Control {
-        const ControlTemplate* layout;
-        std::string text;
-        int checked = 0;
-        bool enabled = true;
-        std::vector<std::string> items;
-        int selection = -1;
-    };
-
     explicit ScriptWindow(const DialogTemplate& dialogTemplate);
 
-    const DialogTemplate& dialogTemplate() const { return template_; }
-    const std::vector<Control>& controls() const { return controls_; }
-    // The control with this ID, or null.
-    const Control* Find(int controlId) const;
-
-    // The first control in tab order that has a tab stop and is enabled, or -1.
-    int FirstTabStop() const;
-    // Whether the control can have the keyboard focus.
-    static bool TakesFocus(const Control& control);
-    // The enabled default push button, or -1.
-    int EnabledDefaultButton() const;
-    // Checks a radio button and clears the others of its group, as a click does.
-    void CheckRadioInGroup(int controlId);
-    // Adds a line break at the end of a multi-line edit's text, as Enter does there.
-    void AppendLineBreak(int controlId);
-
+    // The code the dialog ended with, once it has.
     std::optional<int> result() const { return result_; }
 
-    // DialogWindow
     std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
     int Check(int controlId) const override;
@@ -64,6 +39,15 @@ public:
     void End(int result) override;
 
 private:
+    struct Control {
+        const ControlTemplate* layout;
+        std::string text;
+        int checked = 0;
+        bool enabled = true;
+        std::vector<std::string> items;
+        int selection = -1;
+    };
+
     Control& At(int controlId);
     const Control& At(int controlId) const;
 

@@ -1,0 +1,74 @@
+#include "shell/DialogLayout.h"
+
+#include "shell/DialogWindow.h"
+
+namespace qm {
+
+namespace {
+
+// The radio buttons from control `first` up to the next control that starts a group.
+std::vector<int> RadiosFrom(std::span<const ControlTemplate> controls, std::size_t first) {
+    std::vector<int> group;
+    for (std::size_t index = first; index < controls.size(); ++index) {
+        if (index > first && controls[index].Has(style::Group)) break;
+        if (controls[index].kind == ControlKind::RadioButton) group.push_back(controls[index].id);
+    }
+    return group;
+}
+
+std::size_t IndexOf(std::span<const ControlTemplate> controls, int controlId) {
+    std::size_t index = 0;
+    while (index < controls.size() && controls[index].id != controlId) ++index;
+    return index;
+}
+
+}  // namespace
+
+std::vector<int> RadioGroupFrom(const DialogTemplate& dialogTemplate, int firstId) {
+    return RadiosFrom(dialogTemplate.controls, IndexOf(dialogTemplate.controls, firstId));
+}
+
+std::vector<int> RadioGroupOf(const DialogTemplate& dialogTemplate, int radioId) {
+    const std::span<const ControlTemplate> controls = dialogTemplate.controls;
+    std::size_t first = IndexOf(controls, radioId);
+    if (first == controls.size()) return {};
+    while (first > 0 && !controls[first].Has(style::Group)) --first;
+    return RadiosFrom(controls, first);
+}
+
+bool TakesFocus(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Text:
+        case ControlKind::GroupBox:
+        case ControlKind::Separator:
+        case ControlKind::Icon: return false;
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+        case ControlKind::Edit:
+        case ControlKind::ListBox:
+        case ControlKind::PictureButton: break;
+    }
+    return true;
+}
+
+int DefaultButton(const DialogTemplate& dialogTemplate) {
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (control.kind == ControlKind::PushButton && control.Has(style::Default)) {
+            return control.id;
+        }
+    }
+    return -1;
+}
+
+int FirstTabStop(const DialogTemplate& dialogTemplate, const DialogWindow& window) {
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        if (control.Has(style::TabStop) && TakesFocus(control.kind) && control.id != -1 &&
+            window.IsEnabled(control.id)) {
+            return control.id;
+        }
+    }
+    return -1;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "resources/DialogTemplate.h"
+
+#include <vector>
+
+namespace qm {
+
+class DialogWindow;
+
+// What a dialog's template says about its keyboard behaviour, the same on every back end.
+
+// The radio buttons of the group that starts at `firstId`, in template order: from that control
+// to the next one that starts a group.
+std::vector<int> RadioGroupFrom(const DialogTemplate& dialogTemplate, int firstId);
+// The radio buttons of the group that holds radio button `radioId`.
+std::vector<int> RadioGroupOf(const DialogTemplate& dialogTemplate, int radioId);
+
+// Whether a control of this kind can have the keyboard focus.
+bool TakesFocus(ControlKind kind);
+// The default push button, or -1.
+int DefaultButton(const DialogTemplate& dialogTemplate);
+// The first control in tab order that has a tab stop and is enabled, or -1: the default focus.
+int FirstTabStop(const DialogTemplate& dialogTemplate, const DialogWindow& window);
+
+}  // namespace qm

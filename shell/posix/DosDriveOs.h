@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/Os.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+// A DOS drive emulated on a directory of the host.
+struct DosDrive {
+    char letter;
+    std::string hostDirectory;
+};
+
+// The player's emulated DOS drives. Every path handed in is a DOS path: full ("C:\a\b.htm"),
+// drive-relative ("C:a.htm"), rooted on the current drive ("\a\b") or relative to the current
+// directory ("a\b"), with "\" or "/" between its parts. Each part is looked up on the host
+// without regard to case; a part that is not there is used as written, so a new file gets the
+// name typed. ".." never leaves the drive's host directory.
+class DosDriveOs final : public Os {
+public:
+    // `currentDirectory` is a full DOS path such as "C:\WEB"; empty means the root of the first
+    // drive. Libraries are looked for as PosixOs does. Throws std::invalid_argument for no
+    // drives, a bad or repeated drive letter, a host directory that is not there, or a current
+    // directory that is not a directory on one of the drives.
+    DosDriveOs(std::vector<DosDrive> drives, std::string currentDirectory,
+               std::vector<std::string> libraryDirectories = {});
+
+    std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override;
+    std::unique_ptr<FileHandle> CreateForWriting(const std::string& path) override;
+    bool IsSameFile(const std::string& first, const std::string& second) override;
+
+    std::string CurrentDirectory() override;
+    const PathRules& Paths() const override;
+
+    std::unique_ptr<SharedLibrary> LoadLibrary(const std::string& fileName) override;
+
+private:
+    // A place on a drive: the drive's letter and the directories and file below its root.
+    struct Location {
+        char drive;
+        std::vector<std::string> parts;
+    };
+
+    const DosDrive* FindDrive(char letter) const;
+    // Where a DOS path leads; throws FileError for a drive that does not exist.
+    Location Locate(std::string_view path) const;
+    std::string HostPath(const Location& location) const;
+    std::string HostPath(std::string_view path) const { return HostPath(Locate(path)); }
+
+    std::vector<DosDrive> drives_;
+    Location current_;
+    std::vector<std::string> libraryDirectories_;
+};
+
+}  // namespace qm
