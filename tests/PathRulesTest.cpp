@@ -1,0 +1,129 @@
+#include "shell/PathRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace qm {
+namespace {
+
+const PathRules& Dos = PathRules::Dos();
+const PathRules& Posix = PathRules::Posix();
+
+struct SplitCase {
+    const PathRules& rules;
+    std::string path;
+    std::string directory;
+    std::string fileName;
+};
+
+TEST(PathRulesTest, SplitsAtTheLastSeparatorAfterAnyDrive) {
+    const SplitCase cases[] = {
+        {Dos, "C:\\PICS\\ME.GIF", "C:\\PICS\\", "ME.GIF"},
+        {Dos, "ME.GIF", "", "ME.GIF"},
+        {Dos, "C:ME.GIF", "C:", "ME.GIF"},
+        {Dos, "C:", "C:", ""},
+        {Dos, "C:\\", "C:\\", ""},
+        {Dos, "C:/pics/me.gif", "C:/pics/", "me.gif"},
+        {Dos, "C:\\a/b\\c.d.gif", "C:\\a/b\\", "c.d.gif"},
+        {Dos, "\\pics\\me.gif", "\\pics\\", "me.gif"},
+        {Dos, "pics\\me", "pics\\", "me"},
+        // A colon elsewhere is no drive.
+        {Dos, "ab:c\\d.gif", "ab:c\\", "d.gif"},
+        {Posix, "/home/me/ME.GIF", "/home/me/", "ME.GIF"},
+        {Posix, "ME.GIF", "", "ME.GIF"},
+        {Posix, "/ME.GIF", "/", "ME.GIF"},
+        // Backslashes and drives mean nothing here.
+        {Posix, "C:\\PICS\\ME.GIF", "", "C:\\PICS\\ME.GIF"},
+        {Posix, "C:ME.GIF", "", "C:ME.GIF"},
+    };
+    for (const SplitCase& c : cases) {
+        const PathParts parts = c.rules.Split(c.path);
+        EXPECT_EQ(parts.directory, c.directory) << c.path;
+        EXPECT_EQ(parts.fileName, c.fileName) << c.path;
+    }
+}
+
+TEST(PathRulesTest, SplitCutsDirectoryNameAndExtensionEachTo255) {
+    const std::string longDirectory(300, 'd');
+    const std::string longName(300, 'n');
+    const std::string longExtension = "." + std::string(299, 'e');
+    for (const PathRules* rules : {&Dos, &Posix}) {
+        const char separator = rules->separator();
+        const std::string drive = rules->style() == PathRules::Style::Dos ? "C:" : "";
+        const PathParts parts =
+            rules->Split(drive + separator + longDirectory + separator + longName + longExtension);
+        EXPECT_EQ(parts.directory, drive + (separator + longDirectory).substr(0, 255));
+        EXPECT_EQ(parts.fileName, longName.substr(0, 255) + longExtension.substr(0, 255));
+    }
+    // Without an extension the name alone is cut.
+    EXPECT_EQ(Dos.Split(longName).fileName, longName.substr(0, 255));
+}
+
+TEST(PathRulesTest, FullPaths) {
+    EXPECT_TRUE(Dos.IsFullPath("C:\\WEB\\homepage.htm"));
+    EXPECT_TRUE(Dos.IsFullPath("D:\\site\\index.htm"));
+    EXPECT_TRUE(Dos.IsFullPath("x C:\\a"));  // ":\" anywhere counts
+    EXPECT_FALSE(Dos.IsFullPath("homepage.htm"));
+    EXPECT_FALSE(Dos.IsFullPath("\\pages\\a.htm"));
+    EXPECT_FALSE(Dos.IsFullPath("C:a.htm"));
+    EXPECT_FALSE(Dos.IsFullPath("C:/web/a.htm"));
+    EXPECT_FALSE(Dos.IsFullPath(""));
+
+    EXPECT_TRUE(Posix.IsFullPath("/home/me/homepage.htm"));
+    EXPECT_TRUE(Posix.IsFullPath("/"));
+    EXPECT_FALSE(Posix.IsFullPath("homepage.htm"));
+    EXPECT_FALSE(Posix.IsFullPath("C:\\WEB\\homepage.htm"));
+    EXPECT_FALSE(Posix.IsFullPath(""));
+}
+
+struct JoinCase {
+    const PathRules& rules;
+    std::string directory;
+    std::string name;
+    std::string joined;
+};
+
+TEST(PathRulesTest, JoinPathPutsExactlyOneSeparatorBetween) {
+    const JoinCase cases[] = {
+        {Dos, "C:\\SITE", "homepage.htm", "C:\\SITE\\homepage.htm"},
+        {Dos, "C:\\", "homepage.htm", "C:\\homepage.htm"},
+        {Dos, "C:\\SITE", "\\pages\\a.htm", "C:\\SITE\\pages\\a.htm"},
+        {Dos, "C:\\", "\\pages\\a.htm", "C:\\pages\\a.htm"},
+        {Dos, "C:\\SITE", "C:a.htm", "C:\\SITE\\C:a.htm"},
+        {Dos, "C:\\SITE", "", "C:\\SITE"},
+        // Only a backslash counts as the separator.
+        {Dos, "C:\\SITE", "/a.htm", "C:\\SITE\\/a.htm"},
+        {Posix, "/site", "homepage.htm", "/site/homepage.htm"},
+        {Posix, "/", "homepage.htm", "/homepage.htm"},
+        {Posix, "/site", "/pages/a.htm", "/site/pages/a.htm"},
+        {Posix, "/", "/pages/a.htm", "/pages/a.htm"},
+        {Posix, "/site", "", "/site"},
+        {Posix, "/site", "\\a.htm", "/site/\\a.htm"},
+    };
+    for (const JoinCase& c : cases) {
+        std::string directory = c.directory;
+        c.rules.JoinPath(directory, c.name);
+        EXPECT_EQ(directory, c.joined) << c.directory << " + " << c.name;
+    }
+}
+
+TEST(PathRulesTest, DosDirectoriesCompareLowerCasedPosixOnesUnchanged) {
+    EXPECT_EQ(Dos.ComparableDirectory("C:\\Web\\"), "c:\\web\\");
+    EXPECT_EQ(Dos.ComparableDirectory("C:\\\xC9T\xC9\\"), "c:\\\xE9t\xE9\\");
+    EXPECT_EQ(Posix.ComparableDirectory("/home/Me/Web/"), "/home/Me/Web/");
+    EXPECT_EQ(Posix.ComparableDirectory("/\xC9T\xC9/"), "/\xC9T\xC9/");
+}
+
+TEST(PathRulesTest, AnsiLowerFollowsWindows1252) {
+    // Capitals and their small letters, side by side.
+    const std::string capitals = "AZ\xC0\xC9\xD6\xD8\xDE\x8A\x8C\x8E\x9F";
+    const std::string smalls = "az\xE0\xE9\xF6\xF8\xFE\x9A\x9C\x9E\xFF";
+    EXPECT_EQ(AnsiLower(capitals), smalls);
+    // Small letters, the multiplication sign, sharp s, digits and punctuation stay.
+    const std::string unchanged = "az09@[`{\xD7\xDF\xE0\xFF\x9A\x80\x8B\x8D";
+    EXPECT_EQ(AnsiLower(unchanged), unchanged);
+}
+
+}  // namespace
+}  // namespace qm

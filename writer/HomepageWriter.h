@@ -1,12 +1,59 @@
 #pragma once
 
+#include <string_view>
+
 namespace qm {
 
 class HomepageWizard;
+class OutputStream;
 
 // Writes the homepage into the file named by the completion page's `outputFile`. Returns 0 when
 // the page was written (the file stays open until the wizard ends), 1 when it failed: the file
 // has been abandoned and the user warned.
 int WriteHomepage(HomepageWizard& wizard);
+
+enum class LineEnd { None, CrLf };
+
+// The writers of the parts of one homepage. Each reads its own answers from the wizard's pages,
+// changes none of them, and writes nothing at all when its part is not included. Every byte goes
+// through WriteLine; answers pass unchanged. Failures throw FileError or std::bad_alloc.
+class HomepageWriter {
+public:
+    HomepageWriter(const HomepageWizard& wizard, OutputStream& stream);
+
+    // The whole page: header, the content sections in page order, footer.
+    void WriteDocument();
+
+    // The text, followed by CR LF when asked.
+    void WriteLine(std::string_view text, LineEnd lineEnd);
+    // An empty line, then the text as an HTML comment that advises the page's owner.
+    void WriteSuggestion(std::string_view text);
+
+    // Document frame.
+    void WriteHeader();
+    void WriteBodyTag();
+    void WriteFooter();
+
+    // Content sections.
+    void WritePicture();
+    void WriteParagraph();
+    void WriteBulletList();
+    void WriteLinks();
+    void WriteEmailLink();
+
+    // Favourite links: one row of the built-in link table, and the block of chosen rows.
+    void WriteFavoriteLink(int rowId);
+    void WriteFavoriteLinks();
+
+private:
+    void WriteCommentBox();
+    void WriteHeadings();
+    void WriteColorCycling();
+    void WriteLinkLine(std::string_view url, std::string_view title);
+    void WriteLinkIfComplete(std::string_view title, std::string_view url);
+
+    const HomepageWizard& wizard_;
+    OutputStream& stream_;
+};
 
 }  // namespace qm

@@ -1,0 +1,124 @@
+#include "writer/ImagePlacement.h"
+
+#include "pages/BackgroundPage.h"
+#include "pages/PicturePage.h"
+#include "resources/ResourceIds.h"
+#include "shell/File.h"
+#include "shell/FileError.h"
+#include "shell/Os.h"
+#include "shell/PathRules.h"
+#include "shell/Strings.h"
+#include "shell/Ui.h"
+#include "wizard/CompletePage.h"
+#include "wizard/HomepageWizard.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <span>
+
+namespace qm {
+
+namespace {
+
+// The most bytes that one read of a copy moves.
+constexpr std::size_t kCopyChunk = 16 * 1024;
+
+enum class Placement { Placed, Dropped };
+
+// An image answer: the path the page names it by, and the full path kept for the summary.
+struct ImageAnswer {
+    std::string& path;
+    std::string& placedPath;
+    int questionId;
+};
+
+bool UserAgreesToCopy(Ui& ui, int questionId) {
+    // Only No refuses; any other answer lets the copy go ahead.
+    return ui.MessageBox(LoadString(questionId), LoadString(IDS_COPY_IMAGE_CAPTION),
+                         BoxIcon::Question, BoxButtons::YesNo) != IDNO;
+}
+
+// Puts the image beside the page, copying it there if the user agrees, and names it by its bare
+// file name from then on.
+Placement PlaceImage(HomepageWizard& wizard, ImageAnswer image) {
+    Os& os = wizard.platform().os;
+    const PathRules& paths = os.Paths();
+    const PathParts source = paths.Split(image.path);
+    const std::string pageDirectory =
+        paths.ComparableDirectory(paths.Split(wizard.completePage().outputFile).directory);
+
+    if (paths.ComparableDirectory(source.directory) == pageDirectory) {
+        image.placedPath = image.path;
+        image.path = source.fileName;
+        return Placement::Placed;
+    }
+    if (!UserAgreesToCopy(wizard.platform().ui, image.questionId)) return Placement::Dropped;
+
+    const std::string target = pageDirectory + source.fileName;
+    if (CopyImageFile(os, image.path, target) == 0) return Placement::Dropped;
+    image.path = source.fileName;
+    image.placedPath = target;
+    return Placement::Placed;
+}
+
+// Moves the bytes of an open source into a new target. Throws FileError.
+void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& target) {
+    File output;
+    output.CreateForWriting(os, target);
+    for (;;) {
+        const std::size_t count = input.Read(buffer);
+        if (count == 0) break;
+        output.Write(buffer.first(count));
+    }
+    output.Close();
+}
+
+}  // namespace
+
+void PlacePicture(HomepageWizard& wizard) {
+    PicturePage& page = wizard.picturePage();
+    if (page.includePicture == 0) return;
+    if (PlaceImage(wizard, {page.picturePath, page.placedPicturePath, IDS_COPY_PICTURE}) ==
+        Placement::Dropped) {
+        page.includePicture = 0;
+    }
+}
+
+void PlaceBackgroundImage(HomepageWizard& wizard) {
+    BackgroundPage& page = wizard.backgroundPage();
+    if (page.backgroundMode != BackgroundMode::Image) return;
+    if (PlaceImage(wizard, {page.backgroundImage, page.placedBackgroundImage,
+                            IDS_COPY_BACKGROUND}) == Placement::Dropped) {
+        page.backgroundMode = BackgroundMode::Default;
+    }
+}
+
+int CopyImageFile(Os& os, const std::string& source, const std::string& target) {
+    // The source is opened first: creating the target when there is nothing to copy would
+    // empty an existing file of that name for nothing.
+    File input;
+    try {
+        input.OpenForReading(os, source);
+    } catch (const FileError&) {
+        return 0;
+    }
+    // Creating the target would empty the source itself; the image already lies there.
+    if (os.IsSameFile(source, target)) return 1;
+
+    std::unique_ptr<char[]> buffer;
+    try {
+        buffer = std::make_unique_for_overwrite<char[]>(kCopyChunk);
+    } catch (const std::bad_alloc&) {
+        return 0;
+    }
+    try {
+        CopyBytes(os, input, std::span(buffer.get(), kCopyChunk), target);
+    } catch (const FileError&) {
+        // Whatever reached the target stays there; both files are closed on the way out.
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace qm

@@ -1,0 +1,82 @@
+#pragma once
+
+// What the tests of the operating-system layer share: a temporary directory to work in, and
+// whole-file reads and writes through an Os.
+
+#include "shell/Os.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+namespace qm {
+
+// A fresh directory for one test, removed with everything in it when the test is over. Files
+// are made and read here with the standard library, apart from the code under test.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qm-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary directory");
+        }
+        path_ = pattern;
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string Path(const std::string& relative) const { return path_ + "/" + relative; }
+
+    void MakeDirectory(const std::string& relative) const {
+        std::filesystem::create_directories(Path(relative));
+    }
+    void WriteFile(const std::string& relative, const std::string& contents) const {
+        std::ofstream(Path(relative), std::ios::binary) << contents;
+    }
+    std::string ReadFile(const std::string& relative) const {
+        std::ifstream file(Path(relative), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    }
+    bool Exists(const std::string& relative) const {
+        return std::filesystem::exists(Path(relative));
+    }
+
+private:
+    std::string path_;
+};
+
+inline bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// Everything in the file, read through `os` in pieces of `pieceSize` bytes.
+inline std::string ReadThrough(Os& os, const std::string& path, std::size_t pieceSize = 4096) {
+    const std::unique_ptr<FileHandle> file = os.OpenForReading(path);
+    std::string contents;
+    std::string piece(pieceSize, '\0');
+    while (const std::size_t count = file->Read(piece)) contents.append(piece, 0, count);
+    file->Close();
+    return contents;
+}
+
+// Creates the file through `os` and writes all of `contents` into it.
+inline void WriteThrough(Os& os, const std::string& path, const std::string& contents) {
+    const std::unique_ptr<FileHandle> file = os.CreateForWriting(path);
+    EXPECT_EQ(file->Write(contents), contents.size());
+    file->Close();
+}
+
+}  // namespace qm

@@ -1,0 +1,57 @@
+// The BODY tag, which carries the background chosen on the background page. Colour cycling
+// relies on browsers repainting the background at every BODY tag that has a colour: a run of
+// tags whose colours change step by step, each closed at once, then the tag that stays.
+
+#include "pages/BackgroundPage.h"
+#include "wizard/HomepageWizard.h"
+#include "writer/HomepageWriter.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace qm {
+
+namespace {
+
+constexpr unsigned kCyclingSteps = 128;
+
+std::string ColorTag(unsigned red, unsigned green, unsigned blue) {
+    char tag[64];
+    std::snprintf(tag, sizeof tag, "<BODY BGCOLOR=\"#%02x%02x%02x\">", red, green, blue);
+    return tag;
+}
+
+}  // namespace
+
+void HomepageWriter::WriteBodyTag() {
+    const BackgroundPage& page = wizard_.backgroundPage();
+    switch (page.backgroundMode) {
+        case BackgroundMode::Default:
+            WriteLine("<BODY>", LineEnd::CrLf);
+            break;
+        case BackgroundMode::ColorCycling:
+            WriteColorCycling();
+            break;
+        case BackgroundMode::RgbColor:
+            WriteLine(ColorTag(page.red, page.green, page.blue), LineEnd::CrLf);
+            break;
+        case BackgroundMode::Image:
+            WriteLine("<BODY BACKGROUND=\"" + page.backgroundImage + "\">", LineEnd::CrLf);
+            break;
+        default:
+            // No background chosen: the page has no BODY tag of its own.
+            break;
+    }
+}
+
+void HomepageWriter::WriteColorCycling() {
+    for (unsigned step = 0; step < kCyclingSteps; ++step) {
+        const unsigned redAndBlue = std::min(256 - step, 255u);
+        WriteLine(ColorTag(redAndBlue, 128 + step, redAndBlue), LineEnd::CrLf);
+        WriteLine("</BODY>", LineEnd::CrLf);
+    }
+    WriteLine(ColorTag(255, 255, 255), LineEnd::CrLf);
+}
+
+}  // namespace qm
