@@ -94,7 +94,8 @@ void HomepageWriter::WriteEmailLink() {
     if (page.includeEmail == 0 || page.emailAddress.empty()) return;
     WriteLine("", LineEnd::CrLf);
     WriteLine("<HR>", LineEnd::CrLf);
-    WriteSuggestion("Most browsers recognize the mailto: tag. If not, users still see your address.");
+    WriteSuggestion(
+        "Most browsers recognize the mailto: tag. If not, users still see your address.");
     // The sentence and the link form one line; the address is both the target and the text.
     WriteLine(LoadString(IDS_EMAIL_SENTENCE), LineEnd::None);
     WriteLine("<a href=\"mailto:" + page.emailAddress + "\">" + page.emailAddress + "</a>",

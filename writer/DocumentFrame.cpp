@@ -35,8 +35,8 @@ void HomepageWriter::WriteHeader() {
 
 void HomepageWriter::WriteCommentBox() {
     static constexpr int kBoxLines[] = {
-        IDS_BOX_RULE,      IDS_BOX_CREATED_BY, IDS_BOX_RULE, IDS_BOX_MORE_INFO,
-        IDS_BOX_STOP_BY,   IDS_BOX_ADDRESS,    IDS_BOX_RULE,
+        IDS_BOX_RULE,    IDS_BOX_CREATED_BY, IDS_BOX_RULE, IDS_BOX_MORE_INFO,
+        IDS_BOX_STOP_BY, IDS_BOX_ADDRESS,    IDS_BOX_RULE,
     };
     for (int stringId : kBoxLines) WriteLine(LoadString(stringId), LineEnd::CrLf);
 }

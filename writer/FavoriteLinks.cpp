@@ -26,9 +26,8 @@ void HomepageWriter::WriteFavoriteLink(int rowId) {
 void HomepageWriter::WriteFavoriteLinks() {
     // The order of the page, not that of the table.
     static constexpr int kChosenRows[] = {
-        IDS_LINK_YAHOO,          IDS_LINK_WEB_CRAWLER, IDS_LINK_HTML_GUIDE,
-        IDS_LINK_NCSA_WHATS_NEW, IDS_LINK_DILBERT,     IDS_LINK_PC_MAGAZINE,
-        IDS_LINK_WHITEHOUSE,     IDS_LINK_STOCK_QUOTES,
+        IDS_LINK_YAHOO,   IDS_LINK_WEB_CRAWLER, IDS_LINK_HTML_GUIDE, IDS_LINK_NCSA_WHATS_NEW,
+        IDS_LINK_DILBERT, IDS_LINK_PC_MAGAZINE, IDS_LINK_WHITEHOUSE, IDS_LINK_STOCK_QUOTES,
     };
     WriteLine("", LineEnd::CrLf);
     WriteLine("<H3>Quillmaker's Favorite Links</H3>", LineEnd::CrLf);

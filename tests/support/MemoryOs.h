@@ -17,6 +17,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace qm::test {
 
@@ -30,21 +31,26 @@ public:
     std::map<std::string, std::string> aliases;
     std::string currentDirectory = "C:\\";
 
-    // Faults.
-    std::set<std::string> unopenable;         // both opens of these names throw
-    std::size_t failingWriteCall = 0;         // the write call of this number (from 1) throws
-    std::exception_ptr writeFailure =         // what the failing write throws
-        std::make_exception_ptr(FileError("The device is not ready."));
-    std::size_t failingReadCall = 0;          // the read call of this number (from 1) throws
-    std::size_t diskSpace = std::numeric_limits<std::size_t>::max();  // bytes writes may add
-    std::size_t readLimit = std::numeric_limits<std::size_t>::max();  // most bytes a read gives
-    std::set<std::string> failingCloses;      // closing these names throws
+    // Faults. Call numbers count from 1; 0 means never.
+    // Opening these names, for reading or for writing, throws.
+    std::set<std::string> unopenable;
+    // The write call of this number throws `writeFailure`.
+    std::size_t failingWriteCall = 0;
+    std::exception_ptr writeFailure = std::make_exception_ptr(FileError("The disk is not ready."));
+    // The read call of this number throws.
+    std::size_t failingReadCall = 0;
+    // The bytes that writes may still add; a write beyond them is short, as on a full disk.
+    std::size_t diskSpace = std::numeric_limits<std::size_t>::max();
+    // The most bytes that one read gives, to make reads come up short.
+    std::size_t readLimit = std::numeric_limits<std::size_t>::max();
+    // Closing these names throws.
+    std::set<std::string> failingCloses;
 
     // What happened.
     std::size_t writeCalls = 0;
     std::size_t readCalls = 0;
-    std::size_t openFiles = 0;                // handles not yet closed
-    std::multiset<std::string> created;       // every name created for writing
+    std::size_t openFiles = 0;           // handles not yet closed
+    std::multiset<std::string> created;  // every name created for writing, once per creation
 
     std::string Resolve(const std::string& name) const {
         const auto alias = aliases.find(name);
@@ -89,8 +95,8 @@ private:
         std::size_t Read(std::span<char> buffer) override {
             if (++os_.readCalls == os_.failingReadCall) throw FileError("The disk cannot be read.");
             const std::string& bytes = os_.files.at(name_);
-            const std::size_t count = std::min({buffer.size(), os_.readLimit,
-                                                bytes.size() - std::min(position_, bytes.size())});
+            const std::size_t count = std::min(
+                {buffer.size(), os_.readLimit, bytes.size() - std::min(position_, bytes.size())});
             std::copy_n(bytes.data() + position_, count, buffer.data());
             position_ += count;
             return count;
