@@ -20,10 +20,12 @@ namespace {
 constexpr std::size_t kLongestLoadableString = 254;
 constexpr std::size_t kCommentBoxWidth = 54;
 
+// Strings 8 to 43; the table has no string 40.
 std::vector<int> TableStringIds() {
+    constexpr int kUnusedId = 40;
     std::vector<int> ids;
     for (int id = IDS_GIF_FILTER; id <= IDS_COPY_BACKGROUND; ++id) {
-        if (id != 40) ids.push_back(id);
+        if (id != kUnusedId) ids.push_back(id);
     }
     return ids;
 }
