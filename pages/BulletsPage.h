@@ -14,10 +14,10 @@ class BulletsPage final : public WizardPage {
 public:
     explicit BulletsPage(Platform& platform);
 
-    ListBox bulletList;                    // list box 1021
-    std::string listTitle;                 // edit 1026
-    PictureButton upButton;                // 1024
-    PictureButton downButton;              // 1025
+    ListBox bulletList;        // list box 1021
+    std::string listTitle;     // edit 1026
+    PictureButton upButton;    // 1024
+    PictureButton downButton;  // 1025
     std::vector<std::string> bulletItems;
 
 protected:

@@ -23,9 +23,9 @@ void WizardPage::LoadPicturePanel() { picturePanel.AutoLoad(window(), IDC_PICTUR
 
 std::optional<std::string> WizardPage::ChooseFileToOpen(std::string_view defaultExtension,
                                                         int filterStringId) {
-    return platform().ui.ChooseFile(FileDialogRequest{
-        FileDialogMode::Open, std::string(defaultExtension), "", kHideReadOnly | kOverwritePrompt,
-        LoadString(filterStringId), this});
+    return platform().ui.ChooseFile(
+        FileDialogRequest{FileDialogMode::Open, std::string(defaultExtension), "",
+                          kHideReadOnly | kOverwritePrompt, LoadString(filterStringId), this});
 }
 
 bool WizardPage::ConfirmEmptyImageName() {

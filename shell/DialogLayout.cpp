@@ -41,13 +41,15 @@ bool TakesFocus(ControlKind kind) {
         case ControlKind::Text:
         case ControlKind::GroupBox:
         case ControlKind::Separator:
-        case ControlKind::Icon: return false;
+        case ControlKind::Icon:
+            return false;
         case ControlKind::PushButton:
         case ControlKind::CheckBox:
         case ControlKind::RadioButton:
         case ControlKind::Edit:
         case ControlKind::ListBox:
-        case ControlKind::PictureButton: break;
+        case ControlKind::PictureButton:
+            break;
     }
     return true;
 }

@@ -69,13 +69,13 @@ struct NumberCase {
 };
 
 const NumberCase kNumberCases[] = {
-    {"0", Outcome::Accepted, 0},          {"255", Outcome::Accepted, 255},
-    {" 12 ", Outcome::Accepted, 12},      {"\t9\t", Outcome::Accepted, 9},
-    {"007", Outcome::Accepted, 7},        {"256", Outcome::OutOfRange, 256},
+    {"0", Outcome::Accepted, 0},           {"255", Outcome::Accepted, 255},
+    {" 12 ", Outcome::Accepted, 12},       {"\t9\t", Outcome::Accepted, 9},
+    {"007", Outcome::Accepted, 7},         {"256", Outcome::OutOfRange, 256},
     {"65535", Outcome::OutOfRange, 65535}, {"65536", Outcome::NotANumber, 7},
-    {"-1", Outcome::NotANumber, 7},       {"+5", Outcome::NotANumber, 7},
-    {"1a", Outcome::NotANumber, 7},       {"1 2", Outcome::NotANumber, 7},
-    {"", Outcome::NotANumber, 7},         {"  ", Outcome::NotANumber, 7},
+    {"-1", Outcome::NotANumber, 7},        {"+5", Outcome::NotANumber, 7},
+    {"1a", Outcome::NotANumber, 7},        {"1 2", Outcome::NotANumber, 7},
+    {"", Outcome::NotANumber, 7},          {"  ", Outcome::NotANumber, 7},
 };
 
 TEST_F(DataExchangeTest, TakesWholeNumbersAndRefusesTheRest) {

@@ -62,7 +62,7 @@ protected:
     }
 };
 
-const std::vector<int> kAllPages{IDD_WELCOME, IDD_INTRO,   IDD_TITLE,  IDD_BACKGROUND,
+const std::vector<int> kAllPages{IDD_WELCOME, IDD_INTRO,     IDD_TITLE,   IDD_BACKGROUND,
                                  IDD_PICTURE, IDD_PARAGRAPH, IDD_BULLETS, IDD_LINKS,
                                  IDD_EMAIL,   IDD_COMPLETE};
 
@@ -102,8 +102,8 @@ TEST_F(DriverTest, DoneWritesThePageAndShowsWhereEverythingWent) {
     EXPECT_TRUE(ui.boxes.empty());
     ASSERT_TRUE(os.files.contains("C:\\WEB\\HOME.HTM"));
     EXPECT_TRUE(os.files.at("C:\\WEB\\HOME.HTM").ends_with("</HTML>\r\n"));
-    EXPECT_EQ(summary, (std::vector<std::string>{"C:\\WEB\\HOME.HTM", "not included",
-                                                 "not included"}));
+    EXPECT_EQ(summary,
+              (std::vector<std::string>{"C:\\WEB\\HOME.HTM", "not included", "not included"}));
     // The file stays open until the wizard itself goes.
     EXPECT_EQ(os.openFiles, 1u);
 }

@@ -90,7 +90,8 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
             _exit(127);
         }
         std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);

@@ -43,7 +43,8 @@ TEST(ScriptWords, RefusesWhatDoesNotParse) {
 }
 
 TEST(Script, SkipsBlankAndCommentLinesAndCountsEveryLine) {
-    std::istringstream input("# a comment with an \"open quote\n\n   \nclick 1028\n  # more\nenter\n");
+    std::istringstream input(
+        "# a comment with an \"open quote\n\n   \nclick 1028\n  # more\nenter\n");
     Script script(input);
     const std::optional<ScriptLine> first = script.Next();
     ASSERT_TRUE(first);

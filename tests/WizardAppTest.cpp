@@ -17,10 +17,22 @@ namespace {
 
 std::vector<std::string> calls;
 
-int Register(void*) { calls.push_back("register"); return 1; }
-int AutoSubclass(void*) { calls.push_back("auto-subclass"); return 1; }
-int Unregister(void*) { calls.push_back("unregister"); return 1; }
-int Unused(void*) { calls.push_back("unexpected call"); return 1; }
+int Register(void*) {
+    calls.push_back("register");
+    return 1;
+}
+int AutoSubclass(void*) {
+    calls.push_back("auto-subclass");
+    return 1;
+}
+int Unregister(void*) {
+    calls.push_back("unregister");
+    return 1;
+}
+int Unused(void*) {
+    calls.push_back("unexpected call");
+    return 1;
+}
 
 class FakeLibrary final : public SharedLibrary {
 public:

@@ -79,18 +79,29 @@ WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
 
 Dialog& HomepageWizard::PageAt(WizardStep step) const {
     switch (step) {
-        case WizardStep::Welcome: return *welcome_;
-        case WizardStep::Intro: return *intro_;
-        case WizardStep::Title: return *title_;
-        case WizardStep::Background: return *background_;
-        case WizardStep::Picture: return *picture_;
-        case WizardStep::Paragraph: return *paragraph_;
-        case WizardStep::Bullets: return *bullets_;
-        case WizardStep::Links: return *links_;
-        case WizardStep::Email: return *email_;
-        case WizardStep::Complete: return *complete_;
+        case WizardStep::Welcome:
+            return *welcome_;
+        case WizardStep::Intro:
+            return *intro_;
+        case WizardStep::Title:
+            return *title_;
+        case WizardStep::Background:
+            return *background_;
+        case WizardStep::Picture:
+            return *picture_;
+        case WizardStep::Paragraph:
+            return *paragraph_;
+        case WizardStep::Bullets:
+            return *bullets_;
+        case WizardStep::Links:
+            return *links_;
+        case WizardStep::Email:
+            return *email_;
+        case WizardStep::Complete:
+            return *complete_;
         case WizardStep::Completion:
-        case WizardStep::End: break;
+        case WizardStep::End:
+            break;
     }
     assert(false && "not a page");
     return *welcome_;

@@ -6,7 +6,9 @@
 namespace qm {
 
 namespace {
-WizardStep Offset(WizardStep step, int by) { return static_cast<WizardStep>(static_cast<int>(step) + by); }
+WizardStep Offset(WizardStep step, int by) {
+    return static_cast<WizardStep>(static_cast<int>(step) + by);
+}
 }  // namespace
 
 WizardStep NextStep(WizardStep page, int resultCode) {

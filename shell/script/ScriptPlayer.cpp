@@ -20,16 +20,23 @@ namespace {
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
-        case ControlKind::PushButton: return "button";
-        case ControlKind::CheckBox: return "check";
-        case ControlKind::RadioButton: return "radio";
-        case ControlKind::Edit: return "edit";
-        case ControlKind::ListBox: return "list";
-        case ControlKind::PictureButton: return "picture";
+        case ControlKind::PushButton:
+            return "button";
+        case ControlKind::CheckBox:
+            return "check";
+        case ControlKind::RadioButton:
+            return "radio";
+        case ControlKind::Edit:
+            return "edit";
+        case ControlKind::ListBox:
+            return "list";
+        case ControlKind::PictureButton:
+            return "picture";
         case ControlKind::Text:
         case ControlKind::GroupBox:
         case ControlKind::Separator:
-        case ControlKind::Icon: break;
+        case ControlKind::Icon:
+            break;
     }
     return "static";
 }
@@ -63,7 +70,8 @@ std::string Describe(const ControlTemplate& control, const DialogWindow& window)
             line += " items=" + QuotedItems(Items(window, id)) +
                     " selection=" + std::to_string(window.ListSelection(id));
             break;
-        default: line += " text=" + Quote(window.Text(id));
+        default:
+            line += " text=" + Quote(window.Text(id));
     }
     line += window.IsEnabled(id) ? " enabled=1" : " enabled=0";
     if (control.kind == ControlKind::PushButton) {
@@ -97,25 +105,31 @@ const ControlTemplate& UsableControl(const ScriptLine& line, const Dialog& dialo
 void RequireKind(const ScriptLine& line, const ControlTemplate& control, ControlKind kind,
                  std::string_view what) {
     if (control.kind != kind) {
-        throw ScriptError{line.number, "control " + std::to_string(control.id) + " is not " +
-                                           std::string(what)};
+        throw ScriptError{line.number,
+                          "control " + std::to_string(control.id) + " is not " + std::string(what)};
     }
 }
 
 std::string_view IconName(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::Warning: return "warning";
-        case BoxIcon::Question: return "question";
-        case BoxIcon::Error: break;
+        case BoxIcon::Warning:
+            return "warning";
+        case BoxIcon::Question:
+            return "question";
+        case BoxIcon::Error:
+            break;
     }
     return "error";
 }
 
 std::string_view ButtonsName(BoxButtons buttons) {
     switch (buttons) {
-        case BoxButtons::YesNo: return "yesno";
-        case BoxButtons::YesNoCancel: return "yesnocancel";
-        case BoxButtons::Ok: break;
+        case BoxButtons::YesNo:
+            return "yesno";
+        case BoxButtons::YesNoCancel:
+            return "yesnocancel";
+        case BoxButtons::Ok:
+            break;
     }
     return "ok";
 }
@@ -186,8 +200,7 @@ void ScriptPlayer::PerformNext(Dialog& dialog, DialogWindow& window) {
 int ScriptPlayer::AnswerBox(std::string_view text, std::string_view caption, BoxIcon icon,
                             BoxButtons buttons) {
     transcript_.Line("box " + std::string(IconName(icon)) + " " +
-                     std::string(ButtonsName(buttons)) + " " + Quote(text) + " " +
-                     Quote(caption));
+                     std::string(ButtonsName(buttons)) + " " + Quote(text) + " " + Quote(caption));
     const ScriptLine line = NextAction("a message box");
     if (line.verb != "answer") {
         throw ScriptError{line.number, "a message box is open: the line must be an answer"};
@@ -196,18 +209,17 @@ int ScriptPlayer::AnswerBox(std::string_view text, std::string_view caption, Box
     const std::optional<int> result = AnswerResult(line.words[0], buttons);
     if (!result) {
         throw ScriptError{line.number, "the message box has no button \"" + line.words[0] +
-                                           "\" (its buttons: " +
-                                           std::string(ButtonsName(buttons)) + ")"};
+                                           "\" (its buttons: " + std::string(ButtonsName(buttons)) +
+                                           ")"};
     }
     return *result;
 }
 
 std::optional<std::string> ScriptPlayer::AnswerFileDialog(const FileDialogRequest& request) {
-    transcript_.Line(std::string("filedialog ") +
-                     (request.mode == FileDialogMode::Save ? "save" : "open") +
-                     " ext=" + Quote(request.defaultExtension) +
-                     " name=" + Quote(request.initialName) +
-                     " flags=" + std::to_string(request.flags) + " filter=" + Quote(request.filter));
+    transcript_.Line(
+        std::string("filedialog ") + (request.mode == FileDialogMode::Save ? "save" : "open") +
+        " ext=" + Quote(request.defaultExtension) + " name=" + Quote(request.initialName) +
+        " flags=" + std::to_string(request.flags) + " filter=" + Quote(request.filter));
     const ScriptLine line = NextAction("a file dialog");
     if (line.verb == "cancel") {
         line.ExpectWords(0);
@@ -257,8 +269,11 @@ void ScriptPlayer::Click(const ScriptLine& line, Dialog& dialog, DialogWindow& w
     const int id = control.id;
     switch (control.kind) {
         case ControlKind::PushButton:
-        case ControlKind::PictureButton: break;
-        case ControlKind::CheckBox: window.SetCheck(id, window.Check(id) != 0 ? 0 : 1); break;
+        case ControlKind::PictureButton:
+            break;
+        case ControlKind::CheckBox:
+            window.SetCheck(id, window.Check(id) != 0 ? 0 : 1);
+            break;
         case ControlKind::RadioButton:
             for (const int radio : RadioGroupOf(dialog.dialogTemplate(), id)) {
                 window.SetCheck(radio, radio == id ? 1 : 0);
@@ -360,7 +375,8 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
         if (what == "text") {
             line.ExpectWords(3);
             found = Quote(window.Text(id));
-            matches = window.Text(id) == line.words[2];
+            // The expected text is compared as a control would hold it, had it been typed.
+            matches = window.Text(id) == ControlText(line.words[2]);
         } else if (what == "check") {
             line.ExpectWords(3);
             found = std::to_string(window.Check(id));
@@ -373,8 +389,11 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
         } else if (what == "items") {
             const std::vector<std::string> items = Items(window, id);
             found = QuotedItems(items);
-            matches = std::equal(items.begin(), items.end(), line.words.begin() + 2,
-                                 line.words.end());
+            matches =
+                std::equal(items.begin(), items.end(), line.words.begin() + 2, line.words.end(),
+                           [](const std::string& item, const std::string& word) {
+                               return item == ControlText(word);
+                           });
         } else if (what == "selection") {
             line.ExpectWords(3);
             found = std::to_string(window.ListSelection(id));

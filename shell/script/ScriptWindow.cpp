@@ -10,8 +10,8 @@ namespace qm {
 ScriptWindow::ScriptWindow(const DialogTemplate& dialogTemplate) : template_(dialogTemplate) {
     controls_.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& layout : dialogTemplate.controls) {
-        controls_.push_back(Control{&layout, ControlText(layout.text), 0,
-                                    !layout.Has(style::Disabled), {}, -1});
+        controls_.push_back(
+            Control{&layout, ControlText(layout.text), 0, !layout.Has(style::Disabled), {}, -1});
     }
 }
 
