@@ -54,8 +54,6 @@ bool BackgroundPage::OnInitDialog() {
     return true;
 }
 
-void BackgroundPage::OnCancel() { WizardPage::OnCancel(); }
-
 void BackgroundPage::OnLocate() {
     if (!UpdateData(Exchange::ToFields)) return;
     if (std::optional<std::string> path = ChooseFileToOpen("*.GIF", IDS_GIF_FILTER)) {

@@ -25,7 +25,6 @@ protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
     bool OnInitDialog() override;
-    void OnCancel() override;
 
 private:
     void OnLocate();

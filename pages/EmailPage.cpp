@@ -28,8 +28,6 @@ void EmailPage::DoDataExchange(DataExchange& exchange) {
     exchange.Check(IDC_INCLUDE_EMAIL, includeEmail);
 }
 
-void EmailPage::OnCancel() { WizardPage::OnCancel(); }
-
 // The tips only inform: nothing typed on the page is taken or changed.
 void EmailPage::OnSamples() {
     AddressTipsDialog tips(platform(), *this);

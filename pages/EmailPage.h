@@ -18,7 +18,6 @@ public:
 protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
-    void OnCancel() override;
 
 private:
     void OnSamples();
