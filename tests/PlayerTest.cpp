@@ -1,0 +1,107 @@
+// quillmaker-play's exit statuses and error reports: the interface other tools read.
+
+#include "app/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PlayCase {
+    const char* what;
+    const char* script;
+    int status;
+    const char* error;  // what standard error must hold, after the script's name
+};
+
+// From the welcome page: Begin, Next, Next reach the background page.
+const PlayCase kPlayCases[] = {
+    {"played to its end", "escape\n", kPlayedToTheEnd, ""},
+    {"unknown action", "dance\n", kScriptError, ":1: unknown action \"dance\""},
+    {"line that does not parse", "# fine\ntype 1 \"open\n", kScriptError, ":2: a quoted text"},
+    {"missing control", "click 1032\n", kScriptError, ":1: dialog 202 has no control 1032"},
+    {"answer with no box open", "answer yes\n", kScriptError, ":1: answer: no message box"},
+    {"box open when the line is no answer",
+     "click 1028\nclick 1028\nclick 1028\ntype 1031 x\nclick 1028\nclick 1028\n", kScriptError,
+     ":6: a message box is open"},
+    {"answer the box does not have",
+     "click 1028\nclick 1028\nclick 1028\ntype 1031 x\nclick 1028\nanswer yes\n", kScriptError,
+     ":6: the message box has no button \"yes\""},
+    {"disabled control",
+     "click 1028\nclick 1028\nclick 1028\nclick 1028\nclick 1007\nclick 1007\ntype 1008 x\n",
+     kScriptError, ":7: control 1008 is disabled"},
+    {"script ends while a dialog is open", "click 1028\n", kScriptError,
+     ":2: the script ended while dialog 201 is open"},
+    {"lines left after the program ended", "escape\n\nclick 1028\n", kScriptError,
+     ":3: the program has ended, but the script goes on"},
+    {"failed expectation", "expect focus 2\n", kExpectationFailed, ""},
+};
+
+class PlayerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "quillmaker-player-XXXXXX").string();
+        directory_ = mkdtemp(pattern.data());
+    }
+    void TearDown() override { fs::remove_all(directory_); }
+
+    int Play(const std::string& script, std::vector<std::string> options = {}) {
+        const fs::path path = directory_ / "script";
+        std::ofstream(path) << script;
+        options.insert(options.begin(), "quillmaker-play");
+        options.push_back(path.string());
+        std::vector<const char*> argv;
+        for (const std::string& option : options) argv.push_back(option.c_str());
+        out_.str("");
+        err_.str("");
+        return PlayerMain(static_cast<int>(argv.size()), argv.data(), out_, err_);
+    }
+
+    fs::path directory_;
+    std::ostringstream out_;
+    std::ostringstream err_;
+};
+
+TEST_F(PlayerTest, ExitStatusAndErrorNameTheLine) {
+    for (const PlayCase& c : kPlayCases) {
+        EXPECT_EQ(Play(c.script, {"--drive", "C=" + directory_.string()}), c.status) << c.what;
+        EXPECT_NE(err_.str().find(c.error), std::string::npos) << c.what << ": " << err_.str();
+        if (c.status != kScriptError) {
+            EXPECT_EQ(err_.str(), "") << c.what;
+        }
+    }
+}
+
+TEST_F(PlayerTest, FailedExpectationSaysWhatItFound) {
+    EXPECT_EQ(Play("expect focus 2\n", {"--drive", "C=" + directory_.string()}),
+              kExpectationFailed);
+    EXPECT_EQ(out_.str(),
+              "dialog 202 \"Quillmaker\" focus=1028\nexpect-failed focus 2 found=1028\n");
+}
+
+TEST_F(PlayerTest, RefusesBadOptions) {
+    const std::vector<std::vector<std::string>> badOptions{
+        {"--drive", "C"},
+        {"--drive", "C=/no/such/directory"},
+        {"--drive", "C=" + directory_.string(), "--cwd", "D:\\"},
+        {"--frobnicate"},
+        {"--cwd"},
+    };
+    for (const std::vector<std::string>& options : badOptions) {
+        EXPECT_EQ(Play("escape\n", options), kScriptError) << options.front();
+        EXPECT_NE(err_.str(), "");
+    }
+}
+
+}  // namespace
+}  // namespace qm
