@@ -5,6 +5,7 @@
 #include "shell/posix/PosixOs.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
+#include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptUi.h"
 #include "shell/script/Transcript.h"
 #include "wizard/WizardApp.h"
@@ -26,28 +27,26 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: quillmaker-play [--drive X=DIR]... [--cwd PATH] SCRIPT\n"
+    "usage: quillmaker-play [--drive X=DIR]... [--cwd PATH] [--gui [--display]\n"
+    "                       [--screenshots DIR]] SCRIPT\n"
     "Plays the Quillmaker wizard from SCRIPT ('-' for standard input) and prints what a user\n"
     "would see.\n"
-    "  --drive X=DIR  emulate DOS drive X on host directory DIR (repeatable); paths are then\n"
-    "                 DOS paths\n"
-    "  --cwd PATH     the current directory (default: the root of the first drive)\n";
-
-struct PlayerOptions {
-    std::vector<DosDrive> drives;
-    std::string currentDirectory;
-    std::string scriptPath;
-};
+    "  --drive X=DIR      emulate DOS drive X on host directory DIR (repeatable); paths are\n"
+    "                     then DOS paths\n"
+    "  --cwd PATH         the current directory (default: the root of the first drive)\n"
+    "  --gui              play on the real dialogs, offscreen\n"
+    "  --display          with --gui: on the desktop instead\n"
+    "  --screenshots DIR  with --gui: save a picture of every dialog as it is shown\n";
 
 struct UsageError {
     std::string message;
 };
 
-DosDrive ParseDrive(std::string_view value) {
+PlayerOptions::Drive ParseDrive(std::string_view value) {
     if (value.size() < 3 || value[1] != '=') {
         throw UsageError{"--drive takes X=DIR, not \"" + std::string(value) + "\""};
     }
-    return DosDrive{value[0], std::string(value.substr(2))};
+    return PlayerOptions::Drive{value[0], std::string(value.substr(2))};
 }
 
 PlayerOptions ParseOptions(int argc, const char* const* argv) {
@@ -63,6 +62,12 @@ PlayerOptions ParseOptions(int argc, const char* const* argv) {
             options.drives.push_back(ParseDrive(value()));
         } else if (argument == "--cwd") {
             options.currentDirectory = value();
+        } else if (argument == "--gui") {
+            options.gui = true;
+        } else if (argument == "--display") {
+            options.display = true;
+        } else if (argument == "--screenshots") {
+            options.screenshotDirectory = value();
         } else if (argument.starts_with("--") || (argument.starts_with('-') && argument != "-")) {
             throw UsageError{"unknown option " + std::string(argument)};
         } else if (script) {
@@ -72,13 +77,20 @@ PlayerOptions ParseOptions(int argc, const char* const* argv) {
         }
     }
     if (!script) throw UsageError{"no script given"};
+    if (!options.gui && (options.display || !options.screenshotDirectory.empty())) {
+        throw UsageError{"--display and --screenshots go with --gui"};
+    }
     options.scriptPath = *script;
     return options;
 }
 
 std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
     if (!options.drives.empty()) {
-        return std::make_unique<DosDriveOs>(options.drives, options.currentDirectory);
+        std::vector<DosDrive> drives;
+        for (const PlayerOptions::Drive& drive : options.drives) {
+            drives.push_back(DosDrive{drive.letter, drive.hostDirectory});
+        }
+        return std::make_unique<DosDriveOs>(std::move(drives), options.currentDirectory);
     }
     if (!options.currentDirectory.empty() && chdir(options.currentDirectory.c_str()) != 0) {
         throw UsageError{"cannot change to " + options.currentDirectory + ": " +
@@ -87,18 +99,19 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
     return std::make_unique<PosixOs>();
 }
 
-int Play(Os& os, std::istream& input, const std::string& scriptName, std::ostream& out,
-         std::ostream& err) {
+int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
+         std::ostream& err, const PlayedUiFactory& makeUi) {
     Script script(input);
     Transcript transcript(out);
-    ScriptUi ui(script, transcript);
-    Platform platform{ui, os};
+    ScriptPlayer player(script, transcript);
+    const std::unique_ptr<Ui> ui = makeUi(player, options);
+    Platform platform{*ui, os};
     try {
         WizardApp app(platform);
         app.Run();
-        ui.player().RequireEnd();
+        player.RequireEnd();
     } catch (const ScriptError& error) {
-        err << "quillmaker-play: " << scriptName << ":" << error.line << ": " << error.message
+        err << "quillmaker-play: " << options.scriptPath << ":" << error.line << ": " << error.message
             << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
@@ -109,7 +122,12 @@ int Play(Os& os, std::istream& input, const std::string& scriptName, std::ostrea
 
 }  // namespace
 
-int PlayerMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions&) {
+    return std::make_unique<ScriptUi>(player);
+}
+
+int PlayerMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+               const PlayedUiFactory& makeUi) {
     try {
         if (argc == 2 && std::string_view(argv[1]) == "--help") {
             out << kUsage;
@@ -117,10 +135,10 @@ int PlayerMain(int argc, const char* const* argv, std::ostream& out, std::ostrea
         }
         const PlayerOptions options = ParseOptions(argc, argv);
         std::unique_ptr<Os> os = MakeOs(options);
-        if (options.scriptPath == "-") return Play(*os, std::cin, "-", out, err);
+        if (options.scriptPath == "-") return Play(options, *os, std::cin, out, err, makeUi);
         std::ifstream file(options.scriptPath, std::ios::binary);
         if (!file) throw UsageError{"cannot read " + options.scriptPath};
-        return Play(*os, file, options.scriptPath, out, err);
+        return Play(options, *os, file, out, err, makeUi);
     } catch (const UsageError& error) {
         err << "quillmaker-play: " << error.message << '\n' << kUsage;
         return kScriptError;

@@ -64,7 +64,7 @@ protected:
         for (const std::string& option : options) argv.push_back(option.c_str());
         out_.str("");
         err_.str("");
-        return PlayerMain(static_cast<int>(argv.size()), argv.data(), out_, err_);
+        return PlayerMain(static_cast<int>(argv.size()), argv.data(), out_, err_, MakeScriptUi);
     }
 
     fs::path directory_;

@@ -2,6 +2,7 @@
 
 #include "shell/Dialog.h"
 #include "shell/DialogLayout.h"
+#include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptWindow.h"
 
 namespace qm {
@@ -22,7 +23,7 @@ private:
 
 }  // namespace
 
-ScriptUi::ScriptUi(Script& script, Transcript& transcript) : player_(script, transcript) {}
+ScriptUi::ScriptUi(ScriptPlayer& player) : player_(player) {}
 
 int ScriptUi::RunModal(Dialog& dialog) {
     ScriptWindow window(dialog.dialogTemplate());

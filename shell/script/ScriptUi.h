@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/Ui.h"
-#include "shell/script/ScriptPlayer.h"
 
 #include <deque>
 #include <functional>
@@ -10,16 +9,13 @@
 
 namespace qm {
 
-class Script;
-class Transcript;
+class ScriptPlayer;
 
 // The script back end's user interface: every dialog is an in-memory model of its controls
 // (ScriptWindow), played by a ScriptPlayer. The message loop is a plain queue.
 class ScriptUi final : public Ui {
 public:
-    ScriptUi(Script& script, Transcript& transcript);
-
-    ScriptPlayer& player() { return player_; }
+    explicit ScriptUi(ScriptPlayer& player);
 
     int RunModal(Dialog& dialog) override;
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
@@ -31,7 +27,7 @@ public:
     void QuitMessageLoop(int exitCode) override;
 
 private:
-    ScriptPlayer player_;
+    ScriptPlayer& player_;
     std::deque<std::function<void()>> messages_;
     bool quitting_ = false;
     int exitCode_ = 0;
