@@ -71,5 +71,7 @@ struct DialogTemplate {
 
 // The dialog template with this number, or null when the program has none.
 const DialogTemplate* FindDialogTemplate(int templateId);
+// Every dialog template of the program, in number order.
+std::span<const DialogTemplate> DialogTemplates();
 
 }  // namespace qm

@@ -429,6 +429,8 @@ const ControlTemplate* DialogTemplate::Find(int controlId) const {
     return nullptr;
 }
 
+std::span<const DialogTemplate> DialogTemplates() { return kTemplates; }
+
 const DialogTemplate* FindDialogTemplate(int templateId) {
     for (const DialogTemplate& dialogTemplate : kTemplates) {
         if (dialogTemplate.id == templateId) return &dialogTemplate;

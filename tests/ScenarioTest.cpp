@@ -1,5 +1,7 @@
-// Plays every scenario of tests/scenarios through quillmaker-play and compares what it printed,
-// its exit status and the files it left with what the scenario expects.
+// Plays every scenario of tests/scenarios through quillmaker-play, on the in-memory dialogs and,
+// where the desktop player is built, on the real ones too, and compares what it printed, its
+// exit status and the files it left with what the scenario expects. The real dialogs also leave
+// a picture of every dialog they showed, in the build's screenshots folder.
 //
 // A scenario is a folder holding:
 //   script       the user's actions; @ROOT@ stands for the scenario's scratch directory
@@ -116,10 +118,39 @@ std::vector<std::string> ScenarioNames() {
     return names;
 }
 
-class Scenario : public testing::TestWithParam<std::string> {};
+enum class BackEnd { Script, Qt };
+
+std::vector<BackEnd> BackEnds() {
+#ifdef QUILLMAKER_SCREENSHOT_DIR
+    return {BackEnd::Script, BackEnd::Qt};
+#else
+    return {BackEnd::Script};
+#endif
+}
+
+void PrintTo(BackEnd backEnd, std::ostream* out) {
+    *out << (backEnd == BackEnd::Qt ? "the real dialogs" : "the in-memory dialogs");
+}
+
+// The options that choose the back end.
+std::vector<std::string> BackEndOptions([[maybe_unused]] BackEnd backEnd,
+                                        [[maybe_unused]] const std::string& scenarioName) {
+#ifdef QUILLMAKER_SCREENSHOT_DIR
+    if (backEnd == BackEnd::Qt) {
+        const fs::path screenshots = fs::path(QUILLMAKER_SCREENSHOT_DIR) / scenarioName;
+        fs::remove_all(screenshots);
+        fs::create_directories(screenshots);
+        return {"--gui", "--screenshots", screenshots.string()};
+    }
+#endif
+    return {};
+}
+
+class Scenario : public testing::TestWithParam<std::tuple<std::string, BackEnd>> {};
 
 TEST_P(Scenario, PlaysAsExpected) {
-    const fs::path scenario = fs::path(QUILLMAKER_SCENARIO_DIR) / GetParam();
+    const auto& [name, backEnd] = GetParam();
+    const fs::path scenario = fs::path(QUILLMAKER_SCENARIO_DIR) / name;
     ScratchDirectory scratch;
     const std::string root = scratch.path().string();
     if (fs::exists(scenario / "files")) {
@@ -129,6 +160,8 @@ TEST_P(Scenario, PlaysAsExpected) {
     WriteFile(script, ReplaceAll(ReadFile(scenario / "script"), kRootMark, root));
 
     std::vector<std::string> arguments{QUILLMAKER_PLAYER};
+    for (std::string& option : BackEndOptions(backEnd, name))
+        arguments.push_back(std::move(option));
     if (fs::exists(scenario / "args")) {
         for (const std::string& word : SplitWords(ReadFile(scenario / "args"))) {
             arguments.push_back(ReplaceAll(word, kRootMark, root));
@@ -158,13 +191,16 @@ TEST_P(Scenario, PlaysAsExpected) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, Scenario, testing::ValuesIn(ScenarioNames()),
-                         [](const testing::TestParamInfo<std::string>& param) {
-                             std::string name = param.param;
+INSTANTIATE_TEST_SUITE_P(Scenarios, Scenario,
+                         testing::Combine(testing::ValuesIn(ScenarioNames()),
+                                          testing::ValuesIn(BackEnds())),
+                         [](const testing::TestParamInfo<std::tuple<std::string, BackEnd>>& param) {
+                             std::string name = std::get<0>(param.param);
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }
-                             return name;
+                             return name + (std::get<1>(param.param) == BackEnd::Qt ? "_on_Qt"
+                                                                                    : "_on_script");
                          });
 
 }  // namespace

@@ -1,0 +1,21 @@
+// quillmaker: the wizard on real dialogs.
+
+#include "shell/posix/PosixOs.h"
+#include "shell/qt/QtUi.h"
+#include "wizard/WizardApp.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The wizard's pages come and go before the message loop runs; none of them ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/quillmaker.png")));
+
+    qm::QtUi ui;
+    qm::PosixOs os;
+    qm::Platform platform{ui, os};
+    qm::WizardApp wizardApp(platform);
+    return wizardApp.Run();
+}

@@ -1,0 +1,81 @@
+#include "shell/qt/DialogUnits.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+
+namespace qm {
+
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+    const QString family = QString::fromUtf8(dialogTemplate.fontName.data(),
+                                             static_cast<qsizetype>(dialogTemplate.fontName.size()));
+    QFont font(family, dialogTemplate.fontPoints);
+    if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0) return font;
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+BaseUnits BaseUnitsOf(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const qreal letters = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return BaseUnits{letters / 52, metrics.height()};
+}
+
+namespace {
+
+// value * unit / perUnit pixels, rounded to the nearest whole pixel.
+int Scale(int value, qreal unit, int perUnit) { return qRound(value * unit / perUnit); }
+
+// Room that a check box or radio button takes beside its text.
+constexpr int kIndicatorRoom = 20;
+// How far the width unit may grow to make texts fit.
+constexpr qreal kMostWidening = 1.3;
+constexpr qreal kWideningStep = 0.02;
+
+bool TextFits(const ControlTemplate& control, BaseUnits units, const QFontMetricsF& metrics) {
+    const QRect place = ToPixels(control.rect, units);
+    const QString text = QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+    if (control.kind == ControlKind::Text) {
+        const QRectF needed = metrics.boundingRect(QRectF(0, 0, place.width(), 1e6),
+                                                   Qt::TextWordWrap, text);
+        return needed.width() <= place.width() && needed.height() <= place.height() + 1;
+    }
+    return metrics.horizontalAdvance(text) + kIndicatorRoom <= place.width();
+}
+
+bool EveryTextFits(BaseUnits units, const QFontMetricsF& metrics) {
+    for (const DialogTemplate& dialogTemplate : DialogTemplates()) {
+        for (const ControlTemplate& control : dialogTemplate.controls) {
+            const bool labelled = control.kind == ControlKind::Text ||
+                                  control.kind == ControlKind::CheckBox ||
+                                  control.kind == ControlKind::RadioButton;
+            if (labelled && !control.text.empty() && !TextFits(control, units, metrics)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+BaseUnits DialogBaseUnits(const QFont& font) {
+    const BaseUnits measured = BaseUnitsOf(font);
+    const QFontMetricsF metrics(font);
+    for (qreal widening = 1; widening <= kMostWidening; widening += kWideningStep) {
+        const BaseUnits widened{measured.width * widening, measured.height};
+        if (EveryTextFits(widened, metrics)) return widened;
+    }
+    return BaseUnits{measured.width * kMostWidening, measured.height};
+}
+
+QRect ToPixels(const DialogRect& rect, BaseUnits units) {
+    // Each edge is converted on its own, as the window system does.
+    const int left = Scale(rect.x, units.width, 4);
+    const int top = Scale(rect.y, units.height, 8);
+    const int right = Scale(rect.x + rect.width, units.width, 4);
+    const int bottom = Scale(rect.y + rect.height, units.height, 8);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+}  // namespace qm

@@ -1,0 +1,396 @@
+#include "shell/qt/QtDialogWindow.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/DialogLayout.h"
+#include "shell/TextRules.h"
+#include "shell/qt/DialogUnits.h"
+#include "shell/qt/PictureButtonWidget.h"
+#include "shell/qt/QtText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <map>
+#include <stdexcept>
+
+namespace qm {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What a list box shows of an item: one line, whatever the item holds.
+QString ShownItemText(const QString& text) {
+    QString line = text;
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
+}
+
+// The static text, check box or radio button that labels an edit or a list: the nearest one
+// on its left on the same line, else the nearest one above it.
+const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate,
+                               const ControlTemplate& control) {
+    const ControlTemplate* best = nullptr;
+    int bestDistance = 0;
+    const DialogRect& at = control.rect;
+    for (const ControlTemplate& candidate : dialogTemplate.controls) {
+        if (candidate.kind != ControlKind::Text && candidate.kind != ControlKind::CheckBox &&
+            candidate.kind != ControlKind::RadioButton) {
+            continue;
+        }
+        const DialogRect& label = candidate.rect;
+        const bool sameLine = label.y < at.y + at.height && label.y + label.height > at.y;
+        const bool onTheLeft = sameLine && label.x + label.width <= at.x + 1;
+        const bool above = label.y + label.height <= at.y + 1 &&
+                           label.x < at.x + at.width && label.x + label.width > at.x;
+        if (!onTheLeft && !above) continue;
+        // A label on the left counts as nearer than any above it.
+        const int distance = onTheLeft ? at.x - (label.x + label.width)
+                                       : 1000 + at.y - (label.y + label.height);
+        if (best == nullptr || distance < bestDistance) {
+            best = &candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      dialog_(dialog),
+      template_(dialog.dialogTemplate()) {
+    setWindowTitle(ToQString(template_.caption));
+    setFont(DialogFont(template_));
+    Build();
+}
+
+void QtDialogWindow::Build() {
+    const BaseUnits units = DialogBaseUnits(font());
+    setFixedSize(ToPixels(DialogRect{0, 0, template_.width, template_.height}, units).size());
+    for (const ControlTemplate& layout : template_.controls) {
+        QWidget* widget = MakeWidget(layout);
+        widget->setGeometry(ToPixels(layout.rect, units));
+        widget->setEnabled(!layout.Has(style::Disabled));
+        controls_.push_back(Control{&layout, widget});
+    }
+    // Frames stand behind what they frame.
+    for (const Control& control : controls_) {
+        if (control.layout->kind == ControlKind::GroupBox) control.widget->lower();
+    }
+    GroupRadioButtons();
+    ChainTabOrder();
+}
+
+QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
+    const QString text = ToWidgetText(layout.text);
+    const int id = layout.id;
+    switch (layout.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new QPushButton(text, this);
+            button->setDefault(layout.Has(style::Default));
+            connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            return button;
+        }
+        case ControlKind::PictureButton: {
+            auto* button = new PictureButtonWidget(this);
+            button->setAccessibleName(text);
+            connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(text, this);
+            connect(box, &QCheckBox::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            return box;
+        }
+        case ControlKind::RadioButton: {
+            auto* radio = new QRadioButton(text, this);
+            connect(radio, &QRadioButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            return radio;
+        }
+        case ControlKind::Edit: {
+            QWidget* edit = nullptr;
+            if (layout.Has(style::MultiLine)) {
+                auto* lines = new QPlainTextEdit(this);
+                lines->setTabChangesFocus(true);
+                lines->setVerticalScrollBarPolicy(layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                             : Qt::ScrollBarAlwaysOff);
+                if (!layout.Has(style::WantReturn)) lines->installEventFilter(this);
+                connect(lines, &QPlainTextEdit::textChanged, this, [this, id] {
+                    if (!settingText_) Notify(id, Notification::Changed);
+                });
+                edit = lines;
+            } else {
+                auto* line = new QLineEdit(this);
+                connect(line, &QLineEdit::textEdited, this, [this, id] { Notify(id, Notification::Changed); });
+                edit = line;
+            }
+            if (const ControlTemplate* label = LabelOf(template_, layout)) {
+                edit->setAccessibleName(ToWidgetText(label->text).remove(QLatin1Char('&')));
+            }
+            return edit;
+        }
+        case ControlKind::ListBox: {
+            auto* list = new QListWidget(this);
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+            if (const ControlTemplate* label = LabelOf(template_, layout)) {
+                list->setAccessibleName(ToWidgetText(label->text));
+            }
+            return list;
+        }
+        case ControlKind::Text: {
+            auto* label = new QLabel(text, this);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignTop | (layout.Has(style::Centered) ? Qt::AlignHCenter : Qt::AlignLeft));
+            return label;
+        }
+        case ControlKind::GroupBox: return new QGroupBox(text, this);
+        case ControlKind::Separator: {
+            auto* rule = new QFrame(this);
+            rule->setFrameShape(QFrame::Box);
+            rule->setFrameShadow(QFrame::Plain);
+            rule->setForegroundRole(QPalette::Mid);
+            return rule;
+        }
+        case ControlKind::Icon: {
+            auto* icon = new QLabel(this);
+            const QPixmap picture(QStringLiteral(":/art/ICON%1.png").arg(text));
+            if (!picture.isNull()) icon->setPixmap(picture);
+            return icon;
+        }
+    }
+    throw std::logic_error("unknown control kind");
+}
+
+void QtDialogWindow::GroupRadioButtons() {
+    std::map<int, QButtonGroup*> groups;  // by the first radio button of the group
+    for (const Control& control : controls_) {
+        if (control.layout->kind != ControlKind::RadioButton) continue;
+        const int first = RadioGroupOf(template_, control.layout->id).front();
+        QButtonGroup*& group = groups[first];
+        if (group == nullptr) group = new QButtonGroup(this);
+        group->addButton(static_cast<QRadioButton*>(control.widget));
+    }
+}
+
+void QtDialogWindow::ChainTabOrder() {
+    QWidget* previous = nullptr;
+    for (const Control& control : controls_) {
+        if (!TakesFocus(control.layout->kind)) {
+            control.widget->setFocusPolicy(Qt::NoFocus);
+            continue;
+        }
+        control.widget->setFocusPolicy(control.layout->Has(style::TabStop) ? Qt::StrongFocus
+                                                                           : Qt::ClickFocus);
+        if (previous != nullptr) setTabOrder(previous, control.widget);
+        previous = control.widget;
+    }
+}
+
+void QtDialogWindow::Notify(int controlId, Notification notification) {
+    if (!ending_) dialog_.Command(controlId, notification);
+}
+
+const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
+    for (const Control& control : controls_) {
+        if (controlId != -1 && control.layout->id == controlId) return control;
+    }
+    throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
+                           std::to_string(controlId));
+}
+
+QWidget* QtDialogWindow::Widget(int controlId) const {
+    for (const Control& control : controls_) {
+        if (controlId != -1 && control.layout->id == controlId) return control.widget;
+    }
+    return nullptr;
+}
+
+std::string QtDialogWindow::Text(int controlId) const {
+    QWidget* widget = At(controlId).widget;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromWidgetText(line->text());
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+        return WithCrLf(FromWidgetText(lines->toPlainText()));
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) return FromWidgetText(label->text());
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
+            return FromWidgetText(picture->accessibleName());
+        }
+        return FromWidgetText(button->text());
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return FromWidgetText(group->title());
+    return {};
+}
+
+void QtDialogWindow::SetText(int controlId, std::string_view text) {
+    QWidget* widget = At(controlId).widget;
+    QString shown = ToWidgetText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+        line->setText(shown);
+    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        settingText_ = true;
+        lines->setPlainText(shown);
+        settingText_ = false;
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(shown);
+    } else if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
+        picture->setAccessibleName(shown);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(shown);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(shown);
+    }
+}
+
+int QtDialogWindow::Check(int controlId) const {
+    auto* button = qobject_cast<QAbstractButton*>(At(controlId).widget);
+    return button != nullptr && button->isChecked() ? 1 : 0;
+}
+
+void QtDialogWindow::SetCheck(int controlId, int state) {
+    auto* button = qobject_cast<QAbstractButton*>(At(controlId).widget);
+    if (button == nullptr) return;
+    // An exclusive group would refuse to clear its checked button; the program may clear all.
+    QButtonGroup* group = button->group();
+    if (group != nullptr) group->setExclusive(false);
+    button->setChecked(state != 0);
+    if (group != nullptr) group->setExclusive(true);
+}
+
+bool QtDialogWindow::IsEnabled(int controlId) const { return At(controlId).widget->isEnabled(); }
+
+void QtDialogWindow::Enable(int controlId, bool enabled) { At(controlId).widget->setEnabled(enabled); }
+
+int QtDialogWindow::Focus() const {
+    const QWidget* focused = focusWidget();
+    for (const Control& control : controls_) {
+        if (control.widget == focused) return control.layout->id;
+    }
+    return -1;
+}
+
+void QtDialogWindow::SetFocus(int controlId) { At(controlId).widget->setFocus(Qt::OtherFocusReason); }
+
+void QtDialogWindow::SelectAllText(int controlId) {
+    QWidget* widget = At(controlId).widget;
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) line->selectAll();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) lines->selectAll();
+}
+
+void QtDialogWindow::Center() {
+    const QWidget* owner = parentWidget();
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const QRect area = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), frameGeometry().size());
+    frame.moveCenter(owner != nullptr ? owner->frameGeometry().center() : area.center());
+    // Kept inside the screen.
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+    move(frame.topLeft());
+}
+
+void QtDialogWindow::LoadPictureButton(int controlId) {
+    if (auto* picture = qobject_cast<PictureButtonWidget*>(At(controlId).widget)) {
+        picture->LoadPictures(picture->accessibleName());
+    }
+}
+
+namespace {
+QListWidget& List(QWidget* widget) {
+    auto* list = qobject_cast<QListWidget*>(widget);
+    if (list == nullptr) throw std::logic_error("not a list box");
+    return *list;
+}
+}  // namespace
+
+int QtDialogWindow::ListInsert(int controlId, int index, std::string_view text) {
+    QListWidget& list = List(At(controlId).widget);
+    if (index == -1) index = list.count();
+    if (index < 0 || index > list.count()) return -1;
+    const QString whole = ToWidgetText(text);
+    auto* item = new QListWidgetItem(ShownItemText(whole));
+    item->setData(Qt::UserRole, whole);
+    list.insertItem(index, item);
+    return index;
+}
+
+void QtDialogWindow::ListDelete(int controlId, int index) {
+    QListWidget& list = List(At(controlId).widget);
+    if (index < 0 || index >= list.count()) return;
+    const bool wasSelected = list.currentRow() == index && list.currentItem()->isSelected();
+    delete list.takeItem(index);
+    if (wasSelected) list.setCurrentRow(-1);
+}
+
+int QtDialogWindow::ListCount(int controlId) const { return List(At(controlId).widget).count(); }
+
+std::string QtDialogWindow::ListText(int controlId, int index) const {
+    const QListWidgetItem* item = List(At(controlId).widget).item(index);
+    return item == nullptr ? std::string() : FromWidgetText(item->data(Qt::UserRole).toString());
+}
+
+int QtDialogWindow::ListSelection(int controlId) const {
+    const QList<QListWidgetItem*> selected = List(At(controlId).widget).selectedItems();
+    return selected.isEmpty() ? -1 : List(At(controlId).widget).row(selected.front());
+}
+
+void QtDialogWindow::ListSelect(int controlId, int index) {
+    QListWidget& list = List(At(controlId).widget);
+    list.clearSelection();
+    if (index >= 0 && index < list.count()) {
+        list.setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+}
+
+void QtDialogWindow::End(int result) {
+    ending_ = true;
+    done(result);
+}
+
+void QtDialogWindow::reject() { dialog_.Command(IDCANCEL, Notification::Clicked); }
+
+void QtDialogWindow::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    dialog_.Command(IDCANCEL, Notification::Clicked);
+}
+
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    if (key->modifiers() & Qt::ControlModifier) {
+        static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    const int defaultButton = DefaultButton(template_);
+    if (defaultButton != -1 && IsEnabled(defaultButton)) {
+        static_cast<QPushButton*>(Widget(defaultButton))->click();
+    }
+    return true;
+}
+
+}  // namespace qm

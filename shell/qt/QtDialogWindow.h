@@ -1,0 +1,75 @@
+#pragma once
+
+#include "resources/DialogTemplate.h"
+#include "shell/Dialog.h"
+#include "shell/DialogWindow.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QButtonGroup;
+
+namespace qm {
+
+class Dialog;
+
+// A dialog on real widgets, built from its template in dialog units. Clicks and typed text
+// reach the program as the dialog's control notifications; what the program sets through this
+// interface notifies nothing, as with the controls of old.
+class QtDialogWindow final : public QDialog, public DialogWindow {
+public:
+    QtDialogWindow(Dialog& dialog, QWidget* owner);
+
+    // The widget of a control, or null.
+    QWidget* Widget(int controlId) const;
+    // Whether the dialog has ended; its result is then result().
+    bool hasEnded() const { return ending_; }
+
+    std::string Text(int controlId) const override;
+    void SetText(int controlId, std::string_view text) override;
+    int Check(int controlId) const override;
+    void SetCheck(int controlId, int state) override;
+    bool IsEnabled(int controlId) const override;
+    void Enable(int controlId, bool enabled) override;
+    int Focus() const override;
+    void SetFocus(int controlId) override;
+    void SelectAllText(int controlId) override;
+    void Center() override;
+    void LoadPictureButton(int controlId) override;
+    int ListInsert(int controlId, int index, std::string_view text) override;
+    void ListDelete(int controlId, int index) override;
+    int ListCount(int controlId) const override;
+    std::string ListText(int controlId, int index) const override;
+    int ListSelection(int controlId) const override;
+    void ListSelect(int controlId, int index) override;
+    void End(int result) override;
+
+protected:
+    // Escape and the window's Close go to the dialog's Cancel, which decides.
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    // Enter in a multi-line edit that does not take it presses the default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Control {
+        const ControlTemplate* layout;
+        QWidget* widget;
+    };
+
+    void Build();
+    QWidget* MakeWidget(const ControlTemplate& layout);
+    void GroupRadioButtons();
+    void ChainTabOrder();
+    void Notify(int controlId, Notification notification);
+    const Control& At(int controlId) const;
+
+    Dialog& dialog_;
+    const DialogTemplate& template_;
+    std::vector<Control> controls_;
+    bool ending_ = false;
+    bool settingText_ = false;  // the program, not the user, is changing a text
+};
+
+}  // namespace qm

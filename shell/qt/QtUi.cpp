@@ -1,0 +1,164 @@
+#include "shell/qt/QtUi.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/Dialog.h"
+#include "shell/DialogLayout.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "shell/qt/QtText.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace qm {
+
+namespace {
+
+// The colour dialog's custom colours start white and keep their changes for the whole run.
+void WhitenCustomColors() {
+    for (int index = 0; index < QColorDialog::customCount(); ++index) {
+        QColorDialog::setCustomColor(index, Qt::white);
+    }
+}
+
+QMessageBox::Icon ToQtIcon(BoxIcon icon) {
+    switch (icon) {
+        case BoxIcon::Warning: return QMessageBox::Warning;
+        case BoxIcon::Question: return QMessageBox::Question;
+        case BoxIcon::Error: break;
+    }
+    return QMessageBox::Critical;
+}
+
+QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
+    switch (buttons) {
+        case BoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case BoxButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+int FromQtButton(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Ok: return IDOK;
+        default: return IDCANCEL;
+    }
+}
+
+// "*.HTM" gives "HTM": what a save dialog appends to a name typed without an extension.
+QString DefaultSuffix(const std::string& defaultExtension) {
+    const QString extension = ToWidgetText(defaultExtension);
+    return extension.mid(extension.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+// Keeps a dialog from holding on to a window that is gone, however its loop ends.
+class AttachedWindow {
+public:
+    AttachedWindow(Dialog& dialog, std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open,
+                   QtDialogWindow& window)
+        : dialog_(dialog), open_(open) {
+        open_.emplace_back(&dialog, &window);
+    }
+    ~AttachedWindow() {
+        dialog_.Detach();
+        open_.pop_back();
+    }
+    AttachedWindow(const AttachedWindow&) = delete;
+    AttachedWindow& operator=(const AttachedWindow&) = delete;
+
+private:
+    Dialog& dialog_;
+    std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open_;
+};
+
+}  // namespace
+
+QString ToQtFilter(std::string_view filter) {
+    const QStringList parts = ToWidgetText(filter).split(QLatin1Char('|'));
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    QStringList entries;
+    for (qsizetype at = 0; at + 1 < parts.size(); at += 2) {
+        if (parts[at].isEmpty()) break;
+        QString description = parts[at];
+        description.remove(trailingPatterns);
+        QStringList patterns;
+        for (const QString& pattern : parts[at + 1].split(QLatin1Char(';'))) {
+            patterns << pattern.toLower();
+            if (pattern.toUpper() != pattern.toLower()) patterns << pattern.toUpper();
+        }
+        entries << QStringLiteral("%1 (%2)").arg(description, patterns.join(QLatin1Char(' ')));
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QtUi::QtUi() { WhitenCustomColors(); }
+
+int QtUi::RunModal(Dialog& dialog) {
+    QtDialogWindow window(dialog, WindowOf(dialog.owner()));
+    AttachedWindow attached(dialog, openWindows_, window);
+    if (dialog.Attach(window)) {
+        const int first = FirstTabStop(dialog.dialogTemplate(), window);
+        if (first != -1) window.SetFocus(first);
+    }
+    return RunWindow(dialog, window);
+}
+
+int QtUi::RunWindow(Dialog&, QtDialogWindow& window) { return window.exec(); }
+
+QWidget* QtUi::WindowOf(const Dialog* dialog) const {
+    for (const auto& [shown, window] : openWindows_) {
+        if (shown == dialog) return window;
+    }
+    return nullptr;
+}
+
+int QtUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
+                     BoxButtons buttons) {
+    QMessageBox box(ToQtIcon(icon), ToWidgetText(caption), ToWidgetText(text),
+                    ToQtButtons(buttons));
+    return FromQtButton(box.exec());
+}
+
+std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
+    const bool saving = request.mode == FileDialogMode::Save;
+    QFileDialog dialog(WindowOf(request.owner), saving ? QStringLiteral("Save As")
+                                                       : QStringLiteral("Open"));
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name that does not exist yet may be typed in either mode; the program decides.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(ToQtFilter(request.filter));
+    dialog.setDefaultSuffix(DefaultSuffix(request.defaultExtension));
+    if (!saving || !(request.flags & kOverwritePrompt)) {
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    if (!request.initialName.empty()) dialog.selectFile(ToWidgetText(request.initialName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return FromWidgetText(dialog.selectedFiles().front());
+}
+
+std::optional<Rgb> QtUi::ChooseColor() {
+    QColorDialog dialog;
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor color = dialog.selectedColor();
+    return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+               static_cast<std::uint8_t>(color.blue())};
+}
+
+void QtUi::PostMessage(std::function<void()> message) {
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(message),
+                              Qt::QueuedConnection);
+}
+
+int QtUi::RunMessageLoop() { return QCoreApplication::exec(); }
+
+void QtUi::QuitMessageLoop(int exitCode) { QCoreApplication::exit(exitCode); }
+
+}  // namespace qm
