@@ -1,0 +1,33 @@
+#include "resources/art/ArtworkLoader.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace qm {
+
+namespace {
+constexpr std::array kApplicationIconSides{16, 32, 48, 64, 128, 256};
+constexpr qreal kTwinFrom = 1.5;
+
+QString ArtworkFile(const QString& name, const QString& twin) {
+    return QStringLiteral(":/art/%1%2.bmp").arg(name, twin);
+}
+}  // namespace
+
+QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
+    const QString twin = ArtworkFile(name, QStringLiteral("@2x"));
+    // Loading an "@2x" file sets the pixmap's device pixel ratio to 2.
+    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) return QPixmap(twin);
+    return QPixmap(ArtworkFile(name, QString()));
+}
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int side : kApplicationIconSides) {
+        icon.addFile(QStringLiteral(":/art/quillmaker-%1.png").arg(side), QSize(side, side));
+    }
+    return icon;
+}
+
+}  // namespace qm

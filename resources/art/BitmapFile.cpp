@@ -1,0 +1,107 @@
+#include "resources/art/BitmapFile.h"
+
+#include <QByteArray>
+#include <QFile>
+
+#include <cstdint>
+
+#include "resources/art/Palette.h"
+
+namespace qm::art {
+
+namespace {
+constexpr int kFileHeaderSize = 14;
+constexpr int kInfoHeaderSize = 40;
+constexpr int kPaletteSize = 4 * kVgaColourCount;
+constexpr int kBitsPerPixel = 4;
+
+void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int width) {
+    for (int shift = 0; shift < 8 * width; shift += 8) {
+        bytes.append(static_cast<char>((value >> shift) & 0xFF));
+    }
+}
+
+// Rows hold two pixels a byte, high nibble first, and are padded to a multiple of four bytes.
+int RowSize(int width) {
+    return ((width * kBitsPerPixel + 31) / 32) * 4;
+}
+
+QByteArray Headers(const QImage& indexed) {
+    const auto pixelBytes = static_cast<std::uint32_t>(RowSize(indexed.width()) * indexed.height());
+    const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + kPaletteSize;
+    QByteArray bytes;
+    bytes.append("BM");
+    AppendLittleEndian(bytes, pixelOffset + pixelBytes, 4);
+    AppendLittleEndian(bytes, 0, 4);  // reserved
+    AppendLittleEndian(bytes, pixelOffset, 4);
+    AppendLittleEndian(bytes, kInfoHeaderSize, 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.width()), 4);
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.height()), 4);  // bottom-up
+    AppendLittleEndian(bytes, 1, 2);  // planes
+    AppendLittleEndian(bytes, kBitsPerPixel, 2);
+    AppendLittleEndian(bytes, 0, 4);  // no compression
+    AppendLittleEndian(bytes, pixelBytes, 4);
+    AppendLittleEndian(bytes, 3780, 4);  // 96 pixels an inch, in pixels a metre
+    AppendLittleEndian(bytes, 3780, 4);
+    AppendLittleEndian(bytes, kVgaColourCount, 4);  // colours used
+    AppendLittleEndian(bytes, 0, 4);                // all colours important
+    for (const QRgb rgb : VgaColourTable()) {
+        bytes.append(static_cast<char>(qBlue(rgb)));
+        bytes.append(static_cast<char>(qGreen(rgb)));
+        bytes.append(static_cast<char>(qRed(rgb)));
+        bytes.append('\0');
+    }
+    return bytes;
+}
+
+QByteArray Pixels(const QImage& indexed) {
+    QByteArray bytes;
+    const int rowSize = RowSize(indexed.width());
+    for (int y = indexed.height() - 1; y >= 0; --y) {
+        QByteArray row(rowSize, '\0');
+        const uchar* source = indexed.constScanLine(y);
+        for (int x = 0; x < indexed.width(); ++x) {
+            const int shift = (x % 2 == 0) ? 4 : 0;
+            row[x / 2] = static_cast<char>(static_cast<uchar>(row[x / 2]) | (source[x] << shift));
+        }
+        bytes.append(row);
+    }
+    return bytes;
+}
+}  // namespace
+
+bool IndexVgaColours(const QImage& picture, QImage& indexed, QString& error) {
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32);
+    indexed = QImage(source.size(), QImage::Format_Indexed8);
+    indexed.setColorTable(VgaColourTable());
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const std::optional<int> index = VgaIndexOf(source.pixel(x, y));
+            if (!index) {
+                error = QStringLiteral("pixel %1,%2 is #%3, not a VGA colour")
+                            .arg(x)
+                            .arg(y)
+                            .arg(source.pixel(x, y), 8, 16, QLatin1Char('0'));
+                return false;
+            }
+            indexed.setPixel(x, y, static_cast<uint>(*index));
+        }
+    }
+    return true;
+}
+
+bool WriteSixteenColourBitmap(const QImage& indexed, const QString& fileName, QString& error) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = Headers(indexed) + Pixels(indexed);
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qm::art

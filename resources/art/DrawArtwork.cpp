@@ -1,0 +1,120 @@
+// Draws every picture of the program into a folder, for the build to embed as resources.
+//
+//   quillmaker-draw-artwork OUTPUT_DIR CONTACT_SHEET FILE...
+//
+// FILE... are the file names the build expects; the tool fails if what it draws differs, so the
+// build's list and the pictures below can never drift apart. CONTACT_SHEET is a PNG showing the
+// whole set side by side (and its @2x twin beside it), for people to review.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QStringList>
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "resources/art/BitmapFile.h"
+#include "resources/art/Canvas.h"
+#include "resources/art/Catalogue.h"
+#include "resources/art/ContactSheet.h"
+
+namespace qm::art {
+
+namespace {
+void Complain(const QString& message) {
+    std::fprintf(stderr, "quillmaker-draw-artwork: %s\n", qPrintable(message));
+}
+
+bool Save(const Artwork& artwork, const QImage& picture, const QString& fileName) {
+    QString error;
+    if (artwork.storage == Storage::Png) {
+        if (picture.save(fileName, "PNG")) return true;
+        error = QStringLiteral("cannot write the file");
+    } else {
+        QImage indexed;
+        if (IndexVgaColours(picture, indexed, error) &&
+            WriteSixteenColourBitmap(indexed, fileName, error)) {
+            return true;
+        }
+    }
+    Complain(fileName + QStringLiteral(": ") + error);
+    return false;
+}
+
+struct Drawn {
+    std::set<QString> fileNames;
+    std::vector<QImage> singleSize;
+    std::vector<QImage> doubleSize;
+};
+
+bool DrawAll(const QDir& output, Drawn& drawn) {
+    for (const Artwork& artwork : Catalogue()) {
+        const std::vector<int> scales =
+            artwork.twin == Twin::DoubleSize ? std::vector<int>{1, 2} : std::vector<int>{1};
+        for (const int scale : scales) {
+            Canvas canvas(artwork.size, scale, artwork.ground);
+            artwork.draw(canvas);
+            const QString fileName = FileNameOf(artwork, scale);
+            if (!Save(artwork, canvas.Image(), output.filePath(fileName))) return false;
+            drawn.fileNames.insert(fileName);
+            (scale == 1 ? drawn.singleSize : drawn.doubleSize).push_back(canvas.Image());
+        }
+    }
+    return true;
+}
+
+bool MatchesExpected(const std::set<QString>& drawnFiles, const std::set<QString>& expected) {
+    bool matches = true;
+    for (const QString& name : expected) {
+        if (!drawnFiles.contains(name)) {
+            Complain(QStringLiteral("the build expects %1, which is not drawn").arg(name));
+            matches = false;
+        }
+    }
+    for (const QString& name : drawnFiles) {
+        if (!expected.contains(name)) {
+            Complain(QStringLiteral("%1 is drawn but the build does not list it").arg(name));
+            matches = false;
+        }
+    }
+    return matches;
+}
+
+bool WriteContactSheets(const Drawn& drawn, const QString& fileName) {
+    const QFileInfo info(fileName);
+    const QString twinName =
+        info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.") + info.suffix());
+    if (ComposeContactSheet(drawn.singleSize, 1).save(fileName, "PNG") &&
+        ComposeContactSheet(drawn.doubleSize, 2).save(twinName, "PNG")) {
+        return true;
+    }
+    Complain(fileName + QStringLiteral(": cannot write the contact sheet"));
+    return false;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 3) {
+        Complain(QStringLiteral("usage: quillmaker-draw-artwork OUTPUT_DIR CONTACT_SHEET FILE..."));
+        return 2;
+    }
+    const QDir output(QString::fromLocal8Bit(argv[1]));
+    if (!output.mkpath(QStringLiteral("."))) {
+        Complain(output.path() + QStringLiteral(": cannot create the folder"));
+        return 1;
+    }
+    std::set<QString> expected;
+    for (int index = 3; index < argc; ++index) expected.insert(QString::fromLocal8Bit(argv[index]));
+
+    Drawn drawn;
+    if (!DrawAll(output, drawn) || !MatchesExpected(drawn.fileNames, expected)) return 1;
+    return WriteContactSheets(drawn, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}
+}  // namespace
+
+}  // namespace qm::art
+
+int main(int argc, char** argv) {
+    return qm::art::Run(argc, argv);
+}

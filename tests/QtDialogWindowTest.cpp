@@ -1,0 +1,127 @@
+// The dialogs on real widgets: built from their templates in dialog units, every text in its
+// place, the tab order of the template, and the text rules at the widget boundary.
+
+#include "resources/ResourceIds.h"
+#include "shell/DialogLayout.h"
+#include "shell/qt/DialogUnits.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "support/FakeUi.h"
+#include "support/MemoryOs.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+// A dialog of any template, with no behaviour of its own.
+class BareDialog final : public Dialog {
+public:
+    BareDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
+};
+
+class QtDialogWindowTest : public testing::Test {
+protected:
+    test::FakeUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+};
+
+TEST_F(QtDialogWindowTest, EveryDialogHasItsTemplateSizeAtTheFontsBaseUnits) {
+    for (const DialogTemplate& layout : DialogTemplates()) {
+        BareDialog dialog(platform, layout.id);
+        QtDialogWindow window(dialog, nullptr);
+        const BaseUnits units = DialogBaseUnits(window.font());
+        const QSize expected(qRound(layout.width * units.width / 4),
+                             qRound(layout.height * units.height / 8));
+        EXPECT_EQ(window.size(), expected) << "dialog " << layout.id;
+        EXPECT_EQ(window.windowTitle().toStdString(), std::string(layout.caption));
+    }
+}
+
+TEST_F(QtDialogWindowTest, EveryPageIs280By232DialogUnits) {
+    for (const int page : {IDD_WELCOME, IDD_INTRO, IDD_TITLE, IDD_BACKGROUND, IDD_PICTURE,
+                           IDD_PARAGRAPH, IDD_BULLETS, IDD_LINKS, IDD_EMAIL, IDD_COMPLETE}) {
+        BareDialog dialog(platform, page);
+        QtDialogWindow window(dialog, nullptr);
+        const BaseUnits units = DialogBaseUnits(window.font());
+        EXPECT_NEAR(window.width(), 280 * units.width / 4, 0.5) << page;
+        EXPECT_NEAR(window.height(), 232 * units.height / 8, 0.5) << page;
+    }
+}
+
+TEST_F(QtDialogWindowTest, EveryTextFitsInsideItsDialogWithoutBeingCut) {
+    for (const DialogTemplate& layout : DialogTemplates()) {
+        BareDialog dialog(platform, layout.id);
+        QtDialogWindow window(dialog, nullptr);
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            EXPECT_TRUE(window.rect().contains(label->geometry()))
+                << layout.id << ": " << label->text().toStdString();
+            EXPECT_LE(label->heightForWidth(label->width()), label->height() + 1)
+                << layout.id << ": " << label->text().toStdString();
+        }
+        for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            EXPECT_TRUE(window.rect().contains(button->geometry()))
+                << layout.id << ": " << button->text().toStdString();
+        }
+    }
+}
+
+TEST_F(QtDialogWindowTest, TabOrderIsTheTemplateOrder) {
+    BareDialog dialog(platform, IDD_BACKGROUND);
+    QtDialogWindow window(dialog, nullptr);
+    std::vector<int> expected;
+    for (const ControlTemplate& control : dialog.dialogTemplate().controls) {
+        if (control.Has(style::TabStop)) expected.push_back(control.id);
+    }
+    std::vector<int> chain;
+    QWidget* widget = window.Widget(expected.front());
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        for (const ControlTemplate& control : dialog.dialogTemplate().controls) {
+            if (control.id != -1 && window.Widget(control.id) == widget) chain.push_back(control.id);
+        }
+        do {
+            widget = widget->nextInFocusChain();
+        } while (widget->focusPolicy() != Qt::StrongFocus);
+    }
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
+    BareDialog dialog(platform, IDD_PARAGRAPH);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kParagraph = 1001;
+    // Windows-1252 bytes come back as UTF-8; line breaks are CR LF in a multi-line edit.
+    window.SetText(kParagraph, "caf\xE9\nnext");
+    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9\r\nnext");
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph))->toPlainText(),
+              QStringLiteral("caf\u00E9\nnext"));
+}
+
+TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
+    // Texts and checks set by the program reach no handler; a refused exchange would recurse.
+    int notifications = 0;
+    class CountingDialog final : public Dialog {
+    public:
+        CountingDialog(Platform& platform, int& count) : Dialog(platform, IDD_BULLET_TEXT), count_(count) {}
+        bool OnCommand(int, Notification) override { return ++count_ > 0; }
+
+    private:
+        int& count_;
+    };
+    CountingDialog dialog(platform, notifications);
+    QtDialogWindow window(dialog, nullptr);
+    window.SetText(1023, "typed by the program");
+    window.Enable(IDOK, true);
+    EXPECT_EQ(notifications, 0);
+    qobject_cast<QAbstractButton*>(window.Widget(IDOK))->click();
+    EXPECT_EQ(notifications, 1);
+}
+
+}  // namespace
+}  // namespace qm
