@@ -76,9 +76,13 @@ void Canvas::Blend(const QPainterPath& shape, Vga from, Vga to, QLineF axis) {
     FillWithBrush(shape, QBrush(texture));
 }
 
+QPainterPath Canvas::Inside(const QPainterPath& shape) const {
+    return Inset(shape, lineWidth_);
+}
+
 void Canvas::Draw(const QPainterPath& shape, Vga inside, Vga outline) {
     Fill(shape, outline);
-    Fill(Inset(shape), inside);
+    Fill(Inside(shape), inside);
 }
 
 void Canvas::Stroke(const QPainterPath& path, Vga colour, qreal width) {

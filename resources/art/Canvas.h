@@ -24,6 +24,13 @@ public:
     int Scale() const { return scale_; }
     const QImage& Image() const { return image_; }
 
+    // How wide outlines and lit rims are, in picture pixels: 1 unless a big picture needs more.
+    qreal LineWidth() const { return lineWidth_; }
+    void SetLineWidth(qreal width) { lineWidth_ = width; }
+
+    // The shape less its outline: where its colour goes.
+    QPainterPath Inside(const QPainterPath& shape) const;
+
     void Fill(const QPainterPath& shape, Vga colour);
     void Fill(const QRectF& box, Vga colour);
 
@@ -33,7 +40,7 @@ public:
     // Fills with an ordered dither that runs from `from` at the axis's start to `to` at its end.
     void Blend(const QPainterPath& shape, Vga from, Vga to, QLineF axis);
 
-    // Fills the shape in `outline`, then its inside, one pixel in from the edge, in `inside`.
+    // Fills the shape in `outline`, then its inside, one line width in from the edge, in `inside`.
     void Draw(const QPainterPath& shape, Vga inside, Vga outline);
 
     // Fills a band `width` pixels wide centred on the path.
@@ -44,18 +51,22 @@ public:
     void Veil(const QPainterPath& shape, Vga colour);
 
     // Lights the shape's upper and left rim in `light` and its lower and right rim in `dark`,
-    // each `width` pixels deep, so that a flat shape stands out of the picture.
-    void Bevel(const QPainterPath& shape, Vga light, Vga dark, qreal width = 1.0);
+    // each `width` pixels (or one line width) deep, so that a flat shape stands out.
+    void Bevel(const QPainterPath& shape, Vga light, Vga dark, qreal width);
+    void Bevel(const QPainterPath& shape, Vga light, Vga dark) {
+        Bevel(shape, light, dark, lineWidth_);
+    }
 
 private:
     void FillWithBrush(const QPainterPath& shape, const QBrush& brush);
 
     QSize size_;
     int scale_;
+    qreal lineWidth_ = 1;
     QImage image_;
 };
 
-// The shape less a band one pixel wide along its edge.
-QPainterPath Inset(const QPainterPath& shape, qreal width = 1.0);
+// The shape less a band `width` pixels wide along its edge.
+QPainterPath Inset(const QPainterPath& shape, qreal width);
 
 }  // namespace qm::art

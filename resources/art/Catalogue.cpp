@@ -13,23 +13,32 @@ constexpr QSize kButtonSize(26, 23);
 constexpr QSize kIconSize(32, 32);
 
 Artwork Panel(const char* name, QSize size, void (*draw)(Canvas&)) {
-    return {QString::fromLatin1(name), size, Ground::Opaque, Storage::SixteenColourBitmap,
+    return {QString::fromLatin1(name), size, 1,  Ground::Opaque, Storage::SixteenColourBitmap,
             Twin::DoubleSize, draw};
 }
 
-Artwork Button(const char* name, void (*draw)(Canvas&)) {
-    return {QString::fromLatin1(name), kButtonSize, Ground::Opaque,
-            Storage::SixteenColourBitmap, Twin::DoubleSize, draw};
+template <Arrow arrow, Press press>
+void DrawButtonFace(Canvas& canvas) {
+    DrawArrowButton(canvas, {0, 0}, arrow, press);
+}
+
+template <Arrow arrow, Press press>
+Artwork Button(const char* name) {
+    return {QString::fromLatin1(name), kButtonSize, 1, Ground::Opaque,
+            Storage::SixteenColourBitmap, Twin::DoubleSize, DrawButtonFace<arrow, press>};
 }
 
 Artwork Icon(const char* name, void (*draw)(Canvas&)) {
-    return {QString::fromLatin1(name), kIconSize, Ground::Transparent, Storage::Png,
+    return {QString::fromLatin1(name), kIconSize, 1, Ground::Transparent, Storage::Png,
             Twin::DoubleSize, draw};
 }
 
+// The program's icon is drawn on a 16-pixel grid for 16 and 48 pixels and on a 32-pixel grid,
+// with more detail, for the other sizes.
 Artwork ApplicationIcon(int side) {
-    return {QStringLiteral("quillmaker-%1").arg(side), QSize(side, side), Ground::Transparent,
-            Storage::Png, Twin::None, DrawApplicationIcon};
+    const int grid = side % 32 == 0 ? 32 : 16;
+    return {QStringLiteral("quillmaker-%1").arg(side), QSize(grid, grid), side / grid,
+            Ground::Transparent, Storage::Png, Twin::None, DrawApplicationIcon};
 }
 }  // namespace
 
@@ -45,11 +54,10 @@ const std::vector<Artwork>& Catalogue() {
         Panel("LINKSU", kPanelSize, DrawLinksPanel),
         Panel("EMAILU", kPanelSize, DrawEmailPanel),
         Panel("COMPLETEU", kPanelSize, DrawCompletePanel),
-        Button("UPU", [](Canvas& canvas) { DrawArrowButton(canvas, {0, 0}, Arrow::Up, Press::Up); }),
-        Button("UPD", [](Canvas& canvas) { DrawArrowButton(canvas, {0, 0}, Arrow::Up, Press::Down); }),
-        Button("DOWNU", [](Canvas& canvas) { DrawArrowButton(canvas, {0, 0}, Arrow::Down, Press::Up); }),
-        Button("DOWND",
-               [](Canvas& canvas) { DrawArrowButton(canvas, {0, 0}, Arrow::Down, Press::Down); }),
+        Button<Arrow::Up, Press::Up>("UPU"),
+        Button<Arrow::Up, Press::Down>("UPD"),
+        Button<Arrow::Down, Press::Up>("DOWNU"),
+        Button<Arrow::Down, Press::Down>("DOWND"),
         Icon("ICON211", DrawMailboxIcon),
         Icon("ICON212", DrawStampedLetterIcon),
         Icon("ICON213", DrawSatelliteDishIcon),
@@ -63,10 +71,11 @@ const std::vector<Artwork>& Catalogue() {
     return catalogue;
 }
 
-QString FileNameOf(const Artwork& artwork, int scale) {
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    const QString extension =
-        artwork.storage == Storage::SixteenColourBitmap ? QStringLiteral(".bmp") : QStringLiteral(".png");
+QString FileNameOf(const Artwork& artwork, Twin twin) {
+    const QString suffix = twin == Twin::DoubleSize ? QStringLiteral("@2x") : QString();
+    const QString extension = artwork.storage == Storage::SixteenColourBitmap
+                                  ? QStringLiteral(".bmp")
+                                  : QStringLiteral(".png");
     return artwork.name + suffix + extension;
 }
 

@@ -49,17 +49,23 @@ struct Drawn {
     std::vector<QImage> doubleSize;
 };
 
+bool DrawAndSave(const Artwork& artwork, Twin twin, const QDir& output, Drawn& drawn) {
+    const int scale = twin == Twin::DoubleSize ? 2 * artwork.scale : artwork.scale;
+    Canvas canvas(artwork.size, scale, artwork.ground);
+    artwork.draw(canvas);
+    const QString fileName = FileNameOf(artwork, twin);
+    if (!Save(artwork, canvas.Image(), output.filePath(fileName))) return false;
+    drawn.fileNames.insert(fileName);
+    (twin == Twin::DoubleSize ? drawn.doubleSize : drawn.singleSize).push_back(canvas.Image());
+    return true;
+}
+
 bool DrawAll(const QDir& output, Drawn& drawn) {
     for (const Artwork& artwork : Catalogue()) {
-        const std::vector<int> scales =
-            artwork.twin == Twin::DoubleSize ? std::vector<int>{1, 2} : std::vector<int>{1};
-        for (const int scale : scales) {
-            Canvas canvas(artwork.size, scale, artwork.ground);
-            artwork.draw(canvas);
-            const QString fileName = FileNameOf(artwork, scale);
-            if (!Save(artwork, canvas.Image(), output.filePath(fileName))) return false;
-            drawn.fileNames.insert(fileName);
-            (scale == 1 ? drawn.singleSize : drawn.doubleSize).push_back(canvas.Image());
+        if (!DrawAndSave(artwork, Twin::None, output, drawn)) return false;
+        if (artwork.twin == Twin::DoubleSize &&
+            !DrawAndSave(artwork, Twin::DoubleSize, output, drawn)) {
+            return false;
         }
     }
     return true;

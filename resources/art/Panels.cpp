@@ -11,20 +11,14 @@ namespace {
 // Every tall panel shows the homepage sheet in the same place, its step's emblem below it.
 constexpr QPointF kSheetOrigin(22, 24);
 
-// Draws the ground, the sheet at `stage` and, once the emblem has been drawn, the frame.
-class TallPanel {
-public:
-    TallPanel(Canvas& canvas, Stage stage) : canvas_(canvas) {
-        DrawPanelBackdrop(canvas_);
-        DrawHomepageSheet(canvas_, kSheetOrigin, stage);
-    }
-    ~TallPanel() { DrawPanelFrame(canvas_); }
-    TallPanel(const TallPanel&) = delete;
-    TallPanel& operator=(const TallPanel&) = delete;
-
-private:
-    Canvas& canvas_;
-};
+// The ground, the sheet at `stage`, the step's emblem in front and the frame round it all.
+template <typename Emblem>
+void DrawTallPanel(Canvas& canvas, Stage stage, Emblem drawEmblem) {
+    DrawPanelBackdrop(canvas);
+    DrawHomepageSheet(canvas, kSheetOrigin, stage);
+    drawEmblem();
+    DrawPanelFrame(canvas);
+}
 
 // A line of text on a card, as a list shows it next to its bullet.
 void DrawListEntry(Canvas& canvas, QPointF start, qreal width) {
@@ -47,73 +41,82 @@ void DrawWelcomePanel(Canvas& canvas) {
     const QPainterPath name = ProductNameLettering(QRectF(28, 16, 304, 60));
     canvas.Fill(name.translated(3, 3), Vga::Black);
     canvas.Draw(name, Vga::Yellow, Vga::Black);
-    canvas.Bevel(Inset(name), Vga::White, Vga::Olive);
+    canvas.Bevel(canvas.Inside(name), Vga::White, Vga::Olive);
     DrawGlobe(canvas, {272, 196}, 62);
     DrawHomepageSheet(canvas, {70, 104}, Stage::Finished);
     DrawInkwell(canvas, {52, 282});
-    DrawQuill(canvas, {158, 206}, 160, 50);
+    DrawQuill(canvas, {158, 206}, 160, 50, Shadow::Cast);
     DrawPanelFrame(canvas);
 }
 
 void DrawIntroPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Blank);
-    const QPointF nib(76, 120);
-    DrawHandwriting(canvas, nib, 44, 4);
-    DrawGlobe(canvas, {112, 238}, 38);
-    DrawInkwell(canvas, {50, 294});
-    DrawQuill(canvas, nib, 140, 58);
+    DrawTallPanel(canvas, Stage::Blank, [&] {
+        const QPointF nib(76, 120);
+        DrawHandwriting(canvas, nib, 44, 4);
+        DrawGlobe(canvas, {112, 238}, 38);
+        DrawInkwell(canvas, {50, 294});
+        DrawQuill(canvas, nib, 140, 58, Shadow::Cast);
+    });
 }
 
 void DrawTitlePanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Title);
-    DrawBlockLetterT(canvas, {42, 196}, 84);
+    DrawTallPanel(canvas, Stage::Title, [&] {
+        DrawBlockLetterT(canvas, {42, 196}, 84);
+    });
 }
 
 void DrawBackgroundPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Background);
-    DrawSwatchFan(canvas, {64, 292});
+    DrawTallPanel(canvas, Stage::Background, [&] {
+        DrawSwatchFan(canvas, {82, 292});
+    });
 }
 
 void DrawPicturePanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Picture);
-    DrawFramedPicture(canvas, {34, 194, 106, 86});
+    DrawTallPanel(canvas, Stage::Picture, [&] {
+        DrawFramedPicture(canvas, {34, 194, 106, 86});
+    });
 }
 
 void DrawParagraphPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Paragraph);
-    DrawWritingPad(canvas, {42, 188, 96, 106});
+    DrawTallPanel(canvas, Stage::Paragraph, [&] {
+        DrawWritingPad(canvas, {42, 188, 96, 106});
+    });
 }
 
 void DrawBulletsPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Bullets);
-    constexpr Vga kColours[3][2]{
-        {Vga::Red, Vga::Maroon}, {Vga::Lime, Vga::Green}, {Vga::Aqua, Vga::Teal}};
-    qreal y = 208;
-    for (const auto& colours : kColours) {
-        DrawBall(canvas, {34, y}, 11, colours[0], colours[1]);
-        DrawListEntry(canvas, {52, y}, 60);
-        y += 34;
-    }
-    DrawArrowButton(canvas, {124, 218}, Arrow::Up, Press::Up);
-    DrawArrowButton(canvas, {124, 246}, Arrow::Down, Press::Up);
+    DrawTallPanel(canvas, Stage::Bullets, [&] {
+        constexpr Vga kColours[3][2]{
+            {Vga::Red, Vga::Maroon}, {Vga::Lime, Vga::Green}, {Vga::Aqua, Vga::Teal}};
+        qreal y = 208;
+        for (const auto& colours : kColours) {
+            DrawBall(canvas, {34, y}, 11, colours[0], colours[1]);
+            DrawListEntry(canvas, {52, y}, 60);
+            y += 34;
+        }
+        DrawArrowButton(canvas, {124, 218}, Arrow::Up, Press::Up);
+        DrawArrowButton(canvas, {124, 246}, Arrow::Down, Press::Up);
+    });
 }
 
 void DrawLinksPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Links);
-    DrawGlobe(canvas, {96, 240}, 48);
-    DrawChainLinks(canvas, {44, 278});
+    DrawTallPanel(canvas, Stage::Links, [&] {
+        DrawGlobe(canvas, {96, 240}, 48);
+        DrawChainLinks(canvas, {40, 274});
+    });
 }
 
 void DrawEmailPanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Email);
-    DrawSpeedLines(canvas, {46, 238}, 34);
-    DrawEnvelope(canvas, {46, 204, 96, 64});
+    DrawTallPanel(canvas, Stage::Email, [&] {
+        DrawSpeedLines(canvas, {46, 238}, 34);
+        DrawEnvelope(canvas, {46, 204, 96, 64});
+    });
 }
 
 void DrawCompletePanel(Canvas& canvas) {
-    const TallPanel panel(canvas, Stage::Finished);
-    DrawFloppyDisk(canvas, {30, 204, 82, 82});
-    DrawCheckMark(canvas, {76, 178}, 74);
+    DrawTallPanel(canvas, Stage::Finished, [&] {
+        DrawFloppyDisk(canvas, {30, 204, 82, 82});
+        DrawCheckMark(canvas, {76, 178}, 74);
+    });
 }
 
 }  // namespace qm::art

@@ -3,6 +3,7 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -19,12 +20,6 @@ constexpr QPointF kShadowOffset(4, 4);
 
 void CastShadow(Canvas& canvas, const QPainterPath& shape) {
     canvas.Veil(shape.translated(kShadowOffset), Vga::Black);
-}
-
-// A shape in its colour with a black outline and a lit rim.
-void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark) {
-    canvas.Draw(shape, colour, Vga::Black);
-    canvas.Bevel(Inset(shape), light, dark);
 }
 
 // Gives a flat shape depth by sweeping it `depth` pixels towards the lower right, away from the
@@ -72,17 +67,19 @@ QPainterPath SheetOutline(QPointF origin) {
 
 // A tiled background of small diamonds, the kind of picture a homepage repeats behind its text.
 void DrawTiledGround(Canvas& canvas, const QPainterPath& page, QPointF origin) {
-    constexpr qreal kTile = 10;
-    canvas.Dither(page, Vga::White, Vga::Aqua);
+    constexpr qreal kTile = 12;
     QPainterPath diamonds;
+    QPainterPath centres;
     for (qreal y = 0; y < kSheetSize.height(); y += kTile) {
         for (qreal x = 0; x < kSheetSize.width(); x += kTile) {
             const QPointF centre = origin + QPointF(x + kTile / 2, y + kTile / 2);
-            diamonds.addPath(Polygon({centre + QPointF(0, -3), centre + QPointF(3, 0),
-                                      centre + QPointF(0, 3), centre + QPointF(-3, 0)}));
+            diamonds.addPath(Polygon({centre + QPointF(0, -4), centre + QPointF(4, 0),
+                                      centre + QPointF(0, 4), centre + QPointF(-4, 0)}));
+            centres.addRect(QRectF(centre - QPointF(1, 1), QSizeF(2, 2)));
         }
     }
-    canvas.Fill(diamonds.intersected(page), Vga::Teal);
+    canvas.Veil(diamonds.intersected(page), Vga::Aqua);
+    canvas.Fill(centres.intersected(page), Vga::Teal);
 }
 
 void DrawHeadings(Canvas& canvas, QPointF origin, Emphasis emphasis) {
@@ -148,37 +145,44 @@ void DrawEmailLine(Canvas& canvas, QPointF origin, Emphasis emphasis) {
 
 // ---- The quill ----------------------------------------------------------------------------
 
-void DrawQuillVane(Canvas& canvas, const QTransform& place, qreal length) {
+// Below this length a quill has no room for barbs and splits.
+constexpr qreal kDetailedQuill = 60;
+
+void DrawQuillVane(Canvas& canvas, const QTransform& place, qreal length, Shadow shadow) {
+    const bool detailed = length >= kDetailedQuill;
     const qreal l = length;
     QPainterPath vane;
     vane.moveTo(0.22 * l, 0);
     vane.cubicTo(0.40 * l, -0.17 * l, 0.80 * l, -0.15 * l, 1.00 * l, -0.03 * l);
     vane.cubicTo(0.80 * l, 0.05 * l, 0.45 * l, 0.10 * l, 0.22 * l, 0);
-    // Two splits in the vane's edges, where the barbs have parted.
-    vane = vane.subtracted(Polygon({{0.52 * l, -0.17 * l}, {0.60 * l, -0.05 * l},
-                                    {0.60 * l, -0.17 * l}}));
-    vane = vane.subtracted(Polygon({{0.68 * l, 0.08 * l}, {0.75 * l, 0.01 * l},
-                                    {0.75 * l, 0.08 * l}}));
+    if (detailed) {
+        // Two splits in the vane's edges, where the barbs have parted.
+        vane = vane.subtracted(Polygon({{0.55 * l, -0.17 * l}, {0.60 * l, -0.10 * l},
+                                        {0.61 * l, -0.17 * l}}));
+        vane = vane.subtracted(Polygon({{0.70 * l, 0.08 * l}, {0.74 * l, 0.035 * l},
+                                        {0.75 * l, 0.08 * l}}));
+    }
     QPainterPath rachis;
     rachis.moveTo(0.20 * l, 0);
     rachis.quadTo(0.60 * l, -0.015 * l, 0.99 * l, -0.03 * l);
 
-    CastShadow(canvas, place.map(vane));
+    if (shadow == Shadow::Cast) CastShadow(canvas, place.map(vane));
     canvas.Draw(place.map(vane), Vga::White, Vga::Black);
     // The underside of the vane, turned away from the light.
     QPainterPath underside = rachis;
     underside.lineTo(l, 0.2 * l);
     underside.lineTo(0.2 * l, 0.2 * l);
     underside.closeSubpath();
-    canvas.Fill(place.map(Inset(vane).intersected(underside)), Vga::Silver);
+    canvas.Fill(place.map(canvas.Inside(vane).intersected(underside)), Vga::Silver);
+    canvas.Stroke(place.map(rachis), Vga::Grey, std::max(canvas.LineWidth(), 0.012 * l));
+    if (!detailed) return;
     // Barbs, slanting from the shaft towards the tip.
     QPainterPath barbs;
     for (qreal u = 0.34; u < 0.95; u += 0.085) {
-        barbs.addPath(Band({u * l, 0}, {(u + 0.10) * l, -0.17 * l}, 0.8));
-        barbs.addPath(Band({u * l, 0}, {(u + 0.08) * l, 0.10 * l}, 0.8));
+        barbs.addPath(Band({u * l, 0}, {(u + 0.10) * l, -0.17 * l}, 0.8 * canvas.LineWidth()));
+        barbs.addPath(Band({u * l, 0}, {(u + 0.08) * l, 0.10 * l}, 0.8 * canvas.LineWidth()));
     }
-    canvas.Fill(place.map(barbs.intersected(Inset(vane, 2.5))), Vga::Grey);
-    canvas.Stroke(place.map(rachis), Vga::Grey, 1.5);
+    canvas.Fill(place.map(barbs.intersected(Inset(vane, 2.5 * canvas.LineWidth()))), Vga::Grey);
 }
 
 // ---- Emblems ------------------------------------------------------------------------------
@@ -197,10 +201,15 @@ QPainterPath Stadium(QPointF centre, qreal width, qreal height) {
 
 void DrawChainLink(Canvas& canvas, const QPainterPath& link) {
     canvas.Draw(link, Vga::Silver, Vga::Black);
-    canvas.Bevel(Inset(link), Vga::White, Vga::Grey);
+    canvas.Bevel(canvas.Inside(link), Vga::White, Vga::Grey);
 }
 
 }  // namespace
+
+void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark) {
+    canvas.Draw(shape, colour, Vga::Black);
+    canvas.Bevel(canvas.Inside(shape), light, dark);
+}
 
 // ---- Panel ground and frame ---------------------------------------------------------------
 
@@ -229,7 +238,7 @@ void DrawHomepageSheet(Canvas& canvas, QPointF origin, Stage stage) {
     const QPainterPath outline = SheetOutline(origin);
     CastShadow(canvas, outline);
     canvas.Draw(outline, Vga::White, Vga::Black);
-    if (stage == Stage::Background) DrawTiledGround(canvas, Inset(outline), origin);
+    if (stage == Stage::Background) DrawTiledGround(canvas, canvas.Inside(outline), origin);
     const qreal foldX = origin.x() + kSheetSize.width() - kCornerFold;
     canvas.Draw(Polygon({{foldX, origin.y()}, {foldX, origin.y() + kCornerFold},
                          {foldX + kCornerFold, origin.y() + kCornerFold}}),
@@ -251,13 +260,15 @@ void DrawHomepageSheet(Canvas& canvas, QPointF origin, Stage stage) {
 
 // ---- The quill and its writing ------------------------------------------------------------
 
-void DrawQuill(Canvas& canvas, QPointF nib, qreal length, qreal angle) {
+void DrawQuill(Canvas& canvas, QPointF nib, qreal length, qreal angle, Shadow shadow) {
     const QTransform place = Placement(nib, -angle);
     const qreal l = length;
-    DrawQuillVane(canvas, place, length);
+    DrawQuillVane(canvas, place, length, shadow);
     canvas.Draw(place.map(Box(0.10 * l, -0.022 * l, 0.16 * l, 0.044 * l)), Vga::Silver,
                 Vga::Black);
-    canvas.Fill(place.map(Box(0.11 * l, -0.022 * l + 1, 0.14 * l, 1)), Vga::White);
+    canvas.Fill(place.map(Box(0.11 * l, -0.022 * l + canvas.LineWidth(), 0.14 * l,
+                              canvas.LineWidth())),
+                Vga::White);
     canvas.Draw(place.map(Polygon({{0, 0}, {0.11 * l, -0.022 * l}, {0.11 * l, 0.022 * l}})),
                 Vga::Grey, Vga::Black);
     // The nib is wet with ink.
@@ -294,14 +305,14 @@ void DrawInkwell(Canvas& canvas, QPointF base) {
                                                    {x + 10, y - 29}, {x + 21, y - 18}}));
     CastShadow(canvas, body);
     canvas.Draw(body, Vga::Navy, Vga::Black);
-    canvas.Veil(Inset(body).intersected(Box(x - 22, y - 30, 12, 30)), Vga::Blue);
+    canvas.Veil(canvas.Inside(body).intersected(Box(x - 22, y - 30, 12, 30)), Vga::Blue);
     canvas.Fill(Box(x - 16, y - 20, 3, 9), Vga::White);
     canvas.Draw(Box(x - 12, y - 16, 24, 11), Vga::White, Vga::Black);
     canvas.Fill(Box(x - 9, y - 12, 18, 1), Vga::Silver);
     canvas.Fill(Box(x - 9, y - 9, 12, 1), Vga::Silver);
     const QPainterPath neck = Box(x - 9, y - 36, 18, 8);
     canvas.Draw(neck, Vga::Grey, Vga::Black);
-    canvas.Bevel(Inset(neck), Vga::Silver, Vga::Black);
+    canvas.Bevel(canvas.Inside(neck), Vga::Silver, Vga::Black);
     canvas.Draw(Oval({x, y - 36}, 9, 3), Vga::Black, Vga::Black);
 }
 
@@ -327,7 +338,7 @@ void DrawFramedPicture(Canvas& canvas, const QRectF& box) {
     const QRectF opening = box.adjusted(kWood, kWood, -kWood, -kWood);
     CastShadow(canvas, outer);
     canvas.Draw(outer, Vga::Olive, Vga::Black);
-    canvas.Bevel(Inset(outer), Vga::Yellow, Vga::Maroon);
+    canvas.Bevel(canvas.Inside(outer), Vga::Yellow, Vga::Maroon);
     // The inner edge of the frame is lit the other way round: it is the inside of a moulding.
     const QPainterPath lip = Box(opening.x() - 2, opening.y() - 2, opening.width() + 4,
                                  opening.height() + 4);
@@ -339,13 +350,13 @@ void DrawFramedPicture(Canvas& canvas, const QRectF& box) {
 void DrawBlockLetterT(Canvas& canvas, QPointF origin, qreal height) {
     const QPainterPath face = LetterT(origin, height);
     DrawSolid(canvas, face, 0.12 * height, Vga::Blue, Vga::Navy);
-    canvas.Bevel(Inset(face), Vga::Aqua, Vga::Blue, 2);
+    canvas.Bevel(canvas.Inside(face), Vga::Aqua, Vga::Blue, 2);
 }
 
 void DrawSwatchFan(Canvas& canvas, QPointF pivot) {
     constexpr std::array<Vga, 5> kColours{Vga::Red, Vga::Yellow, Vga::Lime, Vga::Aqua,
                                           Vga::Fuchsia};
-    constexpr std::array<qreal, 5> kAngles{-62, -44, -26, -8, 10};
+    constexpr std::array<qreal, 5> kAngles{-44, -22, 0, 22, 44};
     for (std::size_t card = 0; card < kColours.size(); ++card) {
         const QTransform place = Placement(pivot, kAngles[card]);
         const QPainterPath outline = place.map(RoundedBox(-8, -70, 16, 76, 2));
@@ -370,7 +381,7 @@ void DrawWritingPad(Canvas& canvas, const QRectF& box) {
     canvas.Fill(Box(box.x() + 11, box.y() + 1, 1, box.height() - 2), Vga::Red);
     const QPainterPath binding = Box(box.x(), box.y(), box.width(), 9);
     canvas.Draw(binding, Vga::Maroon, Vga::Black);
-    canvas.Bevel(Inset(binding), Vga::Red, Vga::Black);
+    canvas.Bevel(canvas.Inside(binding), Vga::Red, Vga::Black);
     DrawHandwriting(canvas, {box.right() - 14, box.y() + 14.5 + 3 * 7}, box.width() - 30, 3);
 }
 
@@ -379,15 +390,15 @@ void DrawBall(Canvas& canvas, QPointF centre, qreal radius, Vga colour, Vga shad
     CastShadow(canvas, ball);
     canvas.Draw(ball, colour, Vga::Black);
     const QPainterPath lit = Disc(centre - QPointF(0.3, 0.3) * radius, 0.85 * radius);
-    canvas.Veil(Inset(ball).subtracted(lit), shade);
-    canvas.Fill(Inset(ball).subtracted(lit.translated(0.25 * radius, 0.25 * radius)), shade);
+    canvas.Veil(canvas.Inside(ball).subtracted(lit), shade);
+    canvas.Fill(canvas.Inside(ball).subtracted(lit.translated(0.25 * radius, 0.25 * radius)), shade);
     canvas.Fill(Disc(centre - QPointF(0.38, 0.38) * radius, 0.2 * radius + 0.5), Vga::White);
 }
 
 void DrawGlobe(Canvas& canvas, QPointF centre, qreal radius) {
     const qreal r = radius;
     const QPainterPath earth = Disc(centre, r);
-    const QPainterPath inside = Inset(earth);
+    const QPainterPath inside = canvas.Inside(earth);
     CastShadow(canvas, earth);
     canvas.Draw(earth, Vga::Blue, Vga::Black);
     // Made-up continents: a few overlapping blobs.
@@ -412,42 +423,47 @@ void DrawGlobe(Canvas& canvas, QPointF centre, qreal radius) {
     // The far side of the earth, turned from the light.
     const QPainterPath night = inside.subtracted(Disc(centre - QPointF(0.25, 0.25) * r, r));
     canvas.Veil(night, Vga::Navy);
-    canvas.Fill(Oval(centre - QPointF(0.45, 0.5) * r, 0.12 * r, 0.08 * r), Vga::White);
+    // A glint where the light strikes the curve.
+    QPainterPath glint;
+    const QRectF orbit(centre - QPointF(0.8, 0.8) * r, QSizeF(1.6, 1.6) * r);
+    glint.arcMoveTo(orbit, 115);
+    glint.arcTo(orbit, 115, 40);
+    canvas.Stroke(glint, Vga::White, 0.04 * r + 1);
 }
 
 void DrawChainLinks(Canvas& canvas, QPointF centre) {
     const QTransform place = Placement(centre, -30);
-    constexpr qreal kLength = 46;
-    constexpr qreal kHeight = 20;
-    constexpr qreal kThickness = 6;
+    constexpr qreal kLength = 60;
+    constexpr qreal kHeight = 26;
+    constexpr qreal kThickness = 7;
     const QPainterPath first = place.map(Stadium({0, 0}, kLength, kHeight))
                                    .subtracted(place.map(Stadium({0, 0}, kLength - 2 * kThickness,
                                                                  kHeight - 2 * kThickness)));
-    const QPainterPath second = first.translated(place.map(QPointF(30, 0)) - centre);
+    const QPainterPath second = first.translated(place.map(QPointF(40, 0)) - centre);
     CastShadow(canvas, first.united(second));
     DrawChainLink(canvas, first);
     DrawChainLink(canvas, second);
     // Where the links cross at the top, the first one passes in front: they hook together.
-    const QPainterPath front = place.map(Box(8, -kHeight / 2 - 2, 16, kHeight / 2));
+    const QPainterPath front = place.map(Box(10, -kHeight / 2 - 2, 20, kHeight / 2));
     canvas.Fill(first.intersected(front), Vga::Black);
-    canvas.Fill(Inset(first).intersected(front), Vga::Silver);
-    canvas.Bevel(Inset(first).intersected(front), Vga::White, Vga::Grey);
+    canvas.Fill(canvas.Inside(first).intersected(front), Vga::Silver);
+    canvas.Bevel(canvas.Inside(first).intersected(front), Vga::White, Vga::Grey);
 }
 
 void DrawEnvelope(Canvas& canvas, const QRectF& box) {
     const QPainterPath paper = Box(box.x(), box.y(), box.width(), box.height());
     CastShadow(canvas, paper);
     canvas.Draw(paper, Vga::White, Vga::Black);
-    canvas.Bevel(Inset(paper), Vga::White, Vga::Silver);
+    canvas.Bevel(canvas.Inside(paper), Vga::White, Vga::Silver);
     const QPointF middle(box.center().x(), box.y() + 0.58 * box.height());
     QPainterPath folds;
     folds.moveTo(box.bottomLeft());
     folds.lineTo(box.center().x(), box.y() + 0.48 * box.height());
     folds.lineTo(box.bottomRight());
-    canvas.Stroke(folds.intersected(Inset(paper)), Vga::Silver, 1);
+    canvas.Stroke(folds.intersected(canvas.Inside(paper)), Vga::Silver, 1);
     const QPainterPath flap = Polygon({box.topLeft(), box.topRight(), middle});
     canvas.Draw(flap, Vga::White, Vga::Black);
-    canvas.Veil(Inset(flap), Vga::Silver);
+    canvas.Veil(canvas.Inside(flap), Vga::Silver);
     canvas.Draw(Disc(middle - QPointF(0, 5), 5), Vga::Red, Vga::Black);
     canvas.Fill(Disc(middle - QPointF(1.5, 6.5), 1.2), Vga::White);
 }
@@ -478,7 +494,7 @@ void DrawCheckMark(Canvas& canvas, QPointF origin, qreal size) {
     const QPainterPath tick = place.map(Polygon({{0.00, 0.55}, {0.16, 0.39}, {0.38, 0.60},
                                                  {0.84, 0.05}, {1.00, 0.20}, {0.38, 0.92}}));
     DrawSolid(canvas, tick, 0.06 * size, Vga::Lime, Vga::Green);
-    canvas.Bevel(Inset(tick), Vga::White, Vga::Lime);
+    canvas.Bevel(canvas.Inside(tick), Vga::White, Vga::Lime);
 }
 
 }  // namespace qm::art

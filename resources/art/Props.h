@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -9,6 +10,9 @@ namespace qm::art {
 
 // The objects the pictures are made of. All are lit from the top left: highlights on their
 // upper and left edges, shade and shadows to the lower right.
+
+// A shape in its colour, outlined in black, its rim lit in `light` and shaded in `dark`.
+void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark);
 
 // The ground behind every panel: a teal wall turning to navy towards the bottom.
 void DrawPanelBackdrop(Canvas& canvas);
@@ -26,9 +30,11 @@ inline constexpr QSizeF kSheetSize(112, 148);
 // A sheet of paper with a turned-down corner, showing the homepage as it stands at `stage`.
 void DrawHomepageSheet(Canvas& canvas, QPointF origin, Stage stage);
 
+enum class Shadow { Cast, None };
+
 // A goose quill, its nib at `nib`, `length` pixels long, rising at `angle` degrees above the
-// horizontal towards the right.
-void DrawQuill(Canvas& canvas, QPointF nib, qreal length, qreal angle);
+// horizontal towards the right. Short quills leave out the barbs they have no room for.
+void DrawQuill(Canvas& canvas, QPointF nib, qreal length, qreal angle, Shadow shadow);
 
 // Handwriting: `lines` wavy lines of ink, each `width` long, the last one ending at `end`.
 void DrawHandwriting(Canvas& canvas, QPointF end, qreal width, int lines);
