@@ -2,7 +2,7 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/Dialog.h"
-#include "shell/DialogLayout.h"
+#include "shell/ShownDialog.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
 
@@ -57,23 +57,19 @@ QString DefaultSuffix(const std::string& defaultExtension) {
     return extension.mid(extension.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
-// Keeps a dialog from holding on to a window that is gone, however its loop ends.
-class AttachedWindow {
+// Keeps the list of windows on screen, however a dialog's loop ends.
+class OpenWindow {
 public:
-    AttachedWindow(Dialog& dialog, std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open,
-                   QtDialogWindow& window)
-        : dialog_(dialog), open_(open) {
+    OpenWindow(std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open, const Dialog& dialog,
+               QtDialogWindow& window)
+        : open_(open) {
         open_.emplace_back(&dialog, &window);
     }
-    ~AttachedWindow() {
-        dialog_.Detach();
-        open_.pop_back();
-    }
-    AttachedWindow(const AttachedWindow&) = delete;
-    AttachedWindow& operator=(const AttachedWindow&) = delete;
+    ~OpenWindow() { open_.pop_back(); }
+    OpenWindow(const OpenWindow&) = delete;
+    OpenWindow& operator=(const OpenWindow&) = delete;
 
 private:
-    Dialog& dialog_;
     std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open_;
 };
 
@@ -101,11 +97,8 @@ QtUi::QtUi() { WhitenCustomColors(); }
 
 int QtUi::RunModal(Dialog& dialog) {
     QtDialogWindow window(dialog, WindowOf(dialog.owner()));
-    AttachedWindow attached(dialog, openWindows_, window);
-    if (dialog.Attach(window)) {
-        const int first = FirstTabStop(dialog.dialogTemplate(), window);
-        if (first != -1) window.SetFocus(first);
-    }
+    const OpenWindow open(openWindows_, dialog, window);
+    const ShownDialog shown(dialog, window);
     return RunWindow(dialog, window);
 }
 

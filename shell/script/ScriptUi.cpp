@@ -1,37 +1,17 @@
 #include "shell/script/ScriptUi.h"
 
 #include "shell/Dialog.h"
-#include "shell/DialogLayout.h"
+#include "shell/ShownDialog.h"
 #include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptWindow.h"
 
 namespace qm {
 
-namespace {
-
-// Keeps a dialog from holding on to a window model that is gone, however the loop ends.
-class AttachedWindow {
-public:
-    explicit AttachedWindow(Dialog& dialog) : dialog_(dialog) {}
-    ~AttachedWindow() { dialog_.Detach(); }
-    AttachedWindow(const AttachedWindow&) = delete;
-    AttachedWindow& operator=(const AttachedWindow&) = delete;
-
-private:
-    Dialog& dialog_;
-};
-
-}  // namespace
-
 ScriptUi::ScriptUi(ScriptPlayer& player) : player_(player) {}
 
 int ScriptUi::RunModal(Dialog& dialog) {
     ScriptWindow window(dialog.dialogTemplate());
-    AttachedWindow attached(dialog);
-    if (dialog.Attach(window)) {
-        const int first = FirstTabStop(dialog.dialogTemplate(), window);
-        if (first != -1) window.SetFocus(first);
-    }
+    const ShownDialog shown(dialog, window);
     player_.DialogShown(dialog, window);
     while (!window.result()) player_.PerformNext(dialog, window);
     player_.DialogEnded(dialog, *window.result());
