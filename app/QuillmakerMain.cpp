@@ -1,17 +1,17 @@
 // quillmaker: the wizard on real dialogs.
 
+#include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/QtUi.h"
 #include "wizard/WizardApp.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/quillmaker.png")));
+    QApplication::setWindowIcon(qm::ApplicationIcon());
 
     qm::QtUi ui;
     qm::PosixOs os;

@@ -18,11 +18,15 @@ TEST(ThreeDStyle, GivesTheBevelledLookAndGivesBackThePreviousOne) {
     ThreeDControls threeD;
     int instance = 0;
 
+    const QColor face = QApplication::palette().color(QPalette::Window);
+
     ASSERT_TRUE(threeD.Load3dControls(os, &instance));
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("windows"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
     threeD.Unload3dControls(&instance);
     EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), face);
 }
 
 }  // namespace

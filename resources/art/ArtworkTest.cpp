@@ -19,9 +19,8 @@ namespace qm {
 namespace {
 
 const std::set<QRgb> kVgaColours{
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080,
-    0xFF008080, 0xFFC0C0C0, 0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00,
-    0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
 };
 
 struct BitmapCase {
@@ -30,11 +29,11 @@ struct BitmapCase {
 };
 
 const BitmapCase kBitmaps[] = {
-    {"WELCOMEU", {360, 300}},  {"INTROU", {165, 317}},    {"TITLEU", {165, 317}},
+    {"WELCOMEU", {360, 300}},    {"INTROU", {165, 317}},   {"TITLEU", {165, 317}},
     {"BACKGROUNDU", {165, 317}}, {"PICTUREU", {165, 317}}, {"PARAGRAPHU", {165, 317}},
-    {"BULLETSU", {165, 317}},  {"LINKSU", {165, 317}},    {"EMAILU", {165, 317}},
-    {"COMPLETEU", {165, 317}}, {"UPU", {26, 23}},         {"UPD", {26, 23}},
-    {"DOWNU", {26, 23}},       {"DOWND", {26, 23}},
+    {"BULLETSU", {165, 317}},    {"LINKSU", {165, 317}},   {"EMAILU", {165, 317}},
+    {"COMPLETEU", {165, 317}},   {"UPU", {26, 23}},        {"UPD", {26, 23}},
+    {"DOWNU", {26, 23}},         {"DOWND", {26, 23}},
 };
 
 const char* const kMailIcons[] = {"ICON211", "ICON212", "ICON213"};
@@ -103,9 +102,9 @@ TEST(ArtworkTest, EveryBitmapHasATwinDrawnAtTwiceItsSize) {
         EXPECT_LE(twin.colorCount(), 16);
         EXPECT_TRUE(UsesOnlyVgaColours(twin, false));
         // A twin that is only the picture blown up would look as blocky as the picture does.
-        const QImage blownUp = single.convertToFormat(QImage::Format_ARGB32)
-                                   .scaled(twin.size(), Qt::IgnoreAspectRatio,
-                                           Qt::FastTransformation);
+        const QImage blownUp =
+            single.convertToFormat(QImage::Format_ARGB32)
+                .scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         EXPECT_NE(blownUp, twin.convertToFormat(QImage::Format_ARGB32));
     }
 }

@@ -22,9 +22,7 @@ void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int width) {
 }
 
 // Rows hold two pixels a byte, high nibble first, and are padded to a multiple of four bytes.
-int RowSize(int width) {
-    return ((width * kBitsPerPixel + 31) / 32) * 4;
-}
+int RowSize(int width) { return ((width * kBitsPerPixel + 31) / 32) * 4; }
 
 QByteArray Headers(const QImage& indexed) {
     const auto pixelBytes = static_cast<std::uint32_t>(RowSize(indexed.width()) * indexed.height());
@@ -37,7 +35,7 @@ QByteArray Headers(const QImage& indexed) {
     AppendLittleEndian(bytes, kInfoHeaderSize, 4);
     AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.width()), 4);
     AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.height()), 4);  // bottom-up
-    AppendLittleEndian(bytes, 1, 2);  // planes
+    AppendLittleEndian(bytes, 1, 2);                                             // planes
     AppendLittleEndian(bytes, kBitsPerPixel, 2);
     AppendLittleEndian(bytes, 0, 4);  // no compression
     AppendLittleEndian(bytes, pixelBytes, 4);

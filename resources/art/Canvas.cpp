@@ -23,6 +23,16 @@ constexpr std::array<std::array<int, 8>, 8> kBayer{{
     {63, 31, 55, 23, 61, 29, 53, 21},
 }};
 
+// A 2 by 2 tile: `even` where x + y is even, `odd` elsewhere. Brushes start their tiles at the
+// image's corner, so all checkerboards of a picture share one phase and never clash.
+QImage Checkerboard(QRgb even, QRgb odd) {
+    QImage tile(2, 2, QImage::Format_ARGB32);
+    tile.setPixel(0, 0, even);
+    tile.setPixel(1, 1, even);
+    tile.setPixel(1, 0, odd);
+    tile.setPixel(0, 1, odd);
+    return tile;
+}
 }  // namespace
 
 Canvas::Canvas(QSize size, int scale, Ground ground)
@@ -37,9 +47,7 @@ void Canvas::FillWithBrush(const QPainterPath& shape, const QBrush& brush) {
     painter.fillPath(QTransform::fromScale(scale_, scale_).map(shape), brush);
 }
 
-void Canvas::Fill(const QPainterPath& shape, Vga colour) {
-    FillWithBrush(shape, ColourOf(colour));
-}
+void Canvas::Fill(const QPainterPath& shape, Vga colour) { FillWithBrush(shape, ColourOf(colour)); }
 
 void Canvas::Fill(const QRectF& box, Vga colour) {
     QPainterPath shape;
@@ -48,12 +56,7 @@ void Canvas::Fill(const QRectF& box, Vga colour) {
 }
 
 void Canvas::Dither(const QPainterPath& shape, Vga first, Vga second) {
-    QImage checker(2, 2, QImage::Format_ARGB32);
-    checker.setPixel(0, 0, RgbOf(first));
-    checker.setPixel(1, 1, RgbOf(first));
-    checker.setPixel(1, 0, RgbOf(second));
-    checker.setPixel(0, 1, RgbOf(second));
-    FillWithBrush(shape, QBrush(checker));
+    FillWithBrush(shape, QBrush(Checkerboard(RgbOf(first), RgbOf(second))));
 }
 
 void Canvas::Blend(const QPainterPath& shape, Vga from, Vga to, QLineF axis) {
@@ -68,17 +71,15 @@ void Canvas::Blend(const QPainterPath& shape, Vga from, Vga to, QLineF axis) {
             const QPointF centre(x + 0.5, y + 0.5);
             const qreal along = QPointF::dotProduct(centre - start, step) / lengthSquared;
             const int level = static_cast<int>(std::lround(std::clamp(along, 0.0, 1.0) * 64));
-            const bool towards = level > kBayer[static_cast<std::size_t>(y % 8)]
-                                               [static_cast<std::size_t>(x % 8)];
+            const bool towards =
+                level > kBayer[static_cast<std::size_t>(y % 8)][static_cast<std::size_t>(x % 8)];
             line[x] = RgbOf(towards ? to : from);
         }
     }
     FillWithBrush(shape, QBrush(texture));
 }
 
-QPainterPath Canvas::Inside(const QPainterPath& shape) const {
-    return Inset(shape, lineWidth_);
-}
+QPainterPath Canvas::Inside(const QPainterPath& shape) const { return Inset(shape, lineWidth_); }
 
 void Canvas::Draw(const QPainterPath& shape, Vga inside, Vga outline) {
     Fill(shape, outline);
@@ -94,16 +95,21 @@ void Canvas::Stroke(const QPainterPath& path, Vga colour, qreal width) {
 }
 
 void Canvas::Veil(const QPainterPath& shape, Vga colour) {
-    QImage checker(2, 2, QImage::Format_ARGB32);
-    checker.fill(qRgba(0, 0, 0, 0));
-    checker.setPixel(0, 0, RgbOf(colour));
-    checker.setPixel(1, 1, RgbOf(colour));
-    FillWithBrush(shape, QBrush(checker));
+    FillWithBrush(shape, QBrush(Checkerboard(RgbOf(colour), qRgba(0, 0, 0, 0))));
 }
 
 void Canvas::Bevel(const QPainterPath& shape, Vga light, Vga dark, qreal width) {
     Fill(shape.subtracted(shape.translated(width, width)), light);
     Fill(shape.subtracted(shape.translated(-width, -width)), dark);
+}
+
+void CastShadow(Canvas& canvas, const QPainterPath& shape) {
+    canvas.Veil(shape.translated(4, 4), Vga::Black);
+}
+
+void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark) {
+    canvas.Draw(shape, colour, Vga::Black);
+    canvas.Bevel(canvas.Inside(shape), light, dark);
 }
 
 QPainterPath Inset(const QPainterPath& shape, qreal width) {

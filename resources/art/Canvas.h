@@ -21,7 +21,6 @@ public:
     Canvas(QSize size, int scale, Ground ground);
 
     QSize Size() const { return size_; }
-    int Scale() const { return scale_; }
     const QImage& Image() const { return image_; }
 
     // How wide outlines and lit rims are, in picture pixels: 1 unless a big picture needs more.
@@ -68,5 +67,10 @@ private:
 
 // The shape less a band `width` pixels wide along its edge.
 QPainterPath Inset(const QPainterPath& shape, qreal width);
+
+// The house style. Light falls from the top left, so every object throws a half-tone shadow
+// four pixels to the lower right, and is outlined in black with its upper and left rim lit.
+void CastShadow(Canvas& canvas, const QPainterPath& shape);
+void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark);
 
 }  // namespace qm::art

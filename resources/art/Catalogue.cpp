@@ -13,8 +13,12 @@ constexpr QSize kButtonSize(26, 23);
 constexpr QSize kIconSize(32, 32);
 
 Artwork Panel(const char* name, QSize size, void (*draw)(Canvas&)) {
-    return {QString::fromLatin1(name), size, 1,  Ground::Opaque, Storage::SixteenColourBitmap,
-            Twin::DoubleSize, draw};
+    return {.name = QString::fromLatin1(name),
+            .size = size,
+            .ground = Ground::Opaque,
+            .storage = Storage::SixteenColourBitmap,
+            .twin = Twin::DoubleSize,
+            .draw = draw};
 }
 
 template <Arrow arrow, Press press>
@@ -24,21 +28,31 @@ void DrawButtonFace(Canvas& canvas) {
 
 template <Arrow arrow, Press press>
 Artwork Button(const char* name) {
-    return {QString::fromLatin1(name), kButtonSize, 1, Ground::Opaque,
-            Storage::SixteenColourBitmap, Twin::DoubleSize, DrawButtonFace<arrow, press>};
+    return {.name = QString::fromLatin1(name),
+            .size = kButtonSize,
+            .ground = Ground::Opaque,
+            .storage = Storage::SixteenColourBitmap,
+            .twin = Twin::DoubleSize,
+            .draw = DrawButtonFace<arrow, press>};
 }
 
 Artwork Icon(const char* name, void (*draw)(Canvas&)) {
-    return {QString::fromLatin1(name), kIconSize, 1, Ground::Transparent, Storage::Png,
-            Twin::DoubleSize, draw};
+    return {.name = QString::fromLatin1(name),
+            .size = kIconSize,
+            .ground = Ground::Transparent,
+            .storage = Storage::Png,
+            .twin = Twin::DoubleSize,
+            .draw = draw};
 }
 
-// The program's icon is drawn on a 16-pixel grid for 16 and 48 pixels and on a 32-pixel grid,
-// with more detail, for the other sizes.
+// Each size of the program's icon is drawn for itself, so none of them is a blurred copy.
 Artwork ApplicationIcon(int side) {
-    const int grid = side % 32 == 0 ? 32 : 16;
-    return {QStringLiteral("quillmaker-%1").arg(side), QSize(grid, grid), side / grid,
-            Ground::Transparent, Storage::Png, Twin::None, DrawApplicationIcon};
+    return {.name = QStringLiteral("quillmaker-%1").arg(side),
+            .size = QSize(side, side),
+            .ground = Ground::Transparent,
+            .storage = Storage::Png,
+            .twin = Twin::None,
+            .draw = DrawApplicationIcon};
 }
 }  // namespace
 

@@ -12,13 +12,11 @@ namespace qm::art {
 enum class Storage { SixteenColourBitmap, Png };
 enum class Twin { DoubleSize, None };
 
-// One picture of the program: the name it is loaded by, the size it is drawn at and how many
-// times larger it is painted (its pixels are size times scale), how it is stored, whether a
-// double-size twin is drawn for screens at 200 per cent, and the code that draws it.
+// One picture of the program: the name it is loaded by, its size in pixels, how it is stored,
+// whether a double-size twin is drawn for screens at 200 per cent, and the code that draws it.
 struct Artwork {
     QString name;
     QSize size;
-    int scale;
     Ground ground;
     Storage storage;
     Twin twin;

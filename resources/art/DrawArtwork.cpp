@@ -50,8 +50,7 @@ struct Drawn {
 };
 
 bool DrawAndSave(const Artwork& artwork, Twin twin, const QDir& output, Drawn& drawn) {
-    const int scale = twin == Twin::DoubleSize ? 2 * artwork.scale : artwork.scale;
-    Canvas canvas(artwork.size, scale, artwork.ground);
+    Canvas canvas(artwork.size, twin == Twin::DoubleSize ? 2 : 1, artwork.ground);
     artwork.draw(canvas);
     const QString fileName = FileNameOf(artwork, twin);
     if (!Save(artwork, canvas.Image(), output.filePath(fileName))) return false;
@@ -121,6 +120,4 @@ int Run(int argc, char** argv) {
 
 }  // namespace qm::art
 
-int main(int argc, char** argv) {
-    return qm::art::Run(argc, argv);
-}
+int main(int argc, char** argv) { return qm::art::Run(argc, argv); }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resources/art/Props.h"
+#include "resources/art/Quill.h"
 #include "resources/art/Shapes.h"
 
-// The icons are drawn on a 32-pixel grid (the application icon also on a 16-pixel one), with
+// The icons are drawn on a 32-pixel grid (the application icon on a grid of its own size), with
 // the same black outlines and top-left light as the panels, on a transparent ground.
 
 namespace qm::art {
@@ -18,8 +18,8 @@ QPainterPath Arc(QPointF centre, qreal radius, qreal startAngle, qreal sweep) {
     QPainterPath arc;
     arc.arcMoveTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
                   startAngle);
-    arc.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-              startAngle, sweep);
+    arc.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), startAngle,
+              sweep);
     return arc;
 }
 
@@ -29,10 +29,10 @@ void DrawIconPage(Canvas& canvas, const QRectF& sheet, qreal fold) {
         Polygon({sheet.topLeft(), sheet.topRight() - QPointF(fold, 0),
                  sheet.topRight() + QPointF(0, fold), sheet.bottomRight(), sheet.bottomLeft()});
     canvas.Draw(paper, Vga::White, Vga::Black);
-    canvas.Draw(Polygon({sheet.topRight() - QPointF(fold, 0),
-                         sheet.topRight() + QPointF(-fold, fold),
-                         sheet.topRight() + QPointF(0, fold)}),
-                Vga::Silver, Vga::Black);
+    canvas.Draw(
+        Polygon({sheet.topRight() - QPointF(fold, 0), sheet.topRight() + QPointF(-fold, fold),
+                 sheet.topRight() + QPointF(0, fold)}),
+        Vga::Silver, Vga::Black);
     const qreal unit = sheet.width() / 9;
     canvas.Fill(Box(sheet.x() + 1.5 * unit, sheet.y() + 1.5 * unit, 4 * unit, 1.2 * unit),
                 Vga::Navy);

@@ -3,8 +3,7 @@
 #include <QTransform>
 
 #include <algorithm>
-#include <functional>
-#include <vector>
+#include <array>
 
 #include "resources/art/Shapes.h"
 
@@ -23,14 +22,14 @@ struct Glyph {
     qreal advance;
 };
 
-QPainterPath Stem(qreal x, qreal top, qreal bottom = 0) {
-    return Box(x, top, kStem, bottom - top);
-}
+QPainterPath Stem(qreal x, qreal top, qreal bottom = 0) { return Box(x, top, kStem, bottom - top); }
+
+enum class Half { Upper, Lower };
 
 // The upper or lower half of a ring, used for arches and bowls.
-QPainterPath HalfRing(QPointF centre, qreal radiusX, qreal radiusY, bool upper) {
+QPainterPath HalfRing(QPointF centre, qreal radiusX, qreal radiusY, Half half) {
     const QPainterPath ring = Ring(centre, radiusX, radiusY, kStem);
-    const qreal top = upper ? centre.y() - radiusY - 1 : centre.y();
+    const qreal top = half == Half::Upper ? centre.y() - radiusY - 1 : centre.y();
     return ring.intersected(Box(centre.x() - radiusX - 1, top, 2 * radiusX + 2, radiusY + 1));
 }
 
@@ -42,22 +41,18 @@ Glyph LetterQ() {
 }
 
 Glyph LetterU() {
-    QPainterPath u = Stem(0, -kXHeight, -8).united(HalfRing({8.5, -8.5}, 8.5, 8.5, false));
+    QPainterPath u = Stem(0, -kXHeight, -8).united(HalfRing({8.5, -8.5}, 8.5, 8.5, Half::Lower));
     return {u.united(Stem(12, -kXHeight)), 17};
 }
 
-Glyph LetterI() {
-    return {Stem(0, -kXHeight).united(Box(0, -kAscender, kStem, kStem)), kStem};
-}
+Glyph LetterI() { return {Stem(0, -kXHeight).united(Box(0, -kAscender, kStem, kStem)), kStem}; }
 
-Glyph LetterL() {
-    return {Stem(0, -kAscender), kStem};
-}
+Glyph LetterL() { return {Stem(0, -kAscender), kStem}; }
 
 Glyph LetterM() {
     QPainterPath m = Stem(0, -kXHeight);
     for (const qreal left : {0.0, 12.0}) {
-        m = m.united(HalfRing({left + 8.5, -11.5}, 8.5, 8.5, true));
+        m = m.united(HalfRing({left + 8.5, -11.5}, 8.5, 8.5, Half::Upper));
         m = m.united(Stem(left + 12, -11.5));
     }
     return {m, 29};
@@ -82,14 +77,15 @@ Glyph LetterE() {
 }
 
 Glyph LetterR() {
-    const QPainterPath shoulder = HalfRing({12, -12}, 8.5, 8, true).intersected(Box(0, -21, 16, 9));
+    const QPainterPath shoulder =
+        HalfRing({12, -12}, 8.5, 8, Half::Upper).intersected(Box(0, -21, 16, 9));
     return {Stem(0, -kXHeight).united(shoulder), 14};
 }
 }  // namespace
 
 QPainterPath ProductNameLettering(const QRectF& box) {
-    const std::vector<std::function<Glyph()>> letters{
-        LetterQ, LetterU, LetterI, LetterL, LetterL, LetterM, LetterA, LetterK, LetterE, LetterR};
+    const std::vector<std::function<Glyph()>> letters{LetterQ, LetterU, LetterI, LetterL, LetterL,
+                                                      LetterM, LetterA, LetterK, LetterE, LetterR};
     QPainterPath word;
     qreal pen = 0;
     for (const auto& letter : letters) {

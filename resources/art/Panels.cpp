@@ -1,13 +1,39 @@
 #include "resources/art/Panels.h"
 
+#include <array>
+
 #include "resources/art/ArrowButtons.h"
+#include "resources/art/HomepageSheet.h"
 #include "resources/art/Lettering.h"
 #include "resources/art/Props.h"
+#include "resources/art/Quill.h"
 #include "resources/art/Shapes.h"
 
 namespace qm::art {
 
 namespace {
+// The ground behind every panel: a teal wall turning to navy towards the bottom.
+void DrawPanelBackdrop(Canvas& canvas) {
+    const QSizeF size = canvas.Size();
+    canvas.Blend(Box(0, 0, size.width(), size.height()), Vga::Teal, Vga::Navy,
+                 QLineF(0, size.height() * 0.2, 0, size.height() * 1.05));
+}
+
+// A sunken two-pixel frame round the whole picture, the way a Windows 3.1 dialog sets a picture
+// into its grey face.
+void DrawPanelFrame(Canvas& canvas) {
+    const qreal width = canvas.Size().width();
+    const qreal height = canvas.Size().height();
+    canvas.Fill(Box(0, 0, width, 1), Vga::Grey);
+    canvas.Fill(Box(0, 0, 1, height), Vga::Grey);
+    canvas.Fill(Box(0, height - 1, width, 1), Vga::White);
+    canvas.Fill(Box(width - 1, 0, 1, height), Vga::White);
+    canvas.Fill(Box(1, 1, width - 2, 1), Vga::Black);
+    canvas.Fill(Box(1, 1, 1, height - 2), Vga::Black);
+    canvas.Fill(Box(1, height - 2, width - 2, 1), Vga::Silver);
+    canvas.Fill(Box(width - 2, 1, 1, height - 3), Vga::Silver);
+}
+
 // Every tall panel shows the homepage sheet in the same place, its step's emblem below it.
 constexpr QPointF kSheetOrigin(22, 24);
 
@@ -53,43 +79,40 @@ void DrawIntroPanel(Canvas& canvas) {
     DrawTallPanel(canvas, Stage::Blank, [&] {
         const QPointF nib(76, 120);
         DrawHandwriting(canvas, nib, 44, 4);
-        DrawGlobe(canvas, {112, 238}, 38);
-        DrawInkwell(canvas, {50, 294});
-        DrawQuill(canvas, nib, 140, 58, Shadow::Cast);
+        DrawMonitor(canvas, {66, 206, 82, 84});
+        DrawInkwell(canvas, {40, 296});
+        DrawQuill(canvas, nib, 130, 58, Shadow::Cast);
     });
 }
 
 void DrawTitlePanel(Canvas& canvas) {
-    DrawTallPanel(canvas, Stage::Title, [&] {
-        DrawBlockLetterT(canvas, {42, 196}, 84);
-    });
+    DrawTallPanel(canvas, Stage::Title, [&] { DrawBlockLetterT(canvas, {42, 196}, 84); });
 }
 
 void DrawBackgroundPanel(Canvas& canvas) {
-    DrawTallPanel(canvas, Stage::Background, [&] {
-        DrawSwatchFan(canvas, {82, 292});
-    });
+    DrawTallPanel(canvas, Stage::Background, [&] { DrawSwatchFan(canvas, {82, 292}); });
 }
 
 void DrawPicturePanel(Canvas& canvas) {
-    DrawTallPanel(canvas, Stage::Picture, [&] {
-        DrawFramedPicture(canvas, {34, 194, 106, 86});
-    });
+    DrawTallPanel(canvas, Stage::Picture, [&] { DrawFramedPicture(canvas, {34, 194, 106, 86}); });
 }
 
 void DrawParagraphPanel(Canvas& canvas) {
-    DrawTallPanel(canvas, Stage::Paragraph, [&] {
-        DrawWritingPad(canvas, {42, 188, 96, 106});
-    });
+    DrawTallPanel(canvas, Stage::Paragraph, [&] { DrawWritingPad(canvas, {42, 188, 96, 106}); });
 }
 
 void DrawBulletsPanel(Canvas& canvas) {
     DrawTallPanel(canvas, Stage::Bullets, [&] {
-        constexpr Vga kColours[3][2]{
-            {Vga::Red, Vga::Maroon}, {Vga::Lime, Vga::Green}, {Vga::Aqua, Vga::Teal}};
+        struct BallColours {
+            Vga colour;
+            Vga shade;
+        };
+        constexpr std::array kBalls{BallColours{Vga::Red, Vga::Maroon},
+                                    BallColours{Vga::Lime, Vga::Green},
+                                    BallColours{Vga::Aqua, Vga::Teal}};
         qreal y = 208;
-        for (const auto& colours : kColours) {
-            DrawBall(canvas, {34, y}, 11, colours[0], colours[1]);
+        for (const BallColours& ball : kBalls) {
+            DrawBall(canvas, {34, y}, 11, ball.colour, ball.shade);
             DrawListEntry(canvas, {52, y}, 60);
             y += 34;
         }

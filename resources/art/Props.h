@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
 
@@ -8,41 +7,17 @@
 
 namespace qm::art {
 
-// The objects the pictures are made of. All are lit from the top left: highlights on their
-// upper and left edges, shade and shadows to the lower right.
-
-// A shape in its colour, outlined in black, its rim lit in `light` and shaded in `dark`.
-void DrawLit(Canvas& canvas, const QPainterPath& shape, Vga colour, Vga light, Vga dark);
-
-// The ground behind every panel: a teal wall turning to navy towards the bottom.
-void DrawPanelBackdrop(Canvas& canvas);
-
-// A sunken two-pixel frame round the whole picture, the way a Windows 3.1 dialog sets a picture
-// into its grey face.
-void DrawPanelFrame(Canvas& canvas);
-
-// How far the homepage has come: each step adds one part. The part of the current step is shown
-// in full colour, the parts of earlier steps in quiet greys; `Finished` shows everything in colour.
-enum class Stage { Blank, Title, Background, Picture, Paragraph, Bullets, Links, Email, Finished };
-
-inline constexpr QSizeF kSheetSize(112, 148);
-
-// A sheet of paper with a turned-down corner, showing the homepage as it stands at `stage`.
-void DrawHomepageSheet(Canvas& canvas, QPointF origin, Stage stage);
-
-enum class Shadow { Cast, None };
-
-// A goose quill, its nib at `nib`, `length` pixels long, rising at `angle` degrees above the
-// horizontal towards the right. Short quills leave out the barbs they have no room for.
-void DrawQuill(Canvas& canvas, QPointF nib, qreal length, qreal angle, Shadow shadow);
-
-// Handwriting: `lines` wavy lines of ink, each `width` long, the last one ending at `end`.
-void DrawHandwriting(Canvas& canvas, QPointF end, qreal width, int lines);
+// The objects the pictures show as the emblems of the wizard's steps, in the house style of
+// Canvas.h: lit from the top left, outlined in black, casting half-tone shadows.
 
 // A squat glass inkwell standing on `base` (the middle of its bottom edge).
 void DrawInkwell(Canvas& canvas, QPointF base);
 
-// A landscape photograph: sky, sun, hills and a tree, filling `box`.
+// A computer screen showing a homepage, the way a browser shows one; `box` holds the cabinet
+// and its foot.
+void DrawMonitor(Canvas& canvas, const QRectF& box);
+
+// A landscape photograph: sky, sun and hills, filling `box`.
 void DrawLandscape(Canvas& canvas, const QRectF& box);
 
 // A bevelled wooden frame round a landscape; `box` is the frame's outer edge.
@@ -66,7 +41,7 @@ void DrawGlobe(Canvas& canvas, QPointF centre, qreal radius);
 // Two steel chain links hooked into each other, the left one centred on `centre`.
 void DrawChainLinks(Canvas& canvas, QPointF centre);
 
-// A closed envelope with a stamp, filling `box`.
+// An envelope seen from the back, its flap sealed with red wax, filling `box`.
 void DrawEnvelope(Canvas& canvas, const QRectF& box);
 
 // A 3.5-inch floppy disk with its metal shutter and label, filling the square `box`.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
@@ -23,9 +24,7 @@ inline QPainterPath Oval(QPointF centre, qreal radiusX, qreal radiusY) {
     return path;
 }
 
-inline QPainterPath Disc(QPointF centre, qreal radius) {
-    return Oval(centre, radius, radius);
-}
+inline QPainterPath Disc(QPointF centre, qreal radius) { return Oval(centre, radius, radius); }
 
 inline QPainterPath Polygon(std::initializer_list<QPointF> corners) {
     QPainterPath path;
@@ -62,8 +61,12 @@ inline QPainterPath Band(QPointF from, QPointF to, qreal width) {
     return Polygon({from + across, to + across, to - across, from - across});
 }
 
-inline QPainterPath Moved(const QPainterPath& path, qreal dx, qreal dy) {
-    return path.translated(dx, dy);
+// Moves a drawing's origin to `origin` and turns it by `angle` degrees, clockwise on screen.
+inline QTransform Placement(QPointF origin, qreal angle) {
+    QTransform place;
+    place.translate(origin.x(), origin.y());
+    place.rotate(angle);
+    return place;
 }
 
 }  // namespace qm::art

@@ -6,7 +6,7 @@
 // it; a program with Qt but without a widget application finds that it does nothing.
 
 #include <QApplication>
-#include <QPointer>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -16,9 +16,33 @@ constexpr int kDone = 1;
 constexpr int kNothingDone = 0;
 
 // The look the application had before it was registered, to give back at unregistering.
-QString& PreviousStyleName() {
-    static QString name;
-    return name;
+struct PreviousLook {
+    QString styleName;
+    QPalette palette;
+};
+
+PreviousLook& Previous() {
+    static PreviousLook look;
+    return look;
+}
+
+// The classic three-dimensional colours: grey faces with white and dark grey bevels.
+QPalette ThreeDPalette(const QPalette& base) {
+    QPalette palette = base;
+    const QColor face(0xC0, 0xC0, 0xC0);
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
+        palette.setColor(QPalette::Active, role, face);
+        palette.setColor(QPalette::Inactive, role, face);
+        palette.setColor(QPalette::Disabled, role, face);
+    }
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    palette.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    return palette;
 }
 
 QApplication* WidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
@@ -30,7 +54,7 @@ extern "C" {
 __attribute__((visibility("default"))) int Ctl3dRegister(void*) {
     QApplication* application = WidgetApplication();
     if (application == nullptr) return kNothingDone;
-    PreviousStyleName() = QApplication::style()->name();
+    Previous() = PreviousLook{QApplication::style()->name(), QApplication::palette()};
     return kDone;
 }
 
@@ -39,15 +63,16 @@ __attribute__((visibility("default"))) int Ctl3dAutoSubclass(void*) {
     QStyle* bevelled = QStyleFactory::create(QStringLiteral("Windows"));
     if (bevelled == nullptr) return kNothingDone;
     QApplication::setStyle(bevelled);
+    QApplication::setPalette(ThreeDPalette(Previous().palette));
     return kDone;
 }
 
 __attribute__((visibility("default"))) int Ctl3dUnregister(void*) {
-    if (WidgetApplication() == nullptr || PreviousStyleName().isEmpty()) return kNothingDone;
-    if (QStyle* previous = QStyleFactory::create(PreviousStyleName())) {
-        QApplication::setStyle(previous);
-    }
-    PreviousStyleName().clear();
+    PreviousLook& previous = Previous();
+    if (WidgetApplication() == nullptr || previous.styleName.isEmpty()) return kNothingDone;
+    if (QStyle* style = QStyleFactory::create(previous.styleName)) QApplication::setStyle(style);
+    QApplication::setPalette(previous.palette);
+    previous = PreviousLook{};
     return kDone;
 }
 

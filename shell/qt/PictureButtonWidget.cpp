@@ -1,24 +1,20 @@
 #include "shell/qt/PictureButtonWidget.h"
 
+#include "resources/art/ArtworkLoader.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
 namespace qm {
 
-namespace {
-QPixmap LoadPicture(const QString& resourceName) {
-    return QPixmap(QStringLiteral(":/art/%1.bmp").arg(resourceName));
-}
-}  // namespace
-
 PictureButtonWidget::PictureButtonWidget(QWidget* parent) : QPushButton(parent) {
     setFlat(true);
 }
 
 void PictureButtonWidget::LoadPictures(const QString& name) {
-    normal_ = LoadPicture(name + QLatin1Char('U'));
-    pressed_ = LoadPicture(name + QLatin1Char('D'));
+    normal_ = LoadArtwork(name + QLatin1Char('U'), devicePixelRatioF());
+    pressed_ = LoadArtwork(name + QLatin1Char('D'), devicePixelRatioF());
     if (!normal_.isNull()) resize(normal_.deviceIndependentSize().toSize());
 }
 

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,9 @@
 namespace qm {
 
 namespace {
+
+// Icons are drawn at their own size, whatever their place in the template.
+constexpr int kIconSide = 32;
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -171,8 +175,8 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         }
         case ControlKind::Icon: {
             auto* icon = new QLabel(this);
-            const QPixmap picture(QStringLiteral(":/art/ICON%1.png").arg(text));
-            if (!picture.isNull()) icon->setPixmap(picture);
+            const QIcon picture(QStringLiteral(":/art/ICON%1.png").arg(text));
+            if (!picture.isNull()) icon->setPixmap(picture.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
             return icon;
         }
     }
