@@ -111,8 +111,8 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
         app.Run();
         player.RequireEnd();
     } catch (const ScriptError& error) {
-        err << "quillmaker-play: " << options.scriptPath << ":" << error.line << ": " << error.message
-            << '\n';
+        err << "quillmaker-play: " << options.scriptPath << ":" << error.line << ": "
+            << error.message << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
         return kExpectationFailed;

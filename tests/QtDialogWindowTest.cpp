@@ -83,13 +83,37 @@ TEST_F(QtDialogWindowTest, TabOrderIsTheTemplateOrder) {
     QWidget* widget = window.Widget(expected.front());
     for (std::size_t step = 0; step < expected.size(); ++step) {
         for (const ControlTemplate& control : dialog.dialogTemplate().controls) {
-            if (control.id != -1 && window.Widget(control.id) == widget) chain.push_back(control.id);
+            if (control.id != -1 && window.Widget(control.id) == widget)
+                chain.push_back(control.id);
         }
         do {
             widget = widget->nextInFocusChain();
         } while (widget->focusPolicy() != Qt::StrongFocus);
     }
     EXPECT_EQ(chain, expected);
+}
+
+TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
+    struct LabelCase {
+        int templateId;
+        int controlId;
+        const char* name;
+    };
+    const LabelCase cases[] = {
+        {IDD_TITLE, 1009, "Title (and document heading):"},
+        {IDD_TITLE, 1002, "Subheading (optional):"},
+        {IDD_BACKGROUND, 1031, "R"},
+        {IDD_BACKGROUND, 1008, "Use a GIF or JPG background image"},
+        {IDD_LINKS, 1004, "URL:"},
+        {IDD_COMPLETE, 1001, "File name:"},
+        {IDD_BULLETS, 1026, "Optional title for your list:"},
+    };
+    for (const LabelCase& c : cases) {
+        BareDialog dialog(platform, c.templateId);
+        QtDialogWindow window(dialog, nullptr);
+        EXPECT_EQ(window.Widget(c.controlId)->accessibleName().toStdString(), c.name)
+            << c.templateId << "/" << c.controlId;
+    }
 }
 
 TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
@@ -108,7 +132,8 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
     int notifications = 0;
     class CountingDialog final : public Dialog {
     public:
-        CountingDialog(Platform& platform, int& count) : Dialog(platform, IDD_BULLET_TEXT), count_(count) {}
+        CountingDialog(Platform& platform, int& count)
+            : Dialog(platform, IDD_BULLET_TEXT), count_(count) {}
         bool OnCommand(int, Notification) override { return ++count_ > 0; }
 
     private:

@@ -45,7 +45,9 @@ QPalette ThreeDPalette(const QPalette& base) {
     return palette;
 }
 
-QApplication* WidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()); }
+QApplication* WidgetApplication() {
+    return qobject_cast<QApplication*>(QCoreApplication::instance());
+}
 
 }  // namespace
 

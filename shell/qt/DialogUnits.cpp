@@ -7,8 +7,8 @@
 namespace qm {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    const QString family = QString::fromUtf8(dialogTemplate.fontName.data(),
-                                             static_cast<qsizetype>(dialogTemplate.fontName.size()));
+    const QString family = QString::fromUtf8(
+        dialogTemplate.fontName.data(), static_cast<qsizetype>(dialogTemplate.fontName.size()));
     QFont font(family, dialogTemplate.fontPoints);
     if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0) return font;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -34,10 +34,11 @@ constexpr qreal kWideningStep = 0.02;
 
 bool TextFits(const ControlTemplate& control, BaseUnits units, const QFontMetricsF& metrics) {
     const QRect place = ToPixels(control.rect, units);
-    const QString text = QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+    const QString text =
+        QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
     if (control.kind == ControlKind::Text) {
-        const QRectF needed = metrics.boundingRect(QRectF(0, 0, place.width(), 1e6),
-                                                   Qt::TextWordWrap, text);
+        const QRectF needed =
+            metrics.boundingRect(QRectF(0, 0, place.width(), 1e6), Qt::TextWordWrap, text);
         return needed.width() <= place.width() && needed.height() <= place.height() + 1;
     }
     return metrics.horizontalAdvance(text) + kIndicatorRoom <= place.width();

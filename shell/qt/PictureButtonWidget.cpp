@@ -8,9 +8,7 @@
 
 namespace qm {
 
-PictureButtonWidget::PictureButtonWidget(QWidget* parent) : QPushButton(parent) {
-    setFlat(true);
-}
+PictureButtonWidget::PictureButtonWidget(QWidget* parent) : QPushButton(parent) { setFlat(true); }
 
 void PictureButtonWidget::LoadPictures(const QString& name) {
     normal_ = LoadArtwork(name + QLatin1Char('U'), devicePixelRatioF());

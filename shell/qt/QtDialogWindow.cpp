@@ -40,7 +40,8 @@ QString ToQString(std::string_view text) {
 // What a list box shows of an item: one line, whatever the item holds.
 QString ShownItemText(const QString& text) {
     QString line = text;
-    line.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line;
 }
 
@@ -59,12 +60,12 @@ const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate,
         const DialogRect& label = candidate.rect;
         const bool sameLine = label.y < at.y + at.height && label.y + label.height > at.y;
         const bool onTheLeft = sameLine && label.x + label.width <= at.x + 1;
-        const bool above = label.y + label.height <= at.y + 1 &&
-                           label.x < at.x + at.width && label.x + label.width > at.x;
+        const bool above = label.y + label.height <= at.y + 1 && label.x < at.x + at.width &&
+                           label.x + label.width > at.x;
         if (!onTheLeft && !above) continue;
         // A label on the left counts as nearer than any above it.
-        const int distance = onTheLeft ? at.x - (label.x + label.width)
-                                       : 1000 + at.y - (label.y + label.height);
+        const int distance =
+            onTheLeft ? at.x - (label.x + label.width) : 1000 + at.y - (label.y + label.height);
         if (best == nullptr || distance < bestDistance) {
             best = &candidate;
             bestDistance = distance;
@@ -109,23 +110,27 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::PushButton: {
             auto* button = new QPushButton(text, this);
             button->setDefault(layout.Has(style::Default));
-            connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { Notify(id, Notification::Clicked); });
             return button;
         }
         case ControlKind::PictureButton: {
             auto* button = new PictureButtonWidget(this);
             button->setAccessibleName(text);
-            connect(button, &QPushButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id] { Notify(id, Notification::Clicked); });
             return button;
         }
         case ControlKind::CheckBox: {
             auto* box = new QCheckBox(text, this);
-            connect(box, &QCheckBox::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            connect(box, &QCheckBox::clicked, this,
+                    [this, id] { Notify(id, Notification::Clicked); });
             return box;
         }
         case ControlKind::RadioButton: {
             auto* radio = new QRadioButton(text, this);
-            connect(radio, &QRadioButton::clicked, this, [this, id] { Notify(id, Notification::Clicked); });
+            connect(radio, &QRadioButton::clicked, this,
+                    [this, id] { Notify(id, Notification::Clicked); });
             return radio;
         }
         case ControlKind::Edit: {
@@ -133,8 +138,8 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
             if (layout.Has(style::MultiLine)) {
                 auto* lines = new QPlainTextEdit(this);
                 lines->setTabChangesFocus(true);
-                lines->setVerticalScrollBarPolicy(layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn
-                                                                             : Qt::ScrollBarAlwaysOff);
+                lines->setVerticalScrollBarPolicy(
+                    layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
                 if (!layout.Has(style::WantReturn)) lines->installEventFilter(this);
                 connect(lines, &QPlainTextEdit::textChanged, this, [this, id] {
                     if (!settingText_) Notify(id, Notification::Changed);
@@ -142,7 +147,8 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                 edit = lines;
             } else {
                 auto* line = new QLineEdit(this);
-                connect(line, &QLineEdit::textEdited, this, [this, id] { Notify(id, Notification::Changed); });
+                connect(line, &QLineEdit::textEdited, this,
+                        [this, id] { Notify(id, Notification::Changed); });
                 edit = line;
             }
             if (const ControlTemplate* label = LabelOf(template_, layout)) {
@@ -162,10 +168,12 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
-            label->setAlignment(Qt::AlignTop | (layout.Has(style::Centered) ? Qt::AlignHCenter : Qt::AlignLeft));
+            label->setAlignment(Qt::AlignTop |
+                                (layout.Has(style::Centered) ? Qt::AlignHCenter : Qt::AlignLeft));
             return label;
         }
-        case ControlKind::GroupBox: return new QGroupBox(text, this);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, this);
         case ControlKind::Separator: {
             auto* rule = new QFrame(this);
             rule->setFrameShape(QFrame::Box);
@@ -176,7 +184,8 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::Icon: {
             auto* icon = new QLabel(this);
             const QIcon picture(QStringLiteral(":/art/ICON%1.png").arg(text));
-            if (!picture.isNull()) icon->setPixmap(picture.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
+            if (!picture.isNull())
+                icon->setPixmap(picture.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
             return icon;
         }
     }
@@ -282,7 +291,9 @@ void QtDialogWindow::SetCheck(int controlId, int state) {
 
 bool QtDialogWindow::IsEnabled(int controlId) const { return At(controlId).widget->isEnabled(); }
 
-void QtDialogWindow::Enable(int controlId, bool enabled) { At(controlId).widget->setEnabled(enabled); }
+void QtDialogWindow::Enable(int controlId, bool enabled) {
+    At(controlId).widget->setEnabled(enabled);
+}
 
 int QtDialogWindow::Focus() const {
     const QWidget* focused = focusWidget();
@@ -292,7 +303,9 @@ int QtDialogWindow::Focus() const {
     return -1;
 }
 
-void QtDialogWindow::SetFocus(int controlId) { At(controlId).widget->setFocus(Qt::OtherFocusReason); }
+void QtDialogWindow::SetFocus(int controlId) {
+    At(controlId).widget->setFocus(Qt::OtherFocusReason);
+}
 
 void QtDialogWindow::SelectAllText(int controlId) {
     QWidget* widget = At(controlId).widget;

@@ -25,29 +25,38 @@ void WhitenCustomColors() {
 
 QMessageBox::Icon ToQtIcon(BoxIcon icon) {
     switch (icon) {
-        case BoxIcon::Warning: return QMessageBox::Warning;
-        case BoxIcon::Question: return QMessageBox::Question;
-        case BoxIcon::Error: break;
+        case BoxIcon::Warning:
+            return QMessageBox::Warning;
+        case BoxIcon::Question:
+            return QMessageBox::Question;
+        case BoxIcon::Error:
+            break;
     }
     return QMessageBox::Critical;
 }
 
 QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
     switch (buttons) {
-        case BoxButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case BoxButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case BoxButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case BoxButtons::Ok: break;
+        case BoxButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
 
 int FromQtButton(int button) {
     switch (button) {
-        case QMessageBox::Yes: return IDYES;
-        case QMessageBox::No: return IDNO;
-        case QMessageBox::Ok: return IDOK;
-        default: return IDCANCEL;
+        case QMessageBox::Yes:
+            return IDYES;
+        case QMessageBox::No:
+            return IDNO;
+        case QMessageBox::Ok:
+            return IDOK;
+        default:
+            return IDCANCEL;
     }
 }
 
@@ -120,8 +129,8 @@ int QtUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon ic
 
 std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
     const bool saving = request.mode == FileDialogMode::Save;
-    QFileDialog dialog(WindowOf(request.owner), saving ? QStringLiteral("Save As")
-                                                       : QStringLiteral("Open"));
+    QFileDialog dialog(WindowOf(request.owner),
+                       saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // A name that does not exist yet may be typed in either mode; the program decides.
     dialog.setFileMode(QFileDialog::AnyFile);
