@@ -10,10 +10,6 @@ FrameWindow::~FrameWindow() = default;
 
 void FrameWindow::Create(std::string_view title) { title_ = title; }
 
-void FrameWindow::Show() { visible_ = true; }
-
-void FrameWindow::Hide() { visible_ = false; }
-
 void FrameWindow::PostClose() {
     application_.platform().ui.PostMessage([this] { OnClose(); });
 }

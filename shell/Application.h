@@ -10,8 +10,8 @@ namespace qm {
 
 class Application;
 
-// A top-level window of the application. The program's only one, its main window, is created
-// hidden and never shown.
+// A top-level window of the application. The program's only one, its main window, has nothing
+// to show: it exists to own the run and to end the application when it closes.
 class FrameWindow {
 public:
     explicit FrameWindow(Application& application);
@@ -19,11 +19,8 @@ public:
     FrameWindow(const FrameWindow&) = delete;
     FrameWindow& operator=(const FrameWindow&) = delete;
 
-    // Creates the window with a title; it stays hidden until shown.
+    // Creates the window with a title. It is never shown.
     void Create(std::string_view title);
-    void Show();
-    void Hide();
-    bool isVisible() const { return visible_; }
     const std::string& title() const { return title_; }
 
     // Posts a close message to the window; it is handled once the message loop runs.
@@ -38,7 +35,6 @@ protected:
 private:
     Application& application_;
     std::string title_;
-    bool visible_ = false;
 };
 
 // The application object: start-up, then the message loop, then shutdown.

@@ -1,5 +1,5 @@
-// Start-up and shutdown: the 3D controls around the whole wizard, a main window that is never
-// shown, and a close that the message loop handles.
+// Start-up and shutdown: the 3D controls around the whole wizard, and a main window whose
+// posted close the message loop handles.
 
 #include "resources/ResourceIds.h"
 #include "shell/Os.h"
@@ -89,21 +89,18 @@ TEST_F(WizardAppTest, RunsTheWizardBetweenRegisteringAndUnregisteringThe3dContro
     EXPECT_EQ(app.mainWindow(), nullptr);  // closed by the message loop
 }
 
-TEST_F(WizardAppTest, MainWindowIsNeverShownAndTheLoopEndsWithItsClose) {
+TEST_F(WizardAppTest, TheLoopEndsWithTheCloseOfTheMainWindow) {
     test::MemoryOs os;
     Platform platform{ui, os};
-    bool visibleDuringWizard = true;
     std::string title;
     ui.modalRuns.push_back([](Dialog&) { return IDCANCEL; });
     WizardApp app(platform);
     ui.PostMessage([&] {
         // Runs first in the loop: the close that the frame posted comes after it.
         ASSERT_NE(app.mainWindow(), nullptr);
-        visibleDuringWizard = app.mainWindow()->isVisible();
         title = app.mainWindow()->title();
     });
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_FALSE(visibleDuringWizard);
     EXPECT_EQ(title, "Quillmaker");
     EXPECT_EQ(app.mainWindow(), nullptr);
 }

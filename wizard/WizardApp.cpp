@@ -9,7 +9,6 @@ WizardApp::WizardApp(Platform& platform) : Application(platform) {}
 bool WizardApp::StartUp() {
     threeDControls_.Load3dControls(platform().os, this);
     SetMainWindow(std::make_unique<CMainFrame>(*this));
-    mainWindow()->Hide();
     return true;
 }
 
