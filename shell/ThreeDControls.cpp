@@ -1,5 +1,6 @@
 #include "shell/ThreeDControls.h"
 
+#include "resources/ResourceIds.h"
 #include "shell/Os.h"
 #include "shell/Strings.h"
 
@@ -8,9 +9,6 @@
 namespace qm {
 
 namespace {
-// The string that holds the library's file name.
-constexpr int kLibraryNameString = 30;
-
 // Looks up one entry point and stores it when the library has it.
 template <typename Pointer>
 bool FindEntryPoint(const SharedLibrary& library, const char* name, Pointer& stored) {
@@ -26,7 +24,7 @@ ThreeDControls::ThreeDControls() = default;
 ThreeDControls::~ThreeDControls() = default;
 
 bool ThreeDControls::Load3dControls(Os& os, void* instance) {
-    library_ = os.LoadLibrary(LoadString(kLibraryNameString));
+    library_ = os.LoadLibrary(LoadString(IDS_CTL3D_LIBRARY));
     if (!library_) return false;
     // In this order, stopping at the first that is missing.
     const bool complete = FindEntryPoint(*library_, "Ctl3dRegister", register_) &&

@@ -1,14 +1,16 @@
 #include "shell/qt/DialogUnits.h"
 
+#include "shell/qt/QtText.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 
 namespace qm {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    const QString family = QString::fromUtf8(
-        dialogTemplate.fontName.data(), static_cast<qsizetype>(dialogTemplate.fontName.size()));
+    const QString family = ToWidgetText(dialogTemplate.fontName);
     QFont font(family, dialogTemplate.fontPoints);
     if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0) return font;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -34,8 +36,7 @@ constexpr qreal kWideningStep = 0.02;
 
 bool TextFits(const ControlTemplate& control, BaseUnits units, const QFontMetricsF& metrics) {
     const QRect place = ToPixels(control.rect, units);
-    const QString text =
-        QString::fromUtf8(control.text.data(), static_cast<qsizetype>(control.text.size()));
+    const QString text = ToWidgetText(control.text);
     if (control.kind == ControlKind::Text) {
         const QRectF needed =
             metrics.boundingRect(QRectF(0, 0, place.width(), 1e6), Qt::TextWordWrap, text);
@@ -58,9 +59,7 @@ bool EveryTextFits(BaseUnits units, const QFontMetricsF& metrics) {
     return true;
 }
 
-}  // namespace
-
-BaseUnits DialogBaseUnits(const QFont& font) {
+BaseUnits FittingBaseUnits(const QFont& font) {
     const BaseUnits measured = BaseUnitsOf(font);
     const QFontMetricsF metrics(font);
     for (qreal widening = 1; widening <= kMostWidening; widening += kWideningStep) {
@@ -68,6 +67,16 @@ BaseUnits DialogBaseUnits(const QFont& font) {
         if (EveryTextFits(widened, metrics)) return widened;
     }
     return BaseUnits{measured.width * kMostWidening, measured.height};
+}
+
+}  // namespace
+
+BaseUnits DialogBaseUnits(const QFont& font) {
+    // Every dialog of a run uses the same font: its texts are measured once, not per showing.
+    static QHash<QString, BaseUnits> measured;
+    const QString key = font.key();
+    if (!measured.contains(key)) measured.insert(key, FittingBaseUnits(font));
+    return measured.value(key);
 }
 
 QRect ToPixels(const DialogRect& rect, BaseUnits units) {

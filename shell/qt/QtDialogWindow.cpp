@@ -33,10 +33,6 @@ namespace {
 // Icons are drawn at their own size, whatever their place in the template.
 constexpr int kIconSide = 32;
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // What a list box shows of an item: one line, whatever the item holds.
 QString ShownItemText(const QString& text) {
     QString line = text;
@@ -74,6 +70,11 @@ const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate,
     return best;
 }
 
+// A label's text as an accessible name: without its mnemonic marks.
+QString LabelName(const ControlTemplate& label) {
+    return ToWidgetText(label.text).remove(QLatin1Char('&'));
+}
+
 }  // namespace
 
 QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner)
@@ -81,7 +82,7 @@ QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner)
                          Qt::WindowCloseButtonHint),
       dialog_(dialog),
       template_(dialog.dialogTemplate()) {
-    setWindowTitle(ToQString(template_.caption));
+    setWindowTitle(ToWidgetText(template_.caption));
     setFont(DialogFont(template_));
     Build();
 }
@@ -152,7 +153,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                 edit = line;
             }
             if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                edit->setAccessibleName(ToWidgetText(label->text).remove(QLatin1Char('&')));
+                edit->setAccessibleName(LabelName(*label));
             }
             return edit;
         }
@@ -160,7 +161,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                list->setAccessibleName(ToWidgetText(label->text));
+                list->setAccessibleName(LabelName(*label));
             }
             return list;
         }
