@@ -6,6 +6,7 @@
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/UserActionObserver.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -219,7 +220,17 @@ void QtDialogWindow::ChainTabOrder() {
 }
 
 void QtDialogWindow::Notify(int controlId, Notification notification) {
-    if (!ending_) dialog_.Command(controlId, notification);
+    if (!ending_) Perform(UserAction{UserAction::Kind::Control, controlId, notification});
+}
+
+void QtDialogWindow::Perform(const UserAction& action) {
+    if (observer_ != nullptr) observer_->Acting(*this, action);
+    if (action.kind == UserAction::Kind::Control) {
+        dialog_.Command(action.controlId, action.notification);
+    } else {
+        dialog_.Command(IDCANCEL, Notification::Clicked);
+    }
+    if (observer_ != nullptr) observer_->Acted(*this);
 }
 
 const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
@@ -385,7 +396,7 @@ void QtDialogWindow::End(int result) {
     done(result);
 }
 
-void QtDialogWindow::reject() { dialog_.Command(IDCANCEL, Notification::Clicked); }
+void QtDialogWindow::reject() { Perform(UserAction{UserAction::Kind::Escape}); }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
     if (ending_) {
@@ -393,7 +404,7 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    dialog_.Command(IDCANCEL, Notification::Clicked);
+    Perform(UserAction{UserAction::Kind::Close});
 }
 
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {

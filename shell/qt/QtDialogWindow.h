@@ -13,6 +13,8 @@ class QButtonGroup;
 namespace qm {
 
 class Dialog;
+class UserActionObserver;
+struct UserAction;
 
 // A dialog on real widgets, built from its template in dialog units. Clicks and typed text
 // reach the program as the dialog's control notifications; what the program sets through this
@@ -25,6 +27,8 @@ public:
     QWidget* Widget(int controlId) const;
     // Whether the dialog has ended; its result is then result().
     bool hasEnded() const { return ending_; }
+    // Tells `observer` (null: nobody) of what the user does here from now on.
+    void SetObserver(UserActionObserver* observer) { observer_ = observer; }
 
     std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
@@ -63,6 +67,8 @@ private:
     void GroupRadioButtons();
     void ChainTabOrder();
     void Notify(int controlId, Notification notification);
+    // Hands what the user did to the dialog, telling the observer before and after.
+    void Perform(const UserAction& action);
     const Control& At(int controlId) const;
 
     Dialog& dialog_;
@@ -70,6 +76,7 @@ private:
     std::vector<Control> controls_;
     bool ending_ = false;
     bool settingText_ = false;  // the program, not the user, is changing a text
+    UserActionObserver* observer_ = nullptr;
 };
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include "shell/script/ScriptError.h"
 
 #include <charconv>
+#include <utility>
 
 namespace qm {
 
@@ -33,11 +34,21 @@ std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber)
         }
         if (++at == line.size()) break;
         switch (line[at]) {
-            case '\\': text += '\\'; break;
-            case '"': text += '"'; break;
-            case 'r': text += '\r'; break;
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
+            case '\\':
+                text += '\\';
+                break;
+            case '"':
+                text += '"';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
             case 'x': {
                 const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
                 const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
@@ -83,13 +94,24 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
 Script::Script(std::istream& input) : input_(input) {}
 
 std::optional<ScriptLine> Script::Next() {
+    if (readAhead_) return std::exchange(readAhead_, std::nullopt);
+    return ReadAction();
+}
+
+bool Script::AtEnd() {
+    if (!readAhead_) readAhead_ = ReadAction();
+    return !readAhead_;
+}
+
+std::optional<ScriptLine> Script::ReadAction() {
     std::string text;
     while (std::getline(input_, text)) {
         ++lineNumber_;
         const std::size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
         std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
-        ScriptLine line{lineNumber_, std::move(words.front()), {}};
+        if (text.ends_with('\r')) text.pop_back();
+        ScriptLine line{lineNumber_, std::move(words.front()), {}, std::move(text)};
         line.words.assign(std::make_move_iterator(words.begin() + 1),
                           std::make_move_iterator(words.end()));
         return line;
@@ -114,8 +136,8 @@ const std::string& ScriptLine::Word(std::size_t index) const {
 
 void ScriptLine::ExpectWords(std::size_t count) const {
     if (words.size() != count) {
-        throw ScriptError{number, verb + " takes " + std::to_string(count) + " word" +
-                                      (count == 1 ? "" : "s")};
+        throw ScriptError{
+            number, verb + " takes " + std::to_string(count) + " word" + (count == 1 ? "" : "s")};
     }
 }
 

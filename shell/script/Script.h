@@ -12,6 +12,7 @@ struct ScriptLine {
     int number = 0;
     std::string verb;
     std::vector<std::string> words;
+    std::string text;  // the line as written, without its line end
 
     // Word `index` as a number; a ScriptError when it is missing or not a number.
     int Number(std::size_t index) const;
@@ -30,12 +31,17 @@ public:
 
     // The next action, or nothing at the end of the script.
     std::optional<ScriptLine> Next();
+    // Whether no action is left. Reads ahead to the next action, which Next() then returns.
+    bool AtEnd();
     // The number that the line after the last one read would have.
     int nextLineNumber() const { return lineNumber_ + 1; }
 
 private:
+    std::optional<ScriptLine> ReadAction();
+
     std::istream& input_;
     int lineNumber_ = 0;
+    std::optional<ScriptLine> readAhead_;
 };
 
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.

@@ -1,0 +1,132 @@
+#include "app/DesktopRun.h"
+
+#include "shell/FileError.h"
+#include "shell/posix/StagedFile.h"
+#include "shell/qt/QtPlayedUi.h"
+#include "shell/qt/QtUi.h"
+#include "shell/qt/SessionRecorder.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptError.h"
+#include "shell/script/ScriptPlayer.h"
+#include "shell/script/Transcript.h"
+#include "wizard/WizardApp.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace qm {
+
+namespace {
+
+constexpr int kRecordingFailed = 1;
+constexpr int kUnusableScript = 2;
+
+int RunWizard(Ui& ui, Os& os) {
+    Platform platform{ui, os};
+    WizardApp app(platform);
+    return app.Run();
+}
+
+// The recording: a staged file that replaces FILE when the run is over. A failed write stops
+// the recording and keeps FILE as it was; the run itself goes on.
+class Recording {
+public:
+    Recording(const std::string& path, std::ostream& err)
+        : file_(path), err_(err), recorder_([this](std::string_view line) { Write(line); }) {}
+
+    SessionRecorder& recorder() { return recorder_; }
+
+    // Puts the recording in place; false when it could not be written.
+    bool Finish() {
+        if (failed_) return false;
+        try {
+            file_.Commit();
+            return true;
+        } catch (const FileError& error) {
+            Fail(error);
+            return false;
+        }
+    }
+
+private:
+    void Write(std::string_view line) {
+        if (failed_) return;
+        try {
+            file_.WriteLine(line);
+        } catch (const FileError& error) {
+            Fail(error);
+        }
+    }
+
+    void Fail(const FileError& error) {
+        failed_ = true;
+        err_ << "quillmaker: the recording stopped: " << error.what() << " What was recorded is in "
+             << file_.temporaryPath() << ".\n";
+    }
+
+    StagedFile file_;
+    std::ostream& err_;
+    SessionRecorder recorder_;
+    bool failed_ = false;
+};
+
+// Plays the script, then hands the run to the user.
+int Resume(std::istream& input, const std::string& path, Recording* recording, Os& os,
+           std::ostream& err) {
+    Script script(input);
+    std::ostream nowhere(nullptr);
+    Transcript transcript(nowhere);
+    ScriptPlayer player(script, transcript);
+    QtPlayedUi ui(player, {}, ScriptEnd::HandOver, QString::fromLocal8Bit(path.c_str()));
+    if (recording != nullptr) {
+        player.TellPlayedLines([recording](const ScriptLine& line) {
+            recording->recorder().WritePlayedLine(line.text);
+        });
+        ui.SetObserver(&recording->recorder());
+    }
+    const int status = RunWizard(ui, os);
+    if (ui.handedOver()) return status;
+    try {
+        player.RequireEnd();
+    } catch (const ScriptError& error) {
+        err << "quillmaker: " << path << ":" << error.line << ": " << error.message << '\n';
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options, Os& os, std::ostream& err) {
+    std::ifstream script;
+    if (!options.resumePath.empty()) {
+        script.open(options.resumePath, std::ios::binary);
+        if (!script) {
+            err << "quillmaker: cannot read " << options.resumePath << '\n';
+            return kUnusableScript;
+        }
+    }
+    std::optional<Recording> recording;
+    if (!options.recordPath.empty()) {
+        try {
+            recording.emplace(options.recordPath, err);
+        } catch (const FileError& error) {
+            err << "quillmaker: cannot record: " << error.what() << '\n';
+            return kRecordingFailed;
+        }
+    }
+    Recording* recorded = recording ? &*recording : nullptr;
+    int status = 0;
+    if (!options.resumePath.empty()) {
+        status = Resume(script, options.resumePath, recorded, os, err);
+    } else {
+        QtUi ui;
+        if (recorded != nullptr) ui.SetObserver(&recorded->recorder());
+        status = RunWizard(ui, os);
+    }
+    if (recorded != nullptr && !recorded->Finish() && status == 0) status = kRecordingFailed;
+    return status;
+}
+
+}  // namespace qm
