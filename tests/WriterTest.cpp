@@ -32,7 +32,6 @@ using test::MemoryOs;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPagePath = "C:\\WEB\\HOME.HTM";
-constexpr const char* kDefaultTitle = "A Quillmaker-created Homepage";
 constexpr const char* kWriteError =
     "An error was encountered writing to the file specified in the completion screen. Please "
     "enter another file name as well as check disk space and permissions.";
@@ -221,8 +220,11 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     ASSERT_EQ(WriteHomepage(wizard), 0);
     const std::string& page = os.files[kPagePath];
     const char* const marks[] = {
-        "</HEAD>",      "<H1>Ann's page</H1>", "<IMG SRC=", "<P>\r\n", "<UL>", "Favorite Links",
-        "mine.example", "Quillmaker's Favorite Links", "mailto:", "This page was created using ",
+        "</HEAD>",      "<H1>Ann's page</H1>",
+        "<IMG SRC=",    "<P>\r\n",
+        "<UL>",         "Favorite Links",
+        "mine.example", "Quillmaker's Favorite Links",
+        "mailto:",      "This page was created using ",
     };
     std::size_t last = 0;
     for (const char* mark : marks) {
@@ -287,15 +289,27 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
     const std::string h3Advice =
         "<!-- ** Suggestion: If you want less emphasis here you can use H3 instead ** -->";
     const Case cases[] = {
-        {"both flags", "", 1, 1,
+        {"both flags",
+         "",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "<HR>", "</CENTER>"}},
-        {"subheading", "S", 1, 1,
+        {"subheading",
+         "S",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>S</H2>", "", "<HR>",
           "</CENTER>"}},
-        {"blank subheading", "  ", 0, 0,
+        {"blank subheading",
+         "  ",
+         0,
+         0,
          {"<BODY>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>  </H2>", ""}},
         {"no flags", "", 0, 0, {"<BODY>", "", "<H1>T</H1>", "", ""}},
-        {"centred without rule", "", 1, 0,
+        {"centred without rule",
+         "",
+         1,
+         0,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "</CENTER>"}},
         {"rule without centring", "", 0, 1, {"<BODY>", "", "<H1>T</H1>", "", "", "<HR>"}},
     };
@@ -433,7 +447,9 @@ const SectionCase kSectionCases[] = {
      &HomepageWriter::WriteParagraph,
      {}},
     {"bullets without title",
-     [](HomepageWizard& w) { w.bulletsPage().bulletItems = {"first", "second"}; },
+     [](HomepageWizard& w) {
+         w.bulletsPage().bulletItems = {"first", "second"};
+     },
      &HomepageWriter::WriteBulletList,
      {"", kBulletAdvice, "<UL>", "<LI>first", "<LI>second", "</UL>"}},
     {"bullets with title",
@@ -532,9 +548,14 @@ struct FavoriteRow {
 
 // The rows in the order of the page, with their fixed titles.
 const FavoriteRow kFavoriteRows[] = {
-    {12, "Yahoo"},          {20, "WEB Crawler"}, {23, "Guide to Writing HTML"},
-    {19, "NCSA What's New"}, {14, "Dilbert"},     {15, "PC Magazine"},
-    {16, "The Whitehouse"}, {17, "Stock Market Quotes"},
+    {12, "Yahoo"},
+    {20, "WEB Crawler"},
+    {23, "Guide to Writing HTML"},
+    {19, "NCSA What's New"},
+    {14, "Dilbert"},
+    {15, "PC Magazine"},
+    {16, "The Whitehouse"},
+    {17, "Stock Market Quotes"},
 };
 
 TEST_F(WriterTest, FavoriteLinksAreEightRowsInPageOrder) {
@@ -560,8 +581,9 @@ TEST_F(WriterTest, FavoriteLinksFollowTheirAdviceWhenChosen) {
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteLinks));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
-              (Lines{"", "", "<!-- ** Suggestion: You can delete this if you no longer want them. "
-                             "** -->",
+              (Lines{"", "",
+                     "<!-- ** Suggestion: You can delete this if you no longer want them. "
+                     "** -->",
                      "", "<H3>Quillmaker's Favorite Links</H3>"}));
 }
 
