@@ -230,7 +230,7 @@ void QtDialogWindow::Perform(const UserAction& action) {
     } else {
         dialog_.Command(IDCANCEL, Notification::Clicked);
     }
-    if (observer_ != nullptr) observer_->Acted(*this);
+    if (observer_ != nullptr) observer_->Acted(*this, action);
 }
 
 const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {

@@ -25,6 +25,7 @@ public:
 
     // The widget of a control, or null.
     QWidget* Widget(int controlId) const;
+    int templateId() const { return template_.id; }
     // Whether the dialog has ended; its result is then result().
     bool hasEnded() const { return ending_; }
     // Tells `observer` (null: nobody) of what the user does here from now on.

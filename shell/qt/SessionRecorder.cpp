@@ -83,12 +83,18 @@ void SessionRecorder::UserTakesOver(QtDialogWindow& window) {
     if (OpenDialog* open = Find(window)) open->seen = Look(*open);
 }
 
+namespace {
+
+// Typing goes on until the next action, which finds the edit's final text.
+bool IsTyping(const UserAction& action) {
+    return action.kind == UserAction::Kind::Control && action.notification != Notification::Clicked;
+}
+
+}  // namespace
+
 void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
     OpenDialog* open = Find(window);
-    if (open == nullptr) return;
-    // Typing goes on until the next action, which finds the edit's final text.
-    if (action.kind == UserAction::Kind::Control && action.notification != Notification::Clicked)
-        return;
+    if (open == nullptr || IsTyping(action)) return;
     CatchUp(*open);
     const int focus = window.Focus();
     open->focusBefore = focus;
@@ -117,9 +123,9 @@ void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
     open->focusPlayed = action.controlId;
 }
 
-void SessionRecorder::Acted(QtDialogWindow& window) {
+void SessionRecorder::Acted(QtDialogWindow& window, const UserAction& action) {
     OpenDialog* open = Find(window);
-    if (open == nullptr) return;
+    if (open == nullptr || IsTyping(action)) return;
     const int focusBefore = open->focusBefore;
     open->seen = Look(*open);
     // Unless the program moved the focus, it stays where the played line put it.
@@ -203,10 +209,11 @@ SessionRecorder::Seen SessionRecorder::Look(const OpenDialog& open) const {
     seen.focus = open.window->Focus();
     for (const ControlTemplate& control : open.layout->controls) {
         if (control.id == -1) continue;
-        if (control.kind == ControlKind::Edit)
-            seen.texts[control.id] = open.window->Text(control.id);
+        if (control.kind == ControlKind::Edit) {
+            seen.texts.emplace_back(control.id, open.window->Text(control.id));
+        }
         if (control.kind == ControlKind::ListBox) {
-            seen.selections[control.id] = open.window->ListSelection(control.id);
+            seen.selections.emplace_back(control.id, open.window->ListSelection(control.id));
         }
     }
     return seen;

@@ -5,9 +5,9 @@
 #include <QObject>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -38,7 +38,7 @@ public:
     void DialogEnded(QtDialogWindow& window) override;
     void UserTakesOver(QtDialogWindow& window) override;
     void Acting(QtDialogWindow& window, const UserAction& action) override;
-    void Acted(QtDialogWindow& window) override;
+    void Acted(QtDialogWindow& window, const UserAction& action) override;
     void BoxAnswered(int result) override;
     void FileChosen(const std::optional<std::string>& path) override;
     void ColorChosen(const std::optional<Rgb>& color) override;
@@ -52,8 +52,8 @@ private:
     // up to now would find.
     struct Seen {
         int focus = -1;
-        std::map<int, std::string> texts;  // edits, by control ID
-        std::map<int, int> selections;     // list boxes, by control
+        std::vector<std::pair<int, std::string>> texts;  // edits, in template order
+        std::vector<std::pair<int, int>> selections;     // list boxes, in template order
     };
     struct OpenDialog {
         const DialogTemplate* layout;

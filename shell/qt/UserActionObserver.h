@@ -33,7 +33,7 @@ public:
     virtual void UserTakesOver(QtDialogWindow& window) = 0;
 
     virtual void Acting(QtDialogWindow& window, const UserAction& action) = 0;
-    virtual void Acted(QtDialogWindow& window) = 0;
+    virtual void Acted(QtDialogWindow& window, const UserAction& action) = 0;
 
     // IDOK, IDYES, IDNO or IDCANCEL.
     virtual void BoxAnswered(int result) = 0;
