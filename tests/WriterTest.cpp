@@ -221,8 +221,11 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     ASSERT_EQ(WriteHomepage(wizard), 0);
     const std::string& page = os.files[kPagePath];
     const char* const marks[] = {
-        "</HEAD>",      "<H1>Ann's page</H1>", "<IMG SRC=", "<P>\r\n", "<UL>", "Favorite Links",
-        "mine.example", "Quillmaker's Favorite Links", "mailto:", "This page was created using ",
+        "</HEAD>",      "<H1>Ann's page</H1>",
+        "<IMG SRC=",    "<P>\r\n",
+        "<UL>",         "Favorite Links",
+        "mine.example", "Quillmaker's Favorite Links",
+        "mailto:",      "This page was created using ",
     };
     std::size_t last = 0;
     for (const char* mark : marks) {
@@ -233,13 +236,41 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     }
 }
 
-TEST_F(WriterTest, AnswersReachThePageByteForByte) {
-    const std::string title = "<b>Tom & \"Jerry\"</b> \xE9\xFF";
+TEST_F(WriterTest, AsciiAnswersReachThePageByteForByte) {
+    const std::string title = "<b>Tom & \"Jerry\"</b> ~";
     wizard.titlePage().title = title;
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteHeader));
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[9], "<TITLE>" + title + "</TITLE>");
     EXPECT_EQ(lines[14], "<H1>" + title + "</H1>");
+}
+
+TEST_F(WriterTest, EveryCharacterOutsideAsciiIsANumericCharacterReference) {
+    IncludeEverySection();
+    wizard.titlePage().title = "Caf\xC3\xA9 \xE2\x82\xAC";                        // UTF-8
+    wizard.titlePage().subheading = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CJK, emoji
+    wizard.backgroundPage().backgroundMode = BackgroundMode::Image;
+    wizard.backgroundPage().backgroundImage = "fond \xE9t\xE9.gif";  // Windows-1252 bytes
+    wizard.picturePage().picturePath = "moi \xC3\xA9t\xC3\xA9.gif";
+    wizard.paragraphPage().paragraphText = "caf\xC3\xA9 \xE9t\xE9\r\n\x81";
+    wizard.bulletsPage().bulletItems = {"\xC5\x93uvre"};
+    wizard.linksPage().linkTitle1 = "Z\xC3\xBCrich";
+    wizard.emailPage().emailAddress = "j\xC3\xB6rg@example.com";
+    const std::string page = HealthyPage();
+
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const std::string expected[] = {
+        "<TITLE>Caf&#233; &#8364;</TITLE>\r\n",
+        "<BODY BACKGROUND=\"fond &#233;t&#233;.gif\">\r\n",
+        "<H2>&#26085;&#26412; &#128512;</H2>\r\n",
+        "<IMG SRC=\"moi &#233;t&#233;.gif\" alt=\"[IMAGE]\">\r\n",
+        "<P>\r\ncaf&#233; &#233;t&#233;\r\n&#129;\r\n",
+        "<LI>&#339;uvre\r\n",
+        "\">Z&#252;rich</A><BR>\r\n",
+        "<a href=\"mailto:j&#246;rg@example.com\">j&#246;rg@example.com</a>\r\n",
+    };
+    for (const std::string& line : expected) EXPECT_NE(page.find(line), std::string::npos) << line;
 }
 
 TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
@@ -287,15 +318,27 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
     const std::string h3Advice =
         "<!-- ** Suggestion: If you want less emphasis here you can use H3 instead ** -->";
     const Case cases[] = {
-        {"both flags", "", 1, 1,
+        {"both flags",
+         "",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "<HR>", "</CENTER>"}},
-        {"subheading", "S", 1, 1,
+        {"subheading",
+         "S",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>S</H2>", "", "<HR>",
           "</CENTER>"}},
-        {"blank subheading", "  ", 0, 0,
+        {"blank subheading",
+         "  ",
+         0,
+         0,
          {"<BODY>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>  </H2>", ""}},
         {"no flags", "", 0, 0, {"<BODY>", "", "<H1>T</H1>", "", ""}},
-        {"centred without rule", "", 1, 0,
+        {"centred without rule",
+         "",
+         1,
+         0,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "</CENTER>"}},
         {"rule without centring", "", 0, 1, {"<BODY>", "", "<H1>T</H1>", "", "", "<HR>"}},
     };
@@ -433,7 +476,9 @@ const SectionCase kSectionCases[] = {
      &HomepageWriter::WriteParagraph,
      {}},
     {"bullets without title",
-     [](HomepageWizard& w) { w.bulletsPage().bulletItems = {"first", "second"}; },
+     [](HomepageWizard& w) {
+         w.bulletsPage().bulletItems = {"first", "second"};
+     },
      &HomepageWriter::WriteBulletList,
      {"", kBulletAdvice, "<UL>", "<LI>first", "<LI>second", "</UL>"}},
     {"bullets with title",
@@ -532,9 +577,14 @@ struct FavoriteRow {
 
 // The rows in the order of the page, with their fixed titles.
 const FavoriteRow kFavoriteRows[] = {
-    {12, "Yahoo"},          {20, "WEB Crawler"}, {23, "Guide to Writing HTML"},
-    {19, "NCSA What's New"}, {14, "Dilbert"},     {15, "PC Magazine"},
-    {16, "The Whitehouse"}, {17, "Stock Market Quotes"},
+    {12, "Yahoo"},
+    {20, "WEB Crawler"},
+    {23, "Guide to Writing HTML"},
+    {19, "NCSA What's New"},
+    {14, "Dilbert"},
+    {15, "PC Magazine"},
+    {16, "The Whitehouse"},
+    {17, "Stock Market Quotes"},
 };
 
 TEST_F(WriterTest, FavoriteLinksAreEightRowsInPageOrder) {
@@ -560,8 +610,9 @@ TEST_F(WriterTest, FavoriteLinksFollowTheirAdviceWhenChosen) {
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteLinks));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
-              (Lines{"", "", "<!-- ** Suggestion: You can delete this if you no longer want them. "
-                             "** -->",
+              (Lines{"", "",
+                     "<!-- ** Suggestion: You can delete this if you no longer want them. "
+                     "** -->",
                      "", "<H3>Quillmaker's Favorite Links</H3>"}));
 }
 
