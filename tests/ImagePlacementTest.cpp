@@ -236,8 +236,8 @@ TEST_F(ImagePlacementTest, EmptyBackgroundImageIsAskedAboutAndDropped) {
 }
 
 TEST_F(ImagePlacementTest, OtherBackgroundsLeaveTheImageNameAlone) {
-    for (std::int16_t mode : {BackgroundMode::Default, BackgroundMode::ColorCycling,
-                              BackgroundMode::RgbColor}) {
+    for (std::int16_t mode :
+         {BackgroundMode::Default, BackgroundMode::ColorCycling, BackgroundMode::RgbColor}) {
         SCOPED_TRACE(mode);
         background.backgroundMode = mode;
         background.backgroundImage = kSource;
@@ -309,12 +309,8 @@ TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
     };
     const std::size_t none = std::numeric_limits<std::size_t>::max();
     const Case cases[] = {
-        {0, none, 1, 0},
-        {1, none, 2, 1},
-        {16384, none, 2, 1},
-        {16385, none, 3, 2},
-        {40000, none, 4, 3},
-        {5000, 1000, 6, 5},
+        {0, none, 1, 0},     {1, none, 2, 1},     {16384, none, 2, 1},
+        {16385, none, 3, 2}, {40000, none, 4, 3}, {5000, 1000, 6, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes");

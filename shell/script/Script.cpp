@@ -33,11 +33,21 @@ std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber)
         }
         if (++at == line.size()) break;
         switch (line[at]) {
-            case '\\': text += '\\'; break;
-            case '"': text += '"'; break;
-            case 'r': text += '\r'; break;
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
+            case '\\':
+                text += '\\';
+                break;
+            case '"':
+                text += '"';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
             case 'x': {
                 const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
                 const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
@@ -114,8 +124,8 @@ const std::string& ScriptLine::Word(std::size_t index) const {
 
 void ScriptLine::ExpectWords(std::size_t count) const {
     if (words.size() != count) {
-        throw ScriptError{number, verb + " takes " + std::to_string(count) + " word" +
-                                      (count == 1 ? "" : "s")};
+        throw ScriptError{
+            number, verb + " takes " + std::to_string(count) + " word" + (count == 1 ? "" : "s")};
     }
 }
 
