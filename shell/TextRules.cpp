@@ -1,5 +1,6 @@
 #include "shell/TextRules.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace qm {
@@ -57,13 +58,23 @@ TextCharacter ReadUtf8(std::string_view bytes) {
     return {character, lead.length};
 }
 
-// Where each character of a text starts, and where the text ends.
-std::vector<std::size_t> CharacterStarts(std::string_view bytes) {
-    std::vector<std::size_t> starts;
+// A character of a text and where its bytes start.
+struct PlacedCharacter {
+    char32_t code;
+    std::size_t start;
+};
+
+// The characters of a text, and after them an entry that marks where the text ends.
+std::vector<PlacedCharacter> PlacedCharacters(std::string_view bytes) {
+    std::vector<PlacedCharacter> characters;
     std::size_t at = 0;
-    for (; at < bytes.size(); at += ReadCharacter(bytes.substr(at)).length) starts.push_back(at);
-    starts.push_back(at);
-    return starts;
+    while (at < bytes.size()) {
+        const TextCharacter character = ReadCharacter(bytes.substr(at));
+        characters.push_back({character.code, at});
+        at += character.length;
+    }
+    characters.push_back({0, at});
+    return characters;
 }
 
 std::string_view UpToNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
@@ -110,29 +121,25 @@ std::string ControlText(std::string_view bytes) {
 }
 
 std::string KeptText(std::string_view held, std::string_view shown) {
-    const std::vector<std::size_t> heldStarts = CharacterStarts(held);
-    const std::vector<std::size_t> shownStarts = CharacterStarts(shown);
-    const std::size_t heldCount = heldStarts.size() - 1;
-    const std::size_t shownCount = shownStarts.size() - 1;
-    const auto heldCode = [&](std::size_t i) {
-        return ReadCharacter(held.substr(heldStarts[i])).code;
-    };
-    const auto shownCode = [&](std::size_t i) {
-        return ReadCharacter(shown.substr(shownStarts[i])).code;
-    };
+    const std::vector<PlacedCharacter> before = PlacedCharacters(held);
+    const std::vector<PlacedCharacter> after = PlacedCharacters(shown);
+    const std::size_t beforeCount = before.size() - 1;
+    const std::size_t afterCount = after.size() - 1;
+    const std::size_t shorter = std::min(beforeCount, afterCount);
 
     std::size_t same = 0;  // characters left alone at the start
-    while (same < heldCount && same < shownCount && heldCode(same) == shownCode(same)) ++same;
+    while (same < shorter && before[same].code == after[same].code) ++same;
     std::size_t sameAtEnd = 0;  // and at the end, not counting those again
-    while (same + sameAtEnd < heldCount && same + sameAtEnd < shownCount &&
-           heldCode(heldCount - 1 - sameAtEnd) == shownCode(shownCount - 1 - sameAtEnd)) {
+    while (same + sameAtEnd < shorter &&
+           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
         ++sameAtEnd;
     }
 
-    std::string kept(held.substr(0, heldStarts[same]));
-    const std::size_t newFrom = shownStarts[same];
-    kept += shown.substr(newFrom, shownStarts[shownCount - sameAtEnd] - newFrom);
-    kept += held.substr(heldStarts[heldCount - sameAtEnd]);
+    const std::size_t newFrom = after[same].start;
+    const std::size_t newTo = after[afterCount - sameAtEnd].start;
+    std::string kept(held.substr(0, before[same].start));
+    kept += shown.substr(newFrom, newTo - newFrom);
+    kept += held.substr(before[beforeCount - sameAtEnd].start);
     return kept;
 }
 
