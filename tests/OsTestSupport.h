@@ -6,6 +6,7 @@
 #include "shell/Os.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -83,6 +85,22 @@ public:
 private:
     static constexpr unsigned kSeconds = 10;
 };
+
+// Runs `body` in a child process and returns its exit status, or -1 when it did not exit.
+inline int RunInChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Makes a root process the system's unprivileged user, whom permissions stop where they never
+// stop root; any other user is left as it is. False when that fails.
+inline bool BecomeOrdinaryUser() {
+    constexpr uid_t kNobody = 65534;
+    return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
 
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

@@ -8,11 +8,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <functional>
 #include <span>
 #include <string>
 #include <thread>
@@ -281,18 +279,6 @@ TEST_F(PosixOsTest, AFileSizeLimitIsAFailedWriteAndTheTargetStaysWhole) {
     EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
 }
 
-// Runs `body` in a child process and returns its exit status, or -1 when it did not exit.
-int RunInChild(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(body());
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The system's unprivileged user, which permissions stop even where they never stop root.
-constexpr uid_t kNobody = 65534;
-
 TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
     directory_.MakeDirectory("locked");
     directory_.WriteFile("locked/page.htm", "the old page");
@@ -303,7 +289,7 @@ TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
     const std::string page = directory_.Path("locked/page.htm");
     // 0: refused as it should be; 1: replaced; 2: could not become an ordinary user.
     const int outcome = RunInChild([&] {
-        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) return 2;
+        if (!BecomeOrdinaryUser()) return 2;
         PosixOs os;
         try {
             WriteThrough(os, page, "the new page");
