@@ -33,7 +33,6 @@ using test::MemoryOs;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPagePath = "C:\\WEB\\HOME.HTM";
-constexpr const char* kDefaultTitle = "A Quillmaker-created Homepage";
 constexpr const char* kWriteError =
     "An error was encountered writing to the file specified in the completion screen. Please "
     "enter another file name as well as check disk space and permissions.";

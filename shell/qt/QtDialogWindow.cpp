@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/TextRules.h"
+#include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
@@ -102,6 +103,7 @@ void QtDialogWindow::Build() {
     }
     GroupRadioButtons();
     ChainTabOrder();
+    RouteArrowKeys();
 }
 
 QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
@@ -215,6 +217,21 @@ void QtDialogWindow::ChainTabOrder() {
                                                                            : Qt::ClickFocus);
         if (previous != nullptr) setTabOrder(previous, control.widget);
         previous = control.widget;
+    }
+}
+
+void QtDialogWindow::RouteArrowKeys() {
+    auto* filter = new ArrowKeyFilter(
+        [this](ArrowKey key) {
+            return !ending_ && PressArrowKey(dialog_, *this, key, [this](int id) {
+                return IsEnabled(id) && Widget(id)->isVisibleTo(this);
+            });
+        },
+        this);
+    for (const Control& control : controls_) {
+        if (TakesFocus(control.layout->kind) && !TakesArrows(control.layout->kind)) {
+            control.widget->installEventFilter(filter);
+        }
     }
 }
 

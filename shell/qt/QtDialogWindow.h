@@ -62,6 +62,8 @@ private:
     QWidget* MakeWidget(const ControlTemplate& layout);
     void GroupRadioButtons();
     void ChainTabOrder();
+    // Arrow keys move within a group of controls, as the dialog manager moves them.
+    void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
     const Control& At(int controlId) const;
 
