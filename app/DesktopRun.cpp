@@ -1,7 +1,7 @@
 #include "app/DesktopRun.h"
 
 #include "shell/FileError.h"
-#include "shell/posix/StagedFile.h"
+#include "shell/Os.h"
 #include "shell/qt/QtPlayedUi.h"
 #include "shell/qt/QtUi.h"
 #include "shell/qt/SessionRecorder.h"
@@ -29,12 +29,16 @@ int RunWizard(Ui& ui, Os& os) {
     return app.Run();
 }
 
-// The recording: a staged file that replaces FILE when the run is over. A failed write stops
-// the recording and keeps FILE as it was; the run itself goes on.
+// The recording: a new version of FILE that replaces it whole when the run is over, each line
+// written as it comes. A failed write stops the recording and leaves FILE as it was; the run
+// itself goes on.
 class Recording {
 public:
-    Recording(const std::string& path, std::ostream& err)
-        : file_(path), err_(err), recorder_([this](std::string_view line) { Write(line); }) {}
+    Recording(const std::string& path, Os& os, std::ostream& err)
+        : path_(path),
+          file_(os.CreateReplacement(path)),
+          err_(err),
+          recorder_([this](std::string_view line) { Write(line); }) {}
 
     SessionRecorder& recorder() { return recorder_; }
 
@@ -42,10 +46,10 @@ public:
     bool Finish() {
         if (failed_) return false;
         try {
-            file_.Commit();
+            file_->Close();
             return true;
         } catch (const FileError& error) {
-            Fail(error);
+            Fail(error.what());
             return false;
         }
     }
@@ -53,20 +57,22 @@ public:
 private:
     void Write(std::string_view line) {
         if (failed_) return;
+        const std::string bytes = std::string(line) + '\n';
         try {
-            file_.WriteLine(line);
+            if (file_->Write(bytes) < bytes.size()) Fail("The disk is full.");
         } catch (const FileError& error) {
-            Fail(error);
+            Fail(error.what());
         }
     }
 
-    void Fail(const FileError& error) {
+    void Fail(const std::string& why) {
         failed_ = true;
-        err_ << "quillmaker: the recording stopped: " << error.what() << " What was recorded is in "
-             << file_.temporaryPath() << ".\n";
+        err_ << "quillmaker: the recording stopped: " << why << " " << path_
+             << " is left as it was.\n";
     }
 
-    StagedFile file_;
+    std::string path_;
+    std::unique_ptr<FileHandle> file_;
     std::ostream& err_;
     SessionRecorder recorder_;
     bool failed_ = false;
@@ -110,7 +116,7 @@ int RunDesktop(const DesktopOptions& options, Os& os, std::ostream& err) {
     std::optional<Recording> recording;
     if (!options.recordPath.empty()) {
         try {
-            recording.emplace(options.recordPath, err);
+            recording.emplace(options.recordPath, os, err);
         } catch (const FileError& error) {
             err << "quillmaker: cannot record: " << error.what() << '\n';
             return kRecordingFailed;

@@ -61,16 +61,20 @@ private:
     struct Control {
         const ControlTemplate* layout;
         QWidget* widget;
+        std::string held;  // the bytes the program last gave it, which the widget shows
     };
 
     void Build();
     QWidget* MakeWidget(const ControlTemplate& layout);
     void GroupRadioButtons();
     void ChainTabOrder();
+    // Arrow keys move within a group of controls, as the dialog manager moves them.
+    void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
     // Hands what the user did to the dialog, telling the observer before and after.
     void Perform(const UserAction& action);
     const Control& At(int controlId) const;
+    Control& At(int controlId);
 
     Dialog& dialog_;
     const DialogTemplate& template_;

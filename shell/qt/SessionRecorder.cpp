@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/Version.h"
+#include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/script/Transcript.h"
 
@@ -29,21 +30,6 @@ std::string Header() {
     const std::filesystem::path directory = std::filesystem::current_path(error);
     return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when + " in " +
            directory.string();
-}
-
-std::string_view ArrowName(int key) {
-    switch (key) {
-        case Qt::Key_Up:
-            return "up";
-        case Qt::Key_Down:
-            return "down";
-        case Qt::Key_Left:
-            return "left";
-        case Qt::Key_Right:
-            return "right";
-        default:
-            return {};
-    }
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -109,11 +95,9 @@ void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
         case UserAction::Kind::Control:
             break;
     }
-    const bool byKey = keyInFlight_.event != nullptr && keyInFlight_.window == &window;
-    // An arrow key's line is written as the key is pressed; the click it makes follows from it.
-    if (byKey && !ArrowName(keyInFlight_.key).empty()) return;
-    if (byKey && IsEnter(keyInFlight_.key) &&
-        PressedByEnter(*open, keyInFlight_.focus) == action.controlId) {
+    const bool byEnter =
+        keyInFlight_.event != nullptr && !keyInFlight_.arrow && keyInFlight_.window == &window;
+    if (byEnter && PressedByEnter(*open, keyInFlight_.focus) == action.controlId) {
         FocusForEnter(*open, keyInFlight_.focus);
         Write("enter");
         return;
@@ -176,23 +160,25 @@ void SessionRecorder::KeyPressed(QObject* watched, const QKeyEvent& key) {
     if (widget == nullptr || open_.empty() || widget->window() != open_.back().window) return;
     OpenDialog& top = open_.back();
     const int focus = top.window->Focus();
-    const bool plain = (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (IsEnter(key.key())) {
         // Written once it is known what Enter pressed.
-        keyInFlight_ = KeyInFlight{&key, key.key(), focus, top.window};
+        keyInFlight_ = KeyInFlight{&key, std::nullopt, focus, top.window};
         return;
     }
-    if (ArrowName(key.key()).empty() || !plain || TakesArrows(top, focus)) return;
+    const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
+    const ControlTemplate* focused = focus == -1 ? nullptr : top.layout->Find(focus);
+    if (!arrow || focused == nullptr || TakesArrows(focused->kind)) return;
     CatchUp(top);
     FocusForArrow(top, focus);
-    Write("key " + std::string(ArrowName(key.key())));
-    keyInFlight_ = KeyInFlight{&key, key.key(), focus, top.window};
+    Write("key " + std::string(ArrowKeyName(*arrow)));
+    keyInFlight_ = KeyInFlight{&key, arrow, focus, top.window};
 }
 
 void SessionRecorder::KeyReleased() {
-    // An arrow moves the focus on its way; the player of its line moves it alike.
-    if (!ArrowName(keyInFlight_.key).empty()) {
-        if (OpenDialog* open = Find(*keyInFlight_.window)) open->seen.focus = open->window->Focus();
+    // An arrow has moved the focus and may have clicked a radio button; the player of its line
+    // does the same.
+    if (keyInFlight_.arrow) {
+        if (OpenDialog* open = Find(*keyInFlight_.window)) open->seen = Look(*open);
     }
     keyInFlight_ = {};
 }
@@ -256,12 +242,6 @@ int SessionRecorder::PressedByEnter(const OpenDialog& open, int focus) const {
     }
     const int defaultButton = DefaultButton(*open.layout);
     return defaultButton != -1 && open.window->IsEnabled(defaultButton) ? defaultButton : -1;
-}
-
-bool SessionRecorder::TakesArrows(const OpenDialog& open, int focus) const {
-    const ControlTemplate* focused = focus == -1 ? nullptr : open.layout->Find(focus);
-    return focused != nullptr &&
-           (focused->kind == ControlKind::Edit || focused->kind == ControlKind::ListBox);
 }
 
 void SessionRecorder::FocusForEnter(OpenDialog& open, int focus) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ArrowKeys.h"
 #include "shell/qt/UserActionObserver.h"
 
 #include <QObject>
@@ -63,10 +64,10 @@ private:
         int focusBefore = -1;
         int focusPlayed = -1;
     };
-    // A key on its way to a dialog, and where the focus was when it was pressed.
+    // Enter or an arrow key on its way to a dialog, and where the focus was when it came.
     struct KeyInFlight {
         const QEvent* event = nullptr;
-        int key = 0;
+        std::optional<ArrowKey> arrow;  // else Enter
         int focus = -1;
         QtDialogWindow* window = nullptr;
     };
@@ -81,8 +82,6 @@ private:
     void WriteFocus(OpenDialog& open, int focus);
     // The control that Enter presses with the focus there, as the player has it; -1: none.
     int PressedByEnter(const OpenDialog& open, int focus) const;
-    // Whether the focused control uses the arrow keys itself.
-    bool TakesArrows(const OpenDialog& open, int focus) const;
     void KeyPressed(QObject* watched, const QKeyEvent& key);
     void KeyReleased();
     void Write(const std::string& line) { writeLine_(line); }
