@@ -222,9 +222,12 @@ std::vector<Step> KeyboardRun(const Workspace& space) {
         OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, kSelectColor); }),
         test::EscapeFrom("the colour dialog",
                          [](QWidget* top) { return qobject_cast<QColorDialog*>(top) != nullptr; }),
+        // Up and Down move within the radio group and check what they reach.
         OnDialog(IDD_BACKGROUND,
                  [](QWidget* top) {
                      ClickControl(top, kImageRadio);
+                     PressKey(top, Qt::Key_Up);
+                     PressKey(top, Qt::Key_Down);
                      ClickControl(top, kLocate);
                  }),
         ChooseFile(space.Path("pics/tile.gif")),
@@ -286,8 +289,8 @@ const RecordedRun kRecordedRuns[] = {
     {"keyboard, back and a background image",
      KeyboardRun,
      {"web/keys.htm", "web/me.gif", "web/tile.gif"},
-     {"click 1032", "cancel", "focus 1028", "focus 1022", "type 1023 \"only item\"",
-      "type 1001 \"web/keys.htm\""}},
+     {"click 1032", "cancel", "key up", "key down", "focus 1028", "focus 1022",
+      "type 1023 \"only item\"", "type 1001 \"web/keys.htm\""}},
 };
 
 bool HasLine(const QByteArray& script, const char* line) {
@@ -324,6 +327,106 @@ TEST(QtRecording, ARecordedRunPlaysAgainWithoutADisplayToTheSamePage) {
                 << script.toStdString();
         }
     }
+}
+
+QList<QByteArray> Lines(const QByteArray& script) {
+    QList<QByteArray> lines = script.split('\n');
+    lines.removeAll(QByteArray());
+    return lines;
+}
+
+QByteArray Joined(const QList<QByteArray>& lines) {
+    QByteArray script;
+    for (const QByteArray& line : lines) script += line + '\n';
+    return script;
+}
+
+TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
+    const Workspace space;
+    const QString whole = space.Path("whole.qms");
+    RunDesktopProgram(DesktopOptions{whole.toStdString(), {}}, FullRun(space));
+    const QByteArray page = ReadBytes(space.Path("web/page.htm"));
+    ASSERT_FALSE(page.isEmpty());
+    QFile::remove(space.Path("web/page.htm"));
+
+    // Cut after Next on the bullet list page: the first Next after the move down.
+    const QList<QByteArray> lines = Lines(ReadBytes(whole));
+    const qsizetype moved = lines.indexOf("click 1025");
+    ASSERT_NE(moved, -1);
+    const qsizetype cut = lines.indexOf("click 1028", moved) + 1;
+    ASSERT_GT(cut, 0);
+    const QString firstPart = space.Path("first-part.qms");
+    WriteBytes(firstPart, Joined(lines.mid(0, cut)));
+
+    const QString resumed = space.Path("resumed.qms");
+    const std::string errors = RunDesktopProgram(
+        DesktopOptions{resumed.toStdString(), firstPart.toStdString()}, LastPages(space));
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page);
+
+    // A new header, the played lines as they stood, then the rest as the user did it again.
+    const QList<QByteArray> newLines = Lines(ReadBytes(resumed));
+    ASSERT_EQ(newLines.size(), lines.size()) << Joined(newLines).toStdString();
+    EXPECT_TRUE(newLines.front().startsWith("# Recorded by Quillmaker "));
+    EXPECT_EQ(newLines.mid(1), lines.mid(1));
+    PlayHeadless(resumed);
+    EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page);
+}
+
+TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
+    const Workspace space;
+    const QString script = space.Path("edited.qms");
+    WriteBytes(script,
+               "# Welcome and introduction, then a control the title page does not have.\n"
+               "enter\n"
+               "click 1028\n"
+               "type 1099 \"gone\"\n"
+               "click 1028\n");
+    // The new recording replaces an old one only when the run is over.
+    const QString recording = space.Path("session.qms");
+    WriteBytes(recording, "# last month's\n");
+    const auto isTheRecordingSoFar = [&](const QString& name) {
+        return name != QStringLiteral("session.qms") &&
+               ReadBytes(space.Path(name)).startsWith("# Recorded by");
+    };
+    std::vector<Step> steps{
+        AnswerBox(QMessageBox::Ok, QStringLiteral("Line 4 of ") + script +
+                                       QStringLiteral(" does not fit here: dialog 203 has no "
+                                                      "control 1099.")),
+        OnDialog(IDD_TITLE,
+                 [&](QWidget* top) {
+                     EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+                     const QStringList beside =
+                         QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden);
+                     EXPECT_EQ(std::count_if(beside.begin(), beside.end(), isTheRecordingSoFar), 1)
+                         << beside.join(' ').toStdString();
+                     TypeInto(top, kTitle, QStringLiteral("Mine after all"));
+                     PressKey(top, Qt::Key_Escape);
+                 }),
+    };
+    const std::string errors = RunDesktopProgram(
+        DesktopOptions{recording.toStdString(), script.toStdString()}, std::move(steps));
+    EXPECT_EQ(errors, "");
+    const QList<QByteArray> recorded = Lines(ReadBytes(recording));
+    ASSERT_EQ(recorded.size(), 5);
+    EXPECT_EQ(recorded.mid(1),
+              QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+}
+
+TEST(QtRecording, AResumedScriptThatEndsWithTheRunIsPlayedWhole) {
+    const Workspace space;
+    const QString script = space.Path("cancel.qms");
+    WriteBytes(script, "enter\nescape\n");
+    int status = -1;
+    const std::string errors =
+        RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors, "");
+
+    WriteBytes(script, "escape\nclick 1028\n");
+    EXPECT_EQ(RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}),
+              "quillmaker: " + script.toStdString() +
+                  ":2: the program has ended, but the script goes on\n");
 }
 
 }  // namespace

@@ -22,10 +22,13 @@ QtPlayedUi::QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory, Script
       scriptName_(std::move(scriptName)) {}
 
 int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
-    // Modal from the start, so that it stays so when the user takes it over.
-    window.setWindowModality(Qt::ApplicationModal);
-    window.show();
-    QCoreApplication::processEvents();
+    // Asked first, so that a window handed over is the user's before it is on screen.
+    if (Playing()) {
+        // Modal from the start, so that it stays so if the user takes it over.
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        QCoreApplication::processEvents();
+    }
     player_.DialogShown(dialog, window);
     SaveScreenshot(dialog, window);
     while (!window.hasEnded() && Playing()) {
