@@ -373,6 +373,23 @@ TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
     EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page);
 }
 
+TEST(QtRecording, AnEditedRecordingResumedGivesLastMonthsPageWithTheOneChange) {
+    const Workspace space;
+    const QString recording = space.Path("last-month.qms");
+    RunDesktopProgram(DesktopOptions{recording.toStdString(), {}}, FullRun(space));
+    const QByteArray page = ReadBytes(space.Path("web/page.htm"));
+    ASSERT_TRUE(page.contains("jane@example.com"));
+
+    QByteArray script = ReadBytes(recording);
+    ASSERT_EQ(script.count("type 1017 \"jane@example.com\""), 1);
+    script.replace("type 1017 \"jane@example.com\"", "type 1017 \"jane@example.org\"");
+    WriteBytes(recording, script);
+    const std::string errors = RunDesktopProgram(DesktopOptions{{}, recording.toStdString()}, {});
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(ReadBytes(space.Path("web/page.htm")),
+              QByteArray(page).replace("jane@example.com", "jane@example.org"));
+}
+
 TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     const Workspace space;
     const QString script = space.Path("edited.qms");
@@ -427,6 +444,38 @@ TEST(QtRecording, AResumedScriptThatEndsWithTheRunIsPlayedWhole) {
     EXPECT_EQ(RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}),
               "quillmaker: " + script.toStdString() +
                   ":2: the program has ended, but the script goes on\n");
+}
+
+struct CommandLineCase {
+    QStringList arguments;
+    int status;
+    std::string output;  // the start of what it prints
+    const char* errors;
+};
+
+// Answered before the toolkit starts: no display is needed.
+const CommandLineCase kCommandLineCases[] = {
+    {{"--help"}, 0, "usage: quillmaker [--record FILE] [--resume FILE]\n", ""},
+    {{"--version"}, 0, std::string("quillmaker ") + kVersion + "\n", ""},
+    {{"--record"}, 2, "", "quillmaker: Missing value after '--record'.\nusage: quillmaker"},
+    {{"--replay", "x"}, 2, "", "quillmaker: Unknown option 'replay'.\nusage: quillmaker"},
+    {{"page.htm"}, 2, "", "quillmaker: unexpected argument page.htm\nusage: quillmaker"},
+};
+
+TEST(QtRecording, TheCommandLineIsAnsweredWithoutADisplay) {
+    for (const CommandLineCase& c : kCommandLineCases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUILLMAKER_DESKTOP), c.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        const std::string arguments = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(program.exitCode(), c.status) << arguments;
+        EXPECT_TRUE(program.readAllStandardOutput().startsWith(c.output.c_str())) << arguments;
+        EXPECT_TRUE(program.readAllStandardError().startsWith(c.errors)) << arguments;
+    }
 }
 
 }  // namespace
