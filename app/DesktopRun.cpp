@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 
 namespace qm {
 
@@ -107,9 +108,10 @@ int Resume(std::istream& input, const std::string& path, Recording* recording, O
 int RunDesktop(const DesktopOptions& options, Os& os, std::ostream& err) {
     std::ifstream script;
     if (!options.resumePath.empty()) {
-        script.open(options.resumePath, std::ios::binary);
-        if (!script) {
-            err << "quillmaker: cannot read " << options.resumePath << '\n';
+        try {
+            script = OpenScriptFile(options.resumePath);
+        } catch (const std::runtime_error& error) {
+            err << "quillmaker: " << error.what() << '\n';
             return kUnusableScript;
         }
     }

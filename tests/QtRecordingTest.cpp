@@ -430,7 +430,7 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
               QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
 }
 
-TEST(QtRecording, AResumedScriptThatEndsWithTheRunIsPlayedWhole) {
+TEST(QtRecording, AResumedScriptIsPlayedWholeOrNotAtAll) {
     const Workspace space;
     const QString script = space.Path("cancel.qms");
     WriteBytes(script, "enter\nescape\n");
@@ -439,6 +439,11 @@ TEST(QtRecording, AResumedScriptThatEndsWithTheRunIsPlayedWhole) {
         RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(errors, "");
+
+    EXPECT_EQ(
+        RunDesktopProgram(DesktopOptions{{}, space.Path("pics").toStdString()}, {}, &status),
+        "quillmaker: cannot read " + space.Path("pics").toStdString() + ": it is a directory\n");
+    EXPECT_EQ(status, 2);
 
     WriteBytes(script, "escape\nclick 1028\n");
     EXPECT_EQ(RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}),

@@ -2,7 +2,11 @@
 
 #include "shell/script/ScriptError.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 namespace qm {
@@ -89,6 +93,16 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
         }
         words.push_back(line.substr(start, at - start));
     }
+}
+
+std::ifstream OpenScriptFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw std::runtime_error("cannot read " + path + ": it is a directory");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    return file;
 }
 
 Script::Script(std::istream& input) : input_(input) {}

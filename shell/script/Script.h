@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <string>
@@ -50,6 +51,10 @@ private:
     int lineNumber_ = 0;
     std::optional<ScriptLine> readAhead_;
 };
+
+// The script file at `path`, open for reading; a std::runtime_error says why it cannot be, as
+// "cannot read PATH: REASON".
+std::ifstream OpenScriptFile(const std::string& path);
 
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
 std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber);
