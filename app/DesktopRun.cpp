@@ -75,8 +75,9 @@ private:
     std::string path_;
     std::unique_ptr<FileHandle> file_;
     std::ostream& err_;
-    SessionRecorder recorder_;
     bool failed_ = false;
+    // Last, for it writes its first line as it is made.
+    SessionRecorder recorder_;
 };
 
 // Plays the script, then hands the run to the user.

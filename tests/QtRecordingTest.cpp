@@ -430,7 +430,7 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
               QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
 }
 
-TEST(QtRecording, AResumedScriptIsPlayedWholeOrNotAtAll) {
+TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     const Workspace space;
     const QString script = space.Path("cancel.qms");
     WriteBytes(script, "enter\nescape\n");
@@ -444,6 +444,11 @@ TEST(QtRecording, AResumedScriptIsPlayedWholeOrNotAtAll) {
         RunDesktopProgram(DesktopOptions{{}, space.Path("pics").toStdString()}, {}, &status),
         "quillmaker: cannot read " + space.Path("pics").toStdString() + ": it is a directory\n");
     EXPECT_EQ(status, 2);
+
+    // A recording that cannot be made stops the run before it starts.
+    const std::string device = RunDesktopProgram(DesktopOptions{"/dev/null", {}}, {}, &status);
+    EXPECT_TRUE(device.starts_with("quillmaker: cannot record: ")) << device;
+    EXPECT_EQ(status, 1);
 
     WriteBytes(script, "escape\nclick 1028\n");
     EXPECT_EQ(RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}),
