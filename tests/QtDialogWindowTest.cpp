@@ -100,13 +100,16 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
         const char* name;
     };
     const LabelCase cases[] = {
-        {IDD_TITLE, 1009, "Title (and document heading):"},
-        {IDD_TITLE, 1002, "Subheading (optional):"},
-        {IDD_BACKGROUND, 1031, "R"},
-        {IDD_BACKGROUND, 1008, "Use a GIF or JPG background image"},
-        {IDD_LINKS, 1004, "URL:"},
-        {IDD_COMPLETE, 1001, "File name:"},
-        {IDD_BULLETS, 1026, "Optional title for your list:"},
+        {IDD_TITLE, 1009, "Title (and document heading)"},
+        {IDD_TITLE, 1002, "Subheading (optional)"},
+        {IDD_BACKGROUND, 1031, "Red"},
+        {IDD_BACKGROUND, 1008, "Background image location"},
+        {IDD_LINKS, 1001, "Link 1 title"},
+        {IDD_LINKS, 1004, "Link 2 URL"},
+        {IDD_PARAGRAPH, 1001, "Paragraph"},
+        {IDD_BULLETS, 1021, "Bullet items"},
+        {IDD_COMPLETE, 1001, "File name"},
+        {IDD_BULLETS, 1026, "Optional title for your list"},
     };
     for (const LabelCase& c : cases) {
         BareDialog dialog(platform, c.templateId);

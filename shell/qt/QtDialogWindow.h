@@ -62,6 +62,8 @@ private:
     QWidget* MakeWidget(const ControlTemplate& layout);
     void GroupRadioButtons();
     void ChainTabOrder();
+    // Accessible names, and each label as the buddy of the control it labels.
+    void NameControls();
     void Notify(int controlId, Notification notification);
     const Control& At(int controlId) const;
 
