@@ -4,6 +4,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
@@ -149,6 +150,31 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
     EXPECT_EQ(notifications, 0);
     qobject_cast<QAbstractButton*>(window.Widget(IDOK))->click();
     EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(QtDialogWindowTest, ASummaryPathThatDoesNotFitKeepsItsFileNameInView) {
+    BareDialog dialog(platform, IDD_SUMMARY);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kHtmlLocation = 1014;
+    auto* label = qobject_cast<ElidingLabel*>(window.Widget(kHtmlLocation));
+    ASSERT_NE(label, nullptr);
+
+    const std::string longPath =
+        "/home/someone/Documents/Websites/Personal/Drafts/Nineteen ninety-six/homepage.htm";
+    window.SetText(kHtmlLocation, longPath);
+    const QString shown = label->ShownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("homepage.htm"))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip().toStdString(), longPath);
+    EXPECT_EQ(label->accessibleDescription().toStdString(), longPath);
+    EXPECT_EQ(window.Text(kHtmlLocation), longPath);
+
+    window.SetText(kHtmlLocation, "/web/homepage.htm");
+    EXPECT_EQ(label->ShownText(), QStringLiteral("/web/homepage.htm"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    EXPECT_TRUE(label->accessibleDescription().isEmpty());
 }
 
 }  // namespace

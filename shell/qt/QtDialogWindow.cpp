@@ -5,6 +5,7 @@
 #include "shell/TextRules.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/ElidingLabel.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
 
@@ -40,6 +41,13 @@ QString ShownItemText(const QString& text) {
     line.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
         .replace(QLatin1Char('\n'), QLatin1Char(' '));
     return line;
+}
+
+// A static text that the program fills in (it has an ID) and that is one line high, such as the
+// summary's paths.
+bool IsFilledInLine(const ControlTemplate& layout) {
+    constexpr int kLineHeight = 8;
+    return layout.id != -1 && layout.rect.height <= kLineHeight;
 }
 
 }  // namespace
@@ -128,6 +136,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
             return list;
         }
         case ControlKind::Text: {
+            if (IsFilledInLine(layout)) return new ElidingLabel(text, this);
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -242,6 +251,8 @@ void QtDialogWindow::SetText(int controlId, std::string_view text) {
         settingText_ = true;
         lines->setPlainText(shown);
         settingText_ = false;
+    } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
+        filledIn->SetWholeText(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(shown);
     } else if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
