@@ -115,6 +115,21 @@ TEST(PathRulesTest, DosDirectoriesCompareLowerCasedPosixOnesUnchanged) {
     EXPECT_EQ(Posix.ComparableDirectory("/\xC9T\xC9/"), "/\xC9T\xC9/");
 }
 
+TEST(PathRulesTest, ANameWithoutExtensionGetsTheDefaultSuffixInTheSystemsCase) {
+    struct SuffixCase {
+        const PathRules& rules;
+        const char* defaultExtension;
+        const char* suffix;
+    };
+    const SuffixCase cases[] = {
+        {Dos, "*.HTM", "HTM"},   {Dos, "*.GIF", "GIF"}, {Posix, "*.HTM", "htm"},
+        {Posix, "*.TXT", "txt"}, {Posix, "htm", "htm"},
+    };
+    for (const SuffixCase& c : cases) {
+        EXPECT_EQ(c.rules.DefaultSuffix(c.defaultExtension), c.suffix) << c.defaultExtension;
+    }
+}
+
 TEST(PathRulesTest, AnsiLowerFollowsWindows1252) {
     // Capitals and their small letters, side by side.
     const std::string capitals = "AZ\xC0\xC9\xD6\xD8\xDE\x8A\x8C\x8E\x9F";
