@@ -27,14 +27,16 @@ DialogFontSource CurrentDialogFontSource();
 
 // The font that the template names, at its size, from the system or from `fontFile`, which is
 // loaded for this program only; nothing when neither has it or when it draws a text of some
-// template wrongly. Text shaping is off: it would merge letters into ligatures (a "TM" drawn as
-// the trade mark sign) that the templates never meant.
-std::optional<QFont> TemplateFont(const DialogTemplate& dialogTemplate,
+// template wrongly on screens of `devicePixelRatio`. Text shaping is off: it would merge letters
+// into ligatures (a "TM" drawn as the trade mark sign) that the templates never meant.
+std::optional<QFont> TemplateFont(const DialogTemplate& dialogTemplate, qreal devicePixelRatio,
                                   const QString& fontFile = QString::fromLatin1(kTemplateFontFile));
 
-// Whether `font` draws each of `texts` as its own characters: every one with a glyph of its own
-// in the font, none merged with its neighbour, none drawn from another font.
-bool DrawsEveryTextRight(const QFont& font, const QStringList& texts);
+// Whether `font` draws each of `texts` as its own characters on screens of `devicePixelRatio`:
+// every one with a glyph of its own in the font, none merged with its neighbour, none drawn
+// from another font, and each drawn at the screen's scale (a font made only of pictures for a
+// few pixel sizes draws them unscaled on a sharper screen, in spaces twice their width).
+bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio);
 
 // The texts of every control of every template, line by line.
 QStringList TemplateTexts();

@@ -5,13 +5,16 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace qm {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
     if (CurrentDialogFontSource() == DialogFontSource::Template) {
-        if (std::optional<QFont> font = TemplateFont(dialogTemplate)) return *font;
+        if (std::optional<QFont> font = TemplateFont(dialogTemplate, qGuiApp->devicePixelRatio())) {
+            return *font;
+        }
     }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }

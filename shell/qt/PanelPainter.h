@@ -1,18 +1,22 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QSize>
 
 namespace qm {
 
-// A picture as its panel shows it at `size` device pixels: scaled smoothly to fit, its aspect
-// kept, centred, and what it leaves free filled with the picture's background colour, so that
-// the panel is all picture whatever the size that the dialog font gives it.
-QImage PanelImage(const QImage& picture, QSize size);
+// A picture with an edge `edge` pixels deep round it: a panel sunk into the dialog's face, an
+// arrow button raised from it.
+struct FramedPicture {
+    QImage image;
+    int edge = 0;
+};
 
-// The colour of the ground that a picture is drawn on: taken at the middle of its left edge,
-// just inside the frame that the pictures have round them.
-QColor PanelBackground(const QImage& picture);
+// A framed picture as its picture button shows it at `size` device pixels, whatever size the
+// dialog font gives the button. The edge is drawn round the whole button; inside it the picture
+// is scaled smoothly to fit, its aspect kept, and centred; what it leaves free is its own
+// ground, carried on from the picture's sides row by row (or column by column), so that the
+// button is all picture: no bands of another colour.
+QImage PanelImage(const FramedPicture& picture, QSize size);
 
 }  // namespace qm

@@ -12,12 +12,15 @@ namespace qm {
 namespace {
 // The pictures are always drawn from their double-size versions, which scale down smoothly.
 constexpr qreal kSharpestPictures = 2;
+// Every picture of a picture button has an edge this deep round it, at its own size.
+constexpr int kPictureEdge = 2;
 
 // The picture in its own pixels, one for one, whatever screen it was meant for.
-QImage LoadPicture(const QString& name) {
-    QImage picture = LoadArtwork(name, kSharpestPictures).toImage();
+FramedPicture LoadPicture(const QString& name) {
+    const QPixmap loaded = LoadArtwork(name, kSharpestPictures);
+    QImage picture = loaded.toImage();
     picture.setDevicePixelRatio(1);
-    return picture;
+    return FramedPicture{picture, qRound(kPictureEdge * loaded.devicePixelRatio())};
 }
 }  // namespace
 
@@ -31,11 +34,11 @@ void PictureButtonWidget::LoadPictures() {
 }
 
 const QPixmap& PictureButtonWidget::ShownPixmap() const {
-    const QImage& picture = isDown() && !pressed_.isNull() ? pressed_ : normal_;
+    const FramedPicture& picture = isDown() && !pressed_.image.isNull() ? pressed_ : normal_;
     const qreal ratio = devicePixelRatioF();
     if (shownFrom_ != &picture || shown_.size() != size() * ratio) {
-        shown_ =
-            picture.isNull() ? QPixmap() : QPixmap::fromImage(PanelImage(picture, size() * ratio));
+        shown_ = picture.image.isNull() ? QPixmap()
+                                        : QPixmap::fromImage(PanelImage(picture, size() * ratio));
         shown_.setDevicePixelRatio(ratio);
         shownFrom_ = &picture;
     }

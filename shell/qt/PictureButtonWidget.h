@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/qt/PanelPainter.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -33,11 +35,11 @@ private:
     const QPixmap& ShownPixmap() const;
 
     QString pictureName_;
-    QImage normal_;
-    QImage pressed_;
+    FramedPicture normal_;
+    FramedPicture pressed_;
     // The shown picture at the size it was last drawn.
     mutable QPixmap shown_;
-    mutable const QImage* shownFrom_ = nullptr;
+    mutable const FramedPicture* shownFrom_ = nullptr;
 };
 
 }  // namespace qm
