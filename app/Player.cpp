@@ -14,12 +14,14 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qm {
@@ -99,6 +101,17 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
     return std::make_unique<PosixOs>();
 }
 
+// The script file, open for reading; a UsageError says why it cannot be.
+std::ifstream OpenScript(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw UsageError{"cannot read " + path + ": it is a directory"};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError{"cannot read " + path + ": " + std::strerror(errno)};
+    return file;
+}
+
 int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
          std::ostream& err, const PlayedUiFactory& makeUi) {
     Script script(input);
@@ -136,8 +149,7 @@ int PlayerMain(int argc, const char* const* argv, std::ostream& out, std::ostrea
         const PlayerOptions options = ParseOptions(argc, argv);
         std::unique_ptr<Os> os = MakeOs(options);
         if (options.scriptPath == "-") return Play(options, *os, std::cin, out, err, makeUi);
-        std::ifstream file(options.scriptPath, std::ios::binary);
-        if (!file) throw UsageError{"cannot read " + options.scriptPath};
+        std::ifstream file = OpenScript(options.scriptPath);
         return Play(options, *os, file, out, err, makeUi);
     } catch (const UsageError& error) {
         err << "quillmaker-play: " << error.message << '\n' << kUsage;

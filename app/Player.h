@@ -23,12 +23,12 @@ struct PlayerOptions {
         char letter;
         std::string hostDirectory;
     };
-    std::vector<Drive> drives;         // --drive X=DIR: emulated DOS drives
-    std::string currentDirectory;      // --cwd PATH
-    bool gui = false;                  // --gui: on the real dialogs
-    bool display = false;              // --display: on the desktop rather than offscreen
-    std::string screenshotDirectory;   // --screenshots DIR
-    std::string scriptPath;            // "-" for standard input
+    std::vector<Drive> drives;        // --drive X=DIR: emulated DOS drives
+    std::string currentDirectory;     // --cwd PATH
+    bool gui = false;                 // --gui: on the real dialogs
+    bool display = false;             // --display: on the desktop rather than offscreen
+    std::string screenshotDirectory;  // --screenshots DIR
+    std::string scriptPath;           // "-" for standard input
 };
 
 // Makes the user interface that plays the script.

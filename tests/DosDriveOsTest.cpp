@@ -116,7 +116,7 @@ TEST_F(DosDriveOsTest, FailuresNameTheDosPath) {
     for (const auto& c : cases) {
         try {
             if (c.forWriting) {
-                os.CreateForWriting(c.path);
+                os.CreateReplacement(c.path);
             } else {
                 os.OpenForReading(c.path);
             }

@@ -2,6 +2,8 @@
 
 #include "app/Player.h"
 
+#include "OsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -87,6 +89,42 @@ TEST_F(PlayerTest, FailedExpectationSaysWhatItFound) {
               kExpectationFailed);
     EXPECT_EQ(out_.str(),
               "dialog 202 \"Quillmaker\" focus=1028\nexpect-failed focus 2 found=1028\n");
+}
+
+TEST_F(PlayerTest, ALineOverOneMebibyteIsAScriptErrorWithItsNumber) {
+    const std::string drive = "C=" + directory_.string();
+    const std::size_t mebibyte = 1024 * 1024;
+    EXPECT_EQ(Play("# a long comment\n#" + std::string(mebibyte - 1, 'x') + "\nescape\n",
+                   {"--drive", drive}),
+              kPlayedToTheEnd);
+    EXPECT_EQ(
+        Play("# a longer one\n#" + std::string(mebibyte, 'x') + "\nescape\n", {"--drive", drive}),
+        kScriptError);
+    EXPECT_NE(err_.str().find(":2: the line is longer than 1 MiB"), std::string::npos)
+        << err_.str();
+}
+
+TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
+    const std::string drive = "C=" + directory_.string();
+    std::vector<const char*> argv{"quillmaker-play", "--drive", drive.c_str(), directory_.c_str()};
+    EXPECT_EQ(PlayerMain(4, argv.data(), out_, err_, MakeScriptUi), kScriptError);
+    EXPECT_NE(err_.str().find(directory_.string() + ": it is a directory"), std::string::npos)
+        << err_.str();
+
+    // Read permission stops only an ordinary user.
+    const fs::path locked = directory_ / "locked";
+    std::ofstream(locked) << "escape\n";
+    fs::permissions(locked, fs::perms::none);
+    fs::permissions(directory_, fs::perms(0755));
+    argv.back() = locked.c_str();
+    const int outcome = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 3;
+        const int status = PlayerMain(4, argv.data(), out_, err_, MakeScriptUi);
+        const bool says =
+            err_.str().find(locked.string() + ": Permission denied") != std::string::npos;
+        return status == kScriptError && says ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(PlayerTest, RefusesBadOptions) {

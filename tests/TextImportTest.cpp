@@ -28,7 +28,7 @@ public:
         if (found == files.end()) throw FileError("The file " + path + " does not exist.");
         return std::make_unique<Handle>(*this, found->second);
     }
-    std::unique_ptr<FileHandle> CreateForWriting(const std::string&) override {
+    std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override {
         throw FileError("read-only test system");
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {

@@ -8,8 +8,8 @@ class HomepageWizard;
 class OutputStream;
 
 // Writes the homepage into the file named by the completion page's `outputFile`. Returns 0 when
-// the page was written (the file stays open until the wizard ends), 1 when it failed: the file
-// has been abandoned and the user warned.
+// the whole page is in the file, 1 when it failed: the user has been warned, and a file of that
+// name is as it was before.
 int WriteHomepage(HomepageWizard& wizard);
 
 enum class LineEnd { None, CrLf };

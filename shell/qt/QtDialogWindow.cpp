@@ -4,6 +4,7 @@
 #include "shell/DialogLayout.h"
 #include "shell/TextRules.h"
 #include "shell/qt/AccessibleNames.h"
+#include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/PictureButtonWidget.h"
@@ -78,6 +79,7 @@ void QtDialogWindow::Build() {
     GroupRadioButtons();
     ChainTabOrder();
     NameControls();
+    RouteArrowKeys();
 }
 
 QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
@@ -201,6 +203,21 @@ void QtDialogWindow::NameControls() {
             if (labelling.layout == label) {
                 static_cast<QLabel*>(labelling.widget)->setBuddy(control.widget);
             }
+        }
+    }
+}
+
+void QtDialogWindow::RouteArrowKeys() {
+    auto* filter = new ArrowKeyFilter(
+        [this](ArrowKey key) {
+            return !ending_ && PressArrowKey(dialog_, *this, key, [this](int id) {
+                return IsEnabled(id) && Widget(id)->isVisibleTo(this);
+            });
+        },
+        this);
+    for (const Control& control : controls_) {
+        if (TakesFocus(control.layout->kind) && !TakesArrows(control.layout->kind)) {
+            control.widget->installEventFilter(filter);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "shell/ArrowKeys.h"
 #include "shell/Dialog.h"
 #include "shell/DialogLayout.h"
 #include "shell/DialogWindow.h"
@@ -185,6 +186,8 @@ void ScriptPlayer::PerformNext(Dialog& dialog, DialogWindow& window) {
         dialog.Command(IDCANCEL, Notification::Clicked);
     } else if (verb == "select") {
         Select(line, dialog, window);
+    } else if (verb == "key") {
+        PressKey(line, dialog, window);
     } else if (verb == "show") {
         line.ExpectWords(0);
         Show(dialog, window);
@@ -275,9 +278,7 @@ void ScriptPlayer::Click(const ScriptLine& line, Dialog& dialog, DialogWindow& w
             window.SetCheck(id, window.Check(id) != 0 ? 0 : 1);
             break;
         case ControlKind::RadioButton:
-            for (const int radio : RadioGroupOf(dialog.dialogTemplate(), id)) {
-                window.SetCheck(radio, radio == id ? 1 : 0);
-            }
+            CheckRadioButton(dialog.dialogTemplate(), window, id);
             break;
         case ControlKind::Edit:
         case ControlKind::ListBox:
@@ -333,6 +334,21 @@ void ScriptPlayer::PressEnter(Dialog& dialog, DialogWindow& window) {
     if (defaultButton != -1 && window.IsEnabled(defaultButton)) {
         dialog.Command(defaultButton, Notification::Clicked);
     }
+}
+
+void ScriptPlayer::PressKey(const ScriptLine& line, Dialog& dialog, DialogWindow& window) {
+    line.ExpectWords(1);
+    const std::optional<ArrowKey> key = ArrowKeyNamed(line.words[0]);
+    if (!key) throw ScriptError{line.number, "key takes up, down, left or right"};
+    const ControlTemplate* focused =
+        window.Focus() == -1 ? nullptr : dialog.dialogTemplate().Find(window.Focus());
+    // An edit's caret is not part of the model, but a list's selection is: it is chosen with
+    // select, so that a script never depends on how a list moves its selection.
+    if (focused != nullptr && focused->kind == ControlKind::ListBox) {
+        throw ScriptError{line.number, "list " + std::to_string(focused->id) +
+                                           " takes the arrow keys itself: use select"};
+    }
+    PressArrowKey(dialog, window, *key, [&window](int id) { return window.IsEnabled(id); });
 }
 
 void ScriptPlayer::Select(const ScriptLine& line, const Dialog& dialog, DialogWindow& window) {
