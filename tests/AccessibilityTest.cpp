@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "support/BareDialog.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
@@ -19,10 +20,7 @@
 namespace qm {
 namespace {
 
-class BareDialog final : public Dialog {
-public:
-    BareDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
-};
+using test::BareDialog;
 
 class AccessibilityTest : public testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "support/BareDialog.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
@@ -22,10 +23,7 @@
 namespace qm {
 namespace {
 
-class BareDialog final : public Dialog {
-public:
-    BareDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
-};
+using test::BareDialog;
 
 struct FontCase {
     DialogFontSource source;

@@ -6,6 +6,7 @@
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "support/BareDialog.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
@@ -19,11 +20,7 @@
 namespace qm {
 namespace {
 
-// A dialog of any template, with no behaviour of its own.
-class BareDialog final : public Dialog {
-public:
-    BareDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
-};
+using test::BareDialog;
 
 class QtDialogWindowTest : public testing::Test {
 protected:

@@ -3,11 +3,10 @@
 
 #include "shell/ThreeDControls.h"
 #include "shell/posix/PosixOs.h"
+#include "support/Contrast.h"
 
 #include <QApplication>
 #include <QStyle>
-
-#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -31,21 +30,8 @@ TEST(ThreeDStyle, GivesTheBevelledLookAndGivesBackThePreviousOne) {
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), face);
 }
 
-// The relative luminance of a colour, and the contrast ratio of two, as accessibility
-// guidelines define them.
-double Luminance(const QColor& color) {
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
-}
-
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
+using test::ContrastRatio;
+using test::kReadableContrast;
 
 // Desktop palettes with text colours of their own: near-white text on dark faces, and the
 // yellow-on-black of a high-contrast theme.
@@ -104,7 +90,7 @@ TEST(ThreeDStyle, EveryTextIsReadableOnItsBackgroundOnAnyDesktop) {
             for (const TextRole& role : kTextRoles) {
                 EXPECT_GE(ContrastRatio(palette.color(group, role.text),
                                         palette.color(group, role.background)),
-                          4.5)
+                          kReadableContrast)
                     << desktop.name << " desktop, group " << group << ", text role " << role.text;
             }
             // Disabled text still looks other than enabled text.
