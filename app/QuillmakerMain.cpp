@@ -1,5 +1,6 @@
 // quillmaker: the wizard on real dialogs.
 
+#include "app/NoDisplayMessage.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/QtUi.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    qm::ExplainMissingDisplay();
     QApplication application(argc, argv);
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
