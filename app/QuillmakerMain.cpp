@@ -1,5 +1,6 @@
 // quillmaker: the wizard on real dialogs.
 
+#include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/QtUi.h"
@@ -7,8 +8,15 @@
 
 #include <QApplication>
 
+#include <variant>
+
 int main(int argc, char** argv) {
+    // Asking for help or the version works without a display, so it is answered before the
+    // toolkit, which needs one, starts.
+    if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
     QApplication application(argc, argv);
+    const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());

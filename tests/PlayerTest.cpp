@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qm {
@@ -64,7 +65,10 @@ protected:
         for (const std::string& option : options) argv.push_back(option.c_str());
         out_.str("");
         err_.str("");
-        return PlayerMain(static_cast<int>(argv.size()), argv.data(), out_, err_, MakeScriptUi);
+        const auto commandLine =
+            ReadPlayerCommandLine(static_cast<int>(argv.size()), argv.data(), out_, err_);
+        if (const int* status = std::get_if<int>(&commandLine)) return *status;
+        return PlayScript(std::get<PlayerOptions>(commandLine), out_, err_, MakeScriptUi);
     }
 
     fs::path directory_;
