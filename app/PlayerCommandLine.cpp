@@ -117,8 +117,8 @@ void CheckOperands(const std::vector<std::string>& operands, PlayerOptions& opti
 std::string SpecUsage(const PlayerOptionSpec& spec) {
     std::string usage =
         spec.shortName != '\0' ? std::string("-") + spec.shortName + ", " : std::string("    ");
-    usage += "--" + std::string(spec.longName);
-    if (!spec.valueName.empty()) usage += "=" + std::string(spec.valueName);
+    usage.append("--").append(spec.longName);
+    if (!spec.valueName.empty()) usage.append("=").append(spec.valueName);
     return usage;
 }
 
