@@ -14,18 +14,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace qm {
 
 namespace {
 
-// The player cannot begin: a drive or the current directory is not there.
+// The player cannot begin: a drive, the current directory or the script is not there.
 struct StartError {
     std::string message;
 };
@@ -43,6 +45,17 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
                          std::strerror(errno)};
     }
     return std::make_unique<PosixOs>();
+}
+
+// The script file, open for reading; a StartError says why it cannot be.
+std::ifstream OpenScript(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw StartError{"cannot read " + path + ": it is a directory"};
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw StartError{"cannot read " + path + ": " + std::strerror(errno)};
+    return file;
 }
 
 int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
@@ -77,10 +90,7 @@ int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& er
     try {
         std::unique_ptr<Os> os = MakeOs(options);
         if (options.scriptPath == "-") return Play(options, *os, std::cin, out, err, makeUi);
-        std::ifstream file(options.scriptPath, std::ios::binary);
-        if (!file) {
-            throw StartError{"cannot read " + options.scriptPath + ": " + std::strerror(errno)};
-        }
+        std::ifstream file = OpenScript(options.scriptPath);
         return Play(options, *os, file, out, err, makeUi);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';

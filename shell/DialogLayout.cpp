@@ -29,11 +29,28 @@ std::vector<int> RadioGroupFrom(const DialogTemplate& dialogTemplate, int firstI
 }
 
 std::vector<int> RadioGroupOf(const DialogTemplate& dialogTemplate, int radioId) {
+    std::vector<int> radios;
+    for (const ControlTemplate& control : GroupOf(dialogTemplate, radioId)) {
+        if (control.kind == ControlKind::RadioButton) radios.push_back(control.id);
+    }
+    return radios;
+}
+
+std::span<const ControlTemplate> GroupOf(const DialogTemplate& dialogTemplate, int controlId) {
     const std::span<const ControlTemplate> controls = dialogTemplate.controls;
-    std::size_t first = IndexOf(controls, radioId);
-    if (first == controls.size()) return {};
+    const std::size_t at = IndexOf(controls, controlId);
+    if (at == controls.size()) return {};
+    std::size_t first = at;
     while (first > 0 && !controls[first].Has(style::Group)) --first;
-    return RadiosFrom(controls, first);
+    std::size_t end = at + 1;
+    while (end < controls.size() && !controls[end].Has(style::Group)) ++end;
+    return controls.subspan(first, end - first);
+}
+
+void CheckRadioButton(const DialogTemplate& dialogTemplate, DialogWindow& window, int radioId) {
+    for (const int radio : RadioGroupOf(dialogTemplate, radioId)) {
+        window.SetCheck(radio, radio == radioId ? 1 : 0);
+    }
 }
 
 bool TakesFocus(ControlKind kind) {

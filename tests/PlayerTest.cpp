@@ -3,6 +3,8 @@
 #include "app/Player.h"
 #include "shell/Version.h"
 
+#include "OsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -194,6 +196,40 @@ TEST_F(PlayerTest, PlaysStandardInputForADash) {
     close(savedInput);
     EXPECT_EQ(status, kPlayedToTheEnd) << err_.str();
     EXPECT_EQ(out_.str(), "dialog 202 \"Quillmaker\" focus=1028\nend 202 2\n");
+}
+
+TEST_F(PlayerTest, ALineOverOneMebibyteIsAScriptErrorWithItsNumber) {
+    const std::string drive = "C=" + directory_.string();
+    const std::size_t mebibyte = 1024 * 1024;
+    EXPECT_EQ(Play("# a long comment\n#" + std::string(mebibyte - 1, 'x') + "\nescape\n",
+                   {"--drive", drive}),
+              kPlayedToTheEnd);
+    EXPECT_EQ(
+        Play("# a longer one\n#" + std::string(mebibyte, 'x') + "\nescape\n", {"--drive", drive}),
+        kScriptError);
+    EXPECT_NE(err_.str().find(":2: the line is longer than 1 MiB"), std::string::npos)
+        << err_.str();
+}
+
+TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
+    const std::string drive = "C=" + directory_.string();
+    EXPECT_EQ(Run({"quillmaker-play", "--drive", drive, directory_.string()}), kScriptError);
+    EXPECT_NE(err_.str().find(directory_.string() + ": it is a directory"), std::string::npos)
+        << err_.str();
+
+    // Read permission stops only an ordinary user.
+    const fs::path locked = directory_ / "locked";
+    std::ofstream(locked) << "escape\n";
+    fs::permissions(locked, fs::perms::none);
+    fs::permissions(directory_, fs::perms(0755));
+    const int outcome = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 3;
+        const int status = Run({"quillmaker-play", "--drive", drive, locked.string()});
+        const bool says =
+            err_.str().find(locked.string() + ": Permission denied") != std::string::npos;
+        return status == kScriptError && says ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(PlayerTest, RefusesBadOptions) {

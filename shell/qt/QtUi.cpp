@@ -1,15 +1,14 @@
 #include "shell/qt/QtUi.h"
 
-#include "resources/ResourceIds.h"
 #include "shell/Dialog.h"
 #include "shell/ShownDialog.h"
+#include "shell/qt/MessageBoxWindow.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace qm {
@@ -20,43 +19,6 @@ namespace {
 void WhitenCustomColors() {
     for (int index = 0; index < QColorDialog::customCount(); ++index) {
         QColorDialog::setCustomColor(index, Qt::white);
-    }
-}
-
-QMessageBox::Icon ToQtIcon(BoxIcon icon) {
-    switch (icon) {
-        case BoxIcon::Warning:
-            return QMessageBox::Warning;
-        case BoxIcon::Question:
-            return QMessageBox::Question;
-        case BoxIcon::Error:
-            break;
-    }
-    return QMessageBox::Critical;
-}
-
-QMessageBox::StandardButtons ToQtButtons(BoxButtons buttons) {
-    switch (buttons) {
-        case BoxButtons::YesNo:
-            return QMessageBox::Yes | QMessageBox::No;
-        case BoxButtons::YesNoCancel:
-            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case BoxButtons::Ok:
-            break;
-    }
-    return QMessageBox::Ok;
-}
-
-int FromQtButton(int button) {
-    switch (button) {
-        case QMessageBox::Yes:
-            return IDYES;
-        case QMessageBox::No:
-            return IDNO;
-        case QMessageBox::Ok:
-            return IDOK;
-        default:
-            return IDCANCEL;
     }
 }
 
@@ -122,9 +84,8 @@ QWidget* QtUi::WindowOf(const Dialog* dialog) const {
 
 int QtUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                      BoxButtons buttons) {
-    QMessageBox box(ToQtIcon(icon), ToWidgetText(caption), ToWidgetText(text),
-                    ToQtButtons(buttons));
-    return FromQtButton(box.exec());
+    MessageBoxWindow box(text, caption, icon, buttons);
+    return box.Ask();
 }
 
 std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {

@@ -92,9 +92,22 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
 
 Script::Script(std::istream& input) : input_(input) {}
 
+bool Script::ReadLine(std::string& text) {
+    text.clear();
+    std::streambuf& bytes = *input_.rdbuf();
+    for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+        if (c == '\n') return true;
+        if (text.size() == kLongestLine) {
+            throw ScriptError{nextLineNumber(), "the line is longer than 1 MiB"};
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    return !text.empty();
+}
+
 std::optional<ScriptLine> Script::Next() {
     std::string text;
-    while (std::getline(input_, text)) {
+    while (ReadLine(text)) {
         ++lineNumber_;
         const std::size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;

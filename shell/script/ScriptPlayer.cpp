@@ -2,6 +2,7 @@
 
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "shell/ArrowKeys.h"
 #include "shell/Dialog.h"
 #include "shell/DialogLayout.h"
 #include "shell/DialogWindow.h"
@@ -185,6 +186,8 @@ void ScriptPlayer::PerformNext(Dialog& dialog, DialogWindow& window) {
         dialog.Command(IDCANCEL, Notification::Clicked);
     } else if (verb == "select") {
         Select(line, dialog, window);
+    } else if (verb == "key") {
+        PressKey(line, dialog, window);
     } else if (verb == "show") {
         line.ExpectWords(0);
         Show(dialog, window);
@@ -230,7 +233,7 @@ std::optional<std::string> ScriptPlayer::AnswerFileDialog(const FileDialogReques
     }
     line.ExpectWords(1);
     // A real dialog hands back what its name field held.
-    return ControlText(line.words[0]);
+    return HeldText(line.words[0]);
 }
 
 std::optional<Rgb> ScriptPlayer::AnswerColorDialog() {
@@ -275,9 +278,7 @@ void ScriptPlayer::Click(const ScriptLine& line, Dialog& dialog, DialogWindow& w
             window.SetCheck(id, window.Check(id) != 0 ? 0 : 1);
             break;
         case ControlKind::RadioButton:
-            for (const int radio : RadioGroupOf(dialog.dialogTemplate(), id)) {
-                window.SetCheck(radio, radio == id ? 1 : 0);
-            }
+            CheckRadioButton(dialog.dialogTemplate(), window, id);
             break;
         case ControlKind::Edit:
         case ControlKind::ListBox:
@@ -335,6 +336,21 @@ void ScriptPlayer::PressEnter(Dialog& dialog, DialogWindow& window) {
     }
 }
 
+void ScriptPlayer::PressKey(const ScriptLine& line, Dialog& dialog, DialogWindow& window) {
+    line.ExpectWords(1);
+    const std::optional<ArrowKey> key = ArrowKeyNamed(line.words[0]);
+    if (!key) throw ScriptError{line.number, "key takes up, down, left or right"};
+    const ControlTemplate* focused =
+        window.Focus() == -1 ? nullptr : dialog.dialogTemplate().Find(window.Focus());
+    // An edit's caret is not part of the model, but a list's selection is: it is chosen with
+    // select, so that a script never depends on how a list moves its selection.
+    if (focused != nullptr && focused->kind == ControlKind::ListBox) {
+        throw ScriptError{line.number, "list " + std::to_string(focused->id) +
+                                           " takes the arrow keys itself: use select"};
+    }
+    PressArrowKey(dialog, window, *key, [&window](int id) { return window.IsEnabled(id); });
+}
+
 void ScriptPlayer::Select(const ScriptLine& line, const Dialog& dialog, DialogWindow& window) {
     line.ExpectWords(2);
     const ControlTemplate& control = UsableControl(line, dialog, window);
@@ -376,7 +392,7 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
             line.ExpectWords(3);
             found = Quote(window.Text(id));
             // The expected text is compared as a control would hold it, had it been typed.
-            matches = window.Text(id) == ControlText(line.words[2]);
+            matches = window.Text(id) == HeldText(line.words[2]);
         } else if (what == "check") {
             line.ExpectWords(3);
             found = std::to_string(window.Check(id));
@@ -392,7 +408,7 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
             matches =
                 std::equal(items.begin(), items.end(), line.words.begin() + 2, line.words.end(),
                            [](const std::string& item, const std::string& word) {
-                               return item == ControlText(word);
+                               return item == HeldText(word);
                            });
         } else if (what == "selection") {
             line.ExpectWords(3);

@@ -45,6 +45,7 @@ private:
     void Type(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
     void Focus(const ScriptLine& line, const Dialog& dialog, DialogWindow& window);
     void PressEnter(Dialog& dialog, DialogWindow& window);
+    void PressKey(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
     void Select(const ScriptLine& line, const Dialog& dialog, DialogWindow& window);
     void Show(const Dialog& dialog, const DialogWindow& window);
     void Expect(const ScriptLine& line, const Dialog& dialog, const DialogWindow& window);
