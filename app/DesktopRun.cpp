@@ -106,7 +106,7 @@ int Resume(std::istream& input, const std::string& path, Recording* recording, O
 
 }  // namespace
 
-int RunDesktop(const DesktopOptions& options, Os& os, std::ostream& err) {
+int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err) {
     std::ifstream script;
     if (!options.resumePath.empty()) {
         try {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DesktopOptions.h"
+#include "app/QuillmakerCommandLine.h"
 
 #include <iosfwd>
 
@@ -12,6 +12,6 @@ class Os;
 // answers it, or played from a script and then handed over (--resume), and written down as a
 // script as it goes (--record). Returns the exit status; problems with the scripts are told on
 // `err`.
-int RunDesktop(const DesktopOptions& options, Os& os, std::ostream& err);
+int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err);
 
 }  // namespace qm

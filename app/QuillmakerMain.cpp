@@ -1,24 +1,28 @@
 // quillmaker: the wizard on real dialogs.
 
-#include "app/DesktopOptions.h"
 #include "app/DesktopRun.h"
+#include "app/NoDisplayMessage.h"
+#include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 
 #include <QApplication>
 
 #include <iostream>
+#include <variant>
 
 int main(int argc, char** argv) {
-    // Read before the toolkit starts, so that --help and --version need no display.
-    const auto parsed = qm::ParseDesktopCommandLine(argc, argv, std::cout, std::cerr);
-    if (const int* status = std::get_if<int>(&parsed)) return *status;
-
+    // Asking for help or the version works without a display, so it is answered before the
+    // toolkit, which needs one, starts.
+    if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
+    qm::ExplainMissingDisplay();
     QApplication application(argc, argv);
+    const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());
 
     qm::PosixOs os;
-    return qm::RunDesktop(std::get<qm::DesktopOptions>(parsed), os, std::cerr);
+    return qm::RunDesktop(std::get<qm::QuillmakerOptions>(commandLine), os, std::cerr);
 }

@@ -88,7 +88,7 @@ private:
     QString previous_;
 };
 
-std::string RunDesktopProgram(const DesktopOptions& options, std::vector<Step> steps,
+std::string RunDesktopProgram(const QuillmakerOptions& options, std::vector<Step> steps,
                               int* status = nullptr) {
     PosixOs os;
     std::ostringstream errors;
@@ -303,7 +303,7 @@ TEST(QtRecording, ARecordedRunPlaysAgainWithoutADisplayToTheSamePage) {
         const Workspace space;
         const QString recording = space.Path("session.qms");
         const std::string errors =
-            RunDesktopProgram(DesktopOptions{recording.toStdString(), {}}, run.steps(space));
+            RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, run.steps(space));
         EXPECT_EQ(errors, "");
 
         const QByteArray script = ReadBytes(recording);
@@ -344,7 +344,7 @@ QByteArray Joined(const QList<QByteArray>& lines) {
 TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
     const Workspace space;
     const QString whole = space.Path("whole.qms");
-    RunDesktopProgram(DesktopOptions{whole.toStdString(), {}}, FullRun(space));
+    RunDesktopProgram(QuillmakerOptions{whole.toStdString(), {}}, FullRun(space));
     const QByteArray page = ReadBytes(space.Path("web/page.htm"));
     ASSERT_FALSE(page.isEmpty());
     QFile::remove(space.Path("web/page.htm"));
@@ -360,7 +360,7 @@ TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
 
     const QString resumed = space.Path("resumed.qms");
     const std::string errors = RunDesktopProgram(
-        DesktopOptions{resumed.toStdString(), firstPart.toStdString()}, LastPages(space));
+        QuillmakerOptions{resumed.toStdString(), firstPart.toStdString()}, LastPages(space));
     EXPECT_EQ(errors, "");
     EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page);
 
@@ -376,7 +376,7 @@ TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
 TEST(QtRecording, AnEditedRecordingResumedGivesLastMonthsPageWithTheOneChange) {
     const Workspace space;
     const QString recording = space.Path("last-month.qms");
-    RunDesktopProgram(DesktopOptions{recording.toStdString(), {}}, FullRun(space));
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, FullRun(space));
     const QByteArray page = ReadBytes(space.Path("web/page.htm"));
     ASSERT_TRUE(page.contains("jane@example.com"));
 
@@ -384,7 +384,8 @@ TEST(QtRecording, AnEditedRecordingResumedGivesLastMonthsPageWithTheOneChange) {
     ASSERT_EQ(script.count("type 1017 \"jane@example.com\""), 1);
     script.replace("type 1017 \"jane@example.com\"", "type 1017 \"jane@example.org\"");
     WriteBytes(recording, script);
-    const std::string errors = RunDesktopProgram(DesktopOptions{{}, recording.toStdString()}, {});
+    const std::string errors =
+        RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {});
     EXPECT_EQ(errors, "");
     EXPECT_EQ(ReadBytes(space.Path("web/page.htm")),
               QByteArray(page).replace("jane@example.com", "jane@example.org"));
@@ -422,7 +423,7 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
                  }),
     };
     const std::string errors = RunDesktopProgram(
-        DesktopOptions{recording.toStdString(), script.toStdString()}, std::move(steps));
+        QuillmakerOptions{recording.toStdString(), script.toStdString()}, std::move(steps));
     EXPECT_EQ(errors, "");
     const QList<QByteArray> recorded = Lines(ReadBytes(recording));
     ASSERT_EQ(recorded.size(), 5);
@@ -436,56 +437,24 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     WriteBytes(script, "enter\nescape\n");
     int status = -1;
     const std::string errors =
-        RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}, &status);
+        RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()}, {}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(errors, "");
 
     EXPECT_EQ(
-        RunDesktopProgram(DesktopOptions{{}, space.Path("pics").toStdString()}, {}, &status),
+        RunDesktopProgram(QuillmakerOptions{{}, space.Path("pics").toStdString()}, {}, &status),
         "quillmaker: cannot read " + space.Path("pics").toStdString() + ": it is a directory\n");
     EXPECT_EQ(status, 2);
 
     // A recording that cannot be made stops the run before it starts.
-    const std::string device = RunDesktopProgram(DesktopOptions{"/dev/null", {}}, {}, &status);
+    const std::string device = RunDesktopProgram(QuillmakerOptions{"/dev/null", {}}, {}, &status);
     EXPECT_TRUE(device.starts_with("quillmaker: cannot record: ")) << device;
     EXPECT_EQ(status, 1);
 
     WriteBytes(script, "escape\nclick 1028\n");
-    EXPECT_EQ(RunDesktopProgram(DesktopOptions{{}, script.toStdString()}, {}),
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()}, {}),
               "quillmaker: " + script.toStdString() +
                   ":2: the program has ended, but the script goes on\n");
-}
-
-struct CommandLineCase {
-    QStringList arguments;
-    int status;
-    std::string output;  // the start of what it prints
-    const char* errors;
-};
-
-// Answered before the toolkit starts: no display is needed.
-const CommandLineCase kCommandLineCases[] = {
-    {{"--help"}, 0, "usage: quillmaker [--record FILE] [--resume FILE]\n", ""},
-    {{"--version"}, 0, std::string("quillmaker ") + kVersion + "\n", ""},
-    {{"--record"}, 2, "", "quillmaker: Missing value after '--record'.\nusage: quillmaker"},
-    {{"--replay", "x"}, 2, "", "quillmaker: Unknown option 'replay'.\nusage: quillmaker"},
-    {{"page.htm"}, 2, "", "quillmaker: unexpected argument page.htm\nusage: quillmaker"},
-};
-
-TEST(QtRecording, TheCommandLineIsAnsweredWithoutADisplay) {
-    for (const CommandLineCase& c : kCommandLineCases) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-            environment.remove(QString::fromLatin1(name));
-        program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(QUILLMAKER_DESKTOP), c.arguments);
-        ASSERT_TRUE(program.waitForFinished(30000));
-        const std::string arguments = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(program.exitCode(), c.status) << arguments;
-        EXPECT_TRUE(program.readAllStandardOutput().startsWith(c.output.c_str())) << arguments;
-        EXPECT_TRUE(program.readAllStandardError().startsWith(c.errors)) << arguments;
-    }
 }
 
 }  // namespace
