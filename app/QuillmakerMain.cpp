@@ -1,6 +1,7 @@
 // quillmaker: the wizard on real dialogs.
 
 #include "app/NoDisplayMessage.h"
+#include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/QtUi.h"
@@ -8,9 +9,16 @@
 
 #include <QApplication>
 
+#include <variant>
+
 int main(int argc, char** argv) {
+    // Asking for help or the version works without a display, so it is answered before the
+    // toolkit, which needs one, starts.
+    if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
     qm::ExplainMissingDisplay();
     QApplication application(argc, argv);
+    const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -121,11 +122,25 @@ TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
     QtDialogWindow window(dialog, nullptr);
     constexpr int kParagraph = 1001;
-    // Windows-1252 bytes come back as UTF-8; line breaks are CR LF in a multi-line edit.
-    window.SetText(kParagraph, "caf\xE9\nnext");
-    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9\r\nnext");
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph))->toPlainText(),
-              QStringLiteral("caf\u00E9\nnext"));
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+    // The widget shows a Windows-1252 byte as its letter, next to UTF-8 read as UTF-8; the control
+    // gives back the bytes it was given; line breaks are CR LF in a multi-line edit.
+    window.SetText(kParagraph, "caf\xC3\xA9 \xE9t\xE9\nnext");
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("caf\u00E9 \u00E9t\u00E9\nnext"));
+    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9 \xE9t\xE9\r\nnext");
+    // What the user types is UTF-8; the letters the edit left alone keep their bytes.
+    edit->setPlainText(QStringLiteral("caf\u00E9 \u00E9t\u00E9s\nnext"));
+    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9 \xE9t\xE9s\r\nnext");
+}
+
+TEST_F(QtDialogWindowTest, ListItemsKeepTheirBytes) {
+    BareDialog dialog(platform, IDD_BULLETS);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kItems = 1021;
+    window.ListInsert(kItems, -1, "\xE9t\xE9\x81");
+    EXPECT_EQ(window.ListText(kItems, 0), "\xE9t\xE9\x81");
+    EXPECT_EQ(qobject_cast<QListWidget*>(window.Widget(kItems))->item(0)->text(),
+              QStringLiteral("\u00E9t\u00E9\u0081"));
 }
 
 TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {

@@ -242,13 +242,41 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     }
 }
 
-TEST_F(WriterTest, AnswersReachThePageByteForByte) {
-    const std::string title = "<b>Tom & \"Jerry\"</b> \xE9\xFF";
+TEST_F(WriterTest, AsciiAnswersReachThePageByteForByte) {
+    const std::string title = "<b>Tom & \"Jerry\"</b> ~";
     wizard.titlePage().title = title;
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteHeader));
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[9], "<TITLE>" + title + "</TITLE>");
     EXPECT_EQ(lines[14], "<H1>" + title + "</H1>");
+}
+
+TEST_F(WriterTest, EveryCharacterOutsideAsciiIsANumericCharacterReference) {
+    IncludeEverySection();
+    wizard.titlePage().title = "Caf\xC3\xA9 \xE2\x82\xAC";                        // UTF-8
+    wizard.titlePage().subheading = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CJK, emoji
+    wizard.backgroundPage().backgroundMode = BackgroundMode::Image;
+    wizard.backgroundPage().backgroundImage = "fond \xE9t\xE9.gif";  // Windows-1252 bytes
+    wizard.picturePage().picturePath = "moi \xC3\xA9t\xC3\xA9.gif";
+    wizard.paragraphPage().paragraphText = "caf\xC3\xA9 \xE9t\xE9\r\n\x81";
+    wizard.bulletsPage().bulletItems = {"\xC5\x93uvre"};
+    wizard.linksPage().linkTitle1 = "Z\xC3\xBCrich";
+    wizard.emailPage().emailAddress = "j\xC3\xB6rg@example.com";
+    const std::string page = HealthyPage();
+
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const std::string expected[] = {
+        "<TITLE>Caf&#233; &#8364;</TITLE>\r\n",
+        "<BODY BACKGROUND=\"fond &#233;t&#233;.gif\">\r\n",
+        "<H2>&#26085;&#26412; &#128512;</H2>\r\n",
+        "<IMG SRC=\"moi &#233;t&#233;.gif\" alt=\"[IMAGE]\">\r\n",
+        "<P>\r\ncaf&#233; &#233;t&#233;\r\n&#129;\r\n",
+        "<LI>&#339;uvre\r\n",
+        "\">Z&#252;rich</A><BR>\r\n",
+        "<a href=\"mailto:j&#246;rg@example.com\">j&#246;rg@example.com</a>\r\n",
+    };
+    for (const std::string& line : expected) EXPECT_NE(page.find(line), std::string::npos) << line;
 }
 
 TEST_F(WriterTest, WriteLineAndSuggestionBytes) {

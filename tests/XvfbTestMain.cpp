@@ -64,9 +64,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("DISPLAY", server.display().c_str(), 1);
-    // No session bus either: the tests talk to nothing of the desktop they may run on, and with
-    // none set the bus library would try to start one and leak what it read on failing.
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {

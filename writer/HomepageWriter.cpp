@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/FileError.h"
 #include "shell/Strings.h"
+#include "shell/TextRules.h"
 #include "shell/Ui.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
@@ -65,7 +66,7 @@ void HomepageWriter::WriteDocument() {
 }
 
 void HomepageWriter::WriteLine(std::string_view text, LineEnd lineEnd) {
-    stream_.Write(text);
+    stream_.Write(PageText(text));
     if (lineEnd == LineEnd::CrLf) stream_.Write(kLineEnd);
 }
 

@@ -11,6 +11,7 @@
 #include "shell/qt/QtText.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,6 +29,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace qm {
 
@@ -70,7 +72,7 @@ void QtDialogWindow::Build() {
         QWidget* widget = MakeWidget(layout);
         widget->setGeometry(ToPixels(layout.rect, units));
         widget->setEnabled(!layout.Has(style::Disabled));
-        controls_.push_back(Control{&layout, widget});
+        controls_.push_back(Control{&layout, widget, HeldText(layout.text)});
     }
     // Frames stand behind what they frame.
     for (const Control& control : controls_) {
@@ -234,6 +236,10 @@ const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
                            std::to_string(controlId));
 }
 
+QtDialogWindow::Control& QtDialogWindow::At(int controlId) {
+    return const_cast<Control&>(std::as_const(*this).At(controlId));
+}
+
 QWidget* QtDialogWindow::Widget(int controlId) const {
     for (const Control& control : controls_) {
         if (controlId != -1 && control.layout->id == controlId) return control.widget;
@@ -241,8 +247,9 @@ QWidget* QtDialogWindow::Widget(int controlId) const {
     return nullptr;
 }
 
-std::string QtDialogWindow::Text(int controlId) const {
-    QWidget* widget = At(controlId).widget;
+namespace {
+// The text a widget shows, as UTF-8.
+std::string WidgetText(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromWidgetText(line->text());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         return WithCrLf(FromWidgetText(lines->toPlainText()));
@@ -257,9 +264,18 @@ std::string QtDialogWindow::Text(int controlId) const {
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return FromWidgetText(group->title());
     return {};
 }
+}  // namespace
+
+std::string QtDialogWindow::Text(int controlId) const {
+    const Control& control = At(controlId);
+    return KeptText(control.held, WidgetText(control.widget));
+}
 
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
-    QWidget* widget = At(controlId).widget;
+    Control& control = At(controlId);
+    control.held = HeldText(text);
+    if (control.layout->Has(style::MultiLine)) control.held = WithCrLf(control.held);
+    QWidget* widget = control.widget;
     QString shown = ToWidgetText(text);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(shown);
@@ -351,9 +367,9 @@ int QtDialogWindow::ListInsert(int controlId, int index, std::string_view text) 
     QListWidget& list = List(At(controlId).widget);
     if (index == -1) index = list.count();
     if (index < 0 || index > list.count()) return -1;
-    const QString whole = ToWidgetText(text);
-    auto* item = new QListWidgetItem(ShownItemText(whole));
-    item->setData(Qt::UserRole, whole);
+    const std::string held = HeldText(text);
+    auto* item = new QListWidgetItem(ShownItemText(ToWidgetText(held)));
+    item->setData(Qt::UserRole, QByteArray(held.data(), static_cast<qsizetype>(held.size())));
     list.insertItem(index, item);
     return index;
 }
@@ -370,7 +386,7 @@ int QtDialogWindow::ListCount(int controlId) const { return List(At(controlId).w
 
 std::string QtDialogWindow::ListText(int controlId, int index) const {
     const QListWidgetItem* item = List(At(controlId).widget).item(index);
-    return item == nullptr ? std::string() : FromWidgetText(item->data(Qt::UserRole).toString());
+    return item == nullptr ? std::string() : item->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 int QtDialogWindow::ListSelection(int controlId) const {

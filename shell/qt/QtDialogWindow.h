@@ -56,6 +56,7 @@ private:
     struct Control {
         const ControlTemplate* layout;
         QWidget* widget;
+        std::string held;  // the bytes the program last gave it, which the widget shows
     };
 
     void Build();
@@ -68,6 +69,7 @@ private:
     void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
     const Control& At(int controlId) const;
+    Control& At(int controlId);
 
     Dialog& dialog_;
     const DialogTemplate& template_;
