@@ -103,6 +103,13 @@ std::string PathRules::ComparableDirectory(std::string_view directory) const {
     return std::string(directory);
 }
 
+std::string PathRules::DefaultSuffix(std::string_view defaultExtension) const {
+    const std::size_t dot = defaultExtension.rfind('.');
+    const std::string_view suffix =
+        dot == std::string_view::npos ? defaultExtension : defaultExtension.substr(dot + 1);
+    return style_ == Style::Posix ? AnsiLower(suffix) : std::string(suffix);
+}
+
 void PathRules::JoinPath(std::string& directory, std::string_view name) const {
     if (name.empty()) return;
     const bool directoryEndsWithSeparator = !directory.empty() && directory.back() == separator();

@@ -37,6 +37,10 @@ public:
     // The directory in the form used to compare and to build the copy's name: lower-cased by
     // the Windows ANSI rule under DOS, unchanged under POSIX.
     std::string ComparableDirectory(std::string_view directory) const;
+    // What a file dialog appends to a name typed without an extension, from a default extension
+    // such as "*.HTM": the extension as given under DOS, where names ignore case ("HTM"), and
+    // lower-cased under POSIX, where a name is written as the user will see it ("htm").
+    std::string DefaultSuffix(std::string_view defaultExtension) const;
     // Appends `name` to `directory` with exactly one separator between them; an empty name
     // leaves the directory as it is.
     void JoinPath(std::string& directory, std::string_view name) const;

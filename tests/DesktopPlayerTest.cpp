@@ -21,9 +21,10 @@ struct DesktopCase {
 };
 
 const DesktopCase kDesktopCases[] = {
-    {"no desktop named", nullptr, "quillmaker-play: --display: there is no desktop here"},
-    // An X server number that nothing serves: the toolkit fails to start.
-    {"a desktop that does not answer", ":65001", "quillmaker-play: cannot show the dialogs: "},
+    {"no desktop named", nullptr, "quillmaker-play: --display: there is no desktop to show"},
+    // An X server number that nothing serves.
+    {"a desktop that does not answer", ":65001",
+     "quillmaker-play: --display: there is no desktop to show"},
 };
 
 TEST(DesktopPlayer, WithoutADesktopEndsWithAUsageError) {

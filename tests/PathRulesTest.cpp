@@ -129,6 +129,21 @@ TEST(PathRulesTest, DosDirectoriesCompareLowerCasedPosixOnesUnchanged) {
     EXPECT_EQ(Posix.ComparableDirectory("/\xC9T\xC9/"), "/\xC9T\xC9/");
 }
 
+TEST(PathRulesTest, ANameWithoutExtensionGetsTheDefaultSuffixInTheSystemsCase) {
+    struct SuffixCase {
+        const PathRules& rules;
+        const char* defaultExtension;
+        const char* suffix;
+    };
+    const SuffixCase cases[] = {
+        {Dos, "*.HTM", "HTM"},   {Dos, "*.GIF", "GIF"}, {Posix, "*.HTM", "htm"},
+        {Posix, "*.TXT", "txt"}, {Posix, "htm", "htm"},
+    };
+    for (const SuffixCase& c : cases) {
+        EXPECT_EQ(c.rules.DefaultSuffix(c.defaultExtension), c.suffix) << c.defaultExtension;
+    }
+}
+
 struct LowerCase {
     std::string text;
     std::string lower;

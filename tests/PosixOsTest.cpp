@@ -13,7 +13,6 @@
 #include <csignal>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace qm {
@@ -176,24 +175,32 @@ TEST_F(PosixOsTest, ASymbolicLinkStaysAndTheFileItLeadsToIsReplaced) {
               (std::vector<std::string>{"later.htm", "page.htm"}));
 }
 
-TEST_F(PosixOsTest, TwoReplacementsAtOnceLeaveOneWholeFile) {
+// Starts a run of its own that replaces the page with `size` bytes of `letter`, many times
+// over and in pieces.
+pid_t StartReplacingRun(const std::string& page, char letter, std::size_t size) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    PosixOs os;
+    const std::string bytes(size, letter);
+    for (int round = 0; round < 20; ++round) {
+        const auto file = os.CreateReplacement(page);
+        for (std::size_t at = 0; at < size; at += 4096) {
+            file->Write(std::span(bytes).subspan(at, 4096));
+        }
+        file->Close();
+    }
+    ::_exit(0);
+}
+
+TEST_F(PosixOsTest, TwoRunsReplacingAtOnceLeaveOneWholeFile) {
     const std::string page = directory_.Path("page.htm");
     const std::size_t size = 256 * 1024;
-    const auto writeMany = [&](char letter) {
-        PosixOs os;
-        const std::string bytes(size, letter);
-        for (int round = 0; round < 20; ++round) {
-            const auto file = os.CreateReplacement(page);
-            for (std::size_t at = 0; at < size; at += 4096) {
-                file->Write(std::span(bytes).subspan(at, 4096));
-            }
-            file->Close();
-        }
-    };
-    std::thread first(writeMany, 'a');
-    std::thread second(writeMany, 'b');
-    first.join();
-    second.join();
+    for (const pid_t run :
+         {StartReplacingRun(page, 'a', size), StartReplacingRun(page, 'b', size)}) {
+        int status = -1;
+        ::waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
     const std::string written = directory_.ReadFile("page.htm");
     ASSERT_EQ(written.size(), size);
     EXPECT_TRUE(written == std::string(size, 'a') || written == std::string(size, 'b'));

@@ -167,7 +167,7 @@ std::string FollowLinks(std::string path, const std::string& shownName) {
 
 // A name for a new file beside `targetPath` that no other file is likely to have.
 std::string TemporaryPathBeside(const std::string& targetPath) {
-    static std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{std::random_device{}()};
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string suffix(12, ' ');
     for (char& letter : suffix) letter = kLetters[random() % (sizeof kLetters - 1)];

@@ -3,8 +3,10 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/TextRules.h"
+#include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/ElidingLabel.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
 
@@ -44,38 +46,11 @@ QString ShownItemText(const QString& text) {
     return line;
 }
 
-// The static text, check box or radio button that labels an edit or a list: the nearest one
-// on its left on the same line, else the nearest one above it.
-const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate,
-                               const ControlTemplate& control) {
-    const ControlTemplate* best = nullptr;
-    int bestDistance = 0;
-    const DialogRect& at = control.rect;
-    for (const ControlTemplate& candidate : dialogTemplate.controls) {
-        if (candidate.kind != ControlKind::Text && candidate.kind != ControlKind::CheckBox &&
-            candidate.kind != ControlKind::RadioButton) {
-            continue;
-        }
-        const DialogRect& label = candidate.rect;
-        const bool sameLine = label.y < at.y + at.height && label.y + label.height > at.y;
-        const bool onTheLeft = sameLine && label.x + label.width <= at.x + 1;
-        const bool above = label.y + label.height <= at.y + 1 && label.x < at.x + at.width &&
-                           label.x + label.width > at.x;
-        if (!onTheLeft && !above) continue;
-        // A label on the left counts as nearer than any above it.
-        const int distance =
-            onTheLeft ? at.x - (label.x + label.width) : 1000 + at.y - (label.y + label.height);
-        if (best == nullptr || distance < bestDistance) {
-            best = &candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// A label's text as an accessible name: without its mnemonic marks.
-QString LabelName(const ControlTemplate& label) {
-    return ToWidgetText(label.text).remove(QLatin1Char('&'));
+// A static text that the program fills in (it has an ID) and that is one line high, such as the
+// summary's paths.
+bool IsFilledInLine(const ControlTemplate& layout) {
+    constexpr int kLineHeight = 8;
+    return layout.id != -1 && layout.rect.height <= kLineHeight;
 }
 
 }  // namespace
@@ -105,6 +80,7 @@ void QtDialogWindow::Build() {
     }
     GroupRadioButtons();
     ChainTabOrder();
+    NameControls();
     RouteArrowKeys();
 }
 
@@ -121,7 +97,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         }
         case ControlKind::PictureButton: {
             auto* button = new PictureButtonWidget(this);
-            button->setAccessibleName(text);
+            button->setPictureName(text);
             connect(button, &QPushButton::clicked, this,
                     [this, id] { Notify(id, Notification::Clicked); });
             return button;
@@ -156,20 +132,15 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                         [this, id] { Notify(id, Notification::Changed); });
                 edit = line;
             }
-            if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                edit->setAccessibleName(LabelName(*label));
-            }
             return edit;
         }
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
-            if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                list->setAccessibleName(LabelName(*label));
-            }
             return list;
         }
         case ControlKind::Text: {
+            if (IsFilledInLine(layout)) return new ElidingLabel(text, this);
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -222,6 +193,22 @@ void QtDialogWindow::ChainTabOrder() {
     }
 }
 
+void QtDialogWindow::NameControls() {
+    for (const Control& control : controls_) {
+        const QString name = AccessibleNameOf(template_, *control.layout);
+        if (!name.isEmpty()) control.widget->setAccessibleName(name);
+        const ControlKind kind = control.layout->kind;
+        if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
+        const ControlTemplate* label = LabelOf(template_, *control.layout);
+        if (label == nullptr) continue;
+        for (const Control& labelling : controls_) {
+            if (labelling.layout == label) {
+                static_cast<QLabel*>(labelling.widget)->setBuddy(control.widget);
+            }
+        }
+    }
+}
+
 void QtDialogWindow::RouteArrowKeys() {
     auto* filter = new ArrowKeyFilter(
         [this](ArrowKey key) {
@@ -270,7 +257,7 @@ std::string WidgetText(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) return FromWidgetText(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
-            return FromWidgetText(picture->accessibleName());
+            return FromWidgetText(picture->pictureName());
         }
         return FromWidgetText(button->text());
     }
@@ -297,10 +284,12 @@ void QtDialogWindow::SetText(int controlId, std::string_view text) {
         settingText_ = true;
         lines->setPlainText(shown);
         settingText_ = false;
+    } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
+        filledIn->SetWholeText(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(shown);
     } else if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
-        picture->setAccessibleName(shown);
+        picture->setPictureName(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(shown);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -362,7 +351,7 @@ void QtDialogWindow::Center() {
 
 void QtDialogWindow::LoadPictureButton(int controlId) {
     if (auto* picture = qobject_cast<PictureButtonWidget*>(At(controlId).widget)) {
-        picture->LoadPictures(picture->accessibleName());
+        picture->LoadPictures();
     }
 }
 

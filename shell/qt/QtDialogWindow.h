@@ -63,6 +63,8 @@ private:
     QWidget* MakeWidget(const ControlTemplate& layout);
     void GroupRadioButtons();
     void ChainTabOrder();
+    // Accessible names, and each label as the buddy of the control it labels.
+    void NameControls();
     // Arrow keys move within a group of controls, as the dialog manager moves them.
     void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
