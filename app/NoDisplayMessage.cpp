@@ -11,6 +11,8 @@ namespace qm {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+std::string_view missingDisplayExplanation;
+int missingDisplayStatus = EXIT_FAILURE;
 
 // The toolkit's last word when no platform plugin, the display connection among them, could
 // start.
@@ -30,17 +32,18 @@ void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
         previousHandler(type, context, message);
         return;
     }
-    std::fputs(
-        "quillmaker: this program needs a graphical display, and none could be opened.\n"
-        "quillmaker-play runs the same wizard from a script without one.\n",
-        stderr);
+    std::fwrite(missingDisplayExplanation.data(), 1, missingDisplayExplanation.size(), stderr);
     std::fflush(stderr);
     // The toolkit is half started: leave at once, without running its clean-up.
-    std::_Exit(EXIT_FAILURE);
+    std::_Exit(missingDisplayStatus);
 }
 
 }  // namespace
 
-void ExplainMissingDisplay() { previousHandler = qInstallMessageHandler(HandleMessage); }
+void ExplainMissingDisplay(std::string_view explanation, int status) {
+    missingDisplayExplanation = explanation;
+    missingDisplayStatus = status;
+    previousHandler = qInstallMessageHandler(HandleMessage);
+}
 
 }  // namespace qm

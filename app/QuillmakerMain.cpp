@@ -8,6 +8,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <iostream>
 #include <variant>
 
@@ -15,7 +16,10 @@ int main(int argc, char** argv) {
     // Asking for help or the version works without a display, so it is answered before the
     // toolkit, which needs one, starts.
     if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
-    qm::ExplainMissingDisplay();
+    qm::ExplainMissingDisplay(
+        "quillmaker: this program needs a graphical display, and none could be opened.\n"
+        "quillmaker-play runs the same wizard from a script without one.\n",
+        EXIT_FAILURE);
     QApplication application(argc, argv);
     const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
     if (const int* status = std::get_if<int>(&commandLine)) return *status;

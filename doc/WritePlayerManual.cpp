@@ -99,19 +99,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream manual;
-    int marksFound = 0;
+    int synopses = 0;
+    int optionLists = 0;
     for (std::string line; std::getline(input, line);) {
         if (line == kSynopsisMark) {
             manual << Synopsis();
-            ++marksFound;
+            ++synopses;
         } else if (line == kOptionsMark) {
             manual << Options();
-            ++marksFound;
+            ++optionLists;
         } else {
             manual << line << '\n';
         }
     }
-    if (marksFound != 2) {
+    if (synopses != 1 || optionLists != 1) {
         std::cerr << "quillmaker-write-player-manual: " << argv[1]
                   << " must mark the synopsis and the options once each\n";
         return 1;

@@ -7,7 +7,6 @@
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QTransform>
 
 #include <map>
 #include <utility>
@@ -57,17 +56,11 @@ bool DrawsLineRight(const QFont& font, const QRawFont& raw, const QString& line)
     return LaidOutGlyphs(font, raw, line) == raw.glyphIndexesForString(line);
 }
 
-// Whether a glyph comes out `ratio` times as tall on a screen of that device pixel ratio.
-bool DrawsAtScale(const QRawFont& raw, qreal ratio) {
-    if (qFuzzyCompare(ratio, 1)) return true;
-    // Some leeway for rounding and hinting at the two sizes.
-    constexpr qreal kLeeway = 0.8;
-    const quint32 glyph = raw.glyphIndexesForString(QStringLiteral("H")).value(0);
-    const int plain = raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing).height();
-    const int scaled = raw.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing,
-                                            QTransform::fromScale(ratio, ratio))
-                           .height();
-    return scaled >= plain * ratio * kLeeway;
+// Whether the font's letters are drawn at the scale of a screen of `ratio`. A font made only of
+// letter pictures for a few pixel sizes, not of outlines, is drawn unscaled.
+bool DrawsAtScale(const QFont& font, qreal ratio) {
+    const QFontInfo drawn(font);
+    return qFuzzyCompare(ratio, 1) || QFontDatabase::isScalable(drawn.family(), drawn.styleName());
 }
 
 bool DrawsEveryTemplateTextRight(const QFont& font, qreal devicePixelRatio) {
@@ -101,7 +94,7 @@ QStringList TemplateTexts() {
 
 bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio) {
     const QRawFont raw = QRawFont::fromFont(font);
-    if (!raw.isValid() || !DrawsAtScale(raw, devicePixelRatio)) return false;
+    if (!raw.isValid() || !DrawsAtScale(font, devicePixelRatio)) return false;
     for (const QString& text : texts) {
         if (!DrawsLineRight(font, raw, text)) return false;
     }
