@@ -253,6 +253,13 @@ std::vector<Step> KeyboardRun(const Workspace& space) {
                      QTest::keyClicks(top->focusWidget(), QStringLiteral("only item"));
                      PressKey(top, Qt::Key_Return);
                  }),
+        // A second item thought better of: the dialog is closed from its title bar.
+        OnDialog(IDD_BULLETS, [](QWidget* top) { ClickControl(top, kInsert); }),
+        OnDialog(IDD_BULLET_TEXT,
+                 [](QWidget* top) {
+                     QTest::keyClicks(top->focusWidget(), QStringLiteral("second"));
+                     top->close();
+                 }),
         OnDialog(IDD_BULLETS, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
         OnDialog(IDD_LINKS, [](QWidget* top) { PressKey(top, Qt::Key_Return); }),
         OnDialog(IDD_EMAIL, [](QWidget* top) { PressKey(top, Qt::Key_Return); }),
@@ -290,7 +297,7 @@ const RecordedRun kRecordedRuns[] = {
      KeyboardRun,
      {"web/keys.htm", "web/me.gif", "web/tile.gif"},
      {"click 1032", "cancel", "key up", "key down", "focus 1028", "focus 1022",
-      "type 1023 \"only item\"", "type 1001 \"web/keys.htm\""}},
+      "type 1023 \"only item\"", "type 1023 \"second\"", "close", "type 1001 \"web/keys.htm\""}},
 };
 
 bool HasLine(const QByteArray& script, const char* line) {
