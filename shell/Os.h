@@ -46,7 +46,8 @@ public:
     // the target half written, and a replacement abandoned or failing leaves it byte for byte
     // as it was. A new file gets the permissions that creating it would give, a replaced one
     // keeps its own; a symbolic link is followed, and the file it leads to is replaced. A target
-    // that exists and is not a regular file is refused. Throws FileError.
+    // that exists and is not a regular file, or that this user may not write, is refused. Throws
+    // FileError.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
     // Whether both names lead to one existing file.
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;

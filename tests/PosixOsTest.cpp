@@ -144,7 +144,7 @@ TEST_F(PosixOsTest, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
     const UmaskChange mask(022);
     WriteThrough(os_, directory_.Path("new.htm"), "new");
     EXPECT_EQ(PermissionsOf(directory_.Path("new.htm")), 0644u);
-    for (const mode_t kept : {0600u, 0640u, 0777u, 0444u}) {
+    for (const mode_t kept : {0600u, 0640u, 0777u, 0604u}) {
         directory_.WriteFile("page.htm", "old");
         std::filesystem::permissions(directory_.Path("page.htm"),
                                      static_cast<std::filesystem::perms>(kept));
@@ -286,6 +286,23 @@ TEST_F(PosixOsTest, AFileSizeLimitIsAFailedWriteAndTheTargetStaysWhole) {
     EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
 }
 
+enum class ReplacementOutcome { Refused, Replaced, NoOrdinaryUser };
+
+// Replaces the page in a child process that runs as an ordinary user, whom permissions stop.
+ReplacementOutcome ReplaceAsOrdinaryUser(const std::string& page) {
+    const int status = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return static_cast<int>(ReplacementOutcome::NoOrdinaryUser);
+        PosixOs os;
+        try {
+            WriteThrough(os, page, "the new page");
+            return static_cast<int>(ReplacementOutcome::Replaced);
+        } catch (const FileError&) {
+            return static_cast<int>(ReplacementOutcome::Refused);
+        }
+    });
+    return static_cast<ReplacementOutcome>(status);
+}
+
 TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
     directory_.MakeDirectory("locked");
     directory_.WriteFile("locked/page.htm", "the old page");
@@ -294,21 +311,25 @@ TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
     fs::permissions(directory_.Path("locked/page.htm"), fs::perms(0666));
     fs::permissions(directory_.Path("locked"), fs::perms(0555));
     const std::string page = directory_.Path("locked/page.htm");
-    // 0: refused as it should be; 1: replaced; 2: could not become an ordinary user.
-    const int outcome = RunInChild([&] {
-        if (!BecomeOrdinaryUser()) return 2;
-        PosixOs os;
-        try {
-            WriteThrough(os, page, "the new page");
-            return 1;
-        } catch (const FileError&) {
-            return 0;
-        }
-    });
+    const ReplacementOutcome outcome = ReplaceAsOrdinaryUser(page);
     fs::permissions(directory_.Path("locked"), fs::perms(0755));
-    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(outcome, ReplacementOutcome::Refused);
     EXPECT_EQ(directory_.ReadFile("locked/page.htm"), "the old page");
     EXPECT_EQ(EntriesOf(directory_.Path("locked")), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(PosixOsTest, AReadOnlyFileInAnOpenFolderIsNotReplaced) {
+    directory_.MakeDirectory("open");
+    directory_.WriteFile("open/page.htm", "the old page");
+    namespace fs = std::filesystem;
+    fs::permissions(directory_.path(), fs::perms(0755));
+    fs::permissions(directory_.Path("open"), fs::perms(0777));
+    fs::permissions(directory_.Path("open/page.htm"), fs::perms(0444));
+    const std::string page = directory_.Path("open/page.htm");
+    const ReplacementOutcome outcome = ReplaceAsOrdinaryUser(page);
+    EXPECT_EQ(outcome, ReplacementOutcome::Refused);
+    EXPECT_EQ(directory_.ReadFile("open/page.htm"), "the old page");
+    EXPECT_EQ(EntriesOf(directory_.Path("open")), std::vector<std::string>{"page.htm"});
 }
 
 TEST_F(PosixOsTest, SameFileMeansTheSameFileOnDisk) {

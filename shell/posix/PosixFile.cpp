@@ -226,6 +226,11 @@ std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
         if (const auto refused = RefusedType(status.st_mode)) {
             throw Failure("Cannot replace", shownName, *refused);
         }
+        // Renaming over a file asks only for the folder's permission, yet a file that may not
+        // be written is one its owner wants kept.
+        if (::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
+            throw Failure("Cannot replace", shownName, errno);
+        }
     }
 
     // Never more open than the file it replaces; a new file gets what the umask leaves.
