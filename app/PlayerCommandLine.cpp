@@ -38,12 +38,6 @@ const PlayerOptionSpec* FindByCode(int code) {
     return found == std::end(kOptions) ? nullptr : &*found;
 }
 
-// How the user wrote an option: its long form when the argument is one, else its short form.
-std::string Written(std::string_view argument, const PlayerOptionSpec& spec) {
-    if (argument.starts_with("--")) return "--" + std::string(spec.longName);
-    return std::string("-") + spec.shortName;
-}
-
 // The long names that `argument` (a "--name" or "--name=value") abbreviates.
 std::vector<std::string_view> LongNamesAbbreviated(std::string_view argument) {
     std::string_view name = argument.substr(2);
@@ -55,22 +49,26 @@ std::vector<std::string_view> LongNamesAbbreviated(std::string_view argument) {
     return names;
 }
 
-// What getopt_long refused, in words. `argument` is the command-line word it stopped at.
+// What getopt_long refused, in words. `argument` is the command-line word it stopped at, which
+// names a long option; a short one is named by its letter alone, since getopt_long may still be
+// inside a word of several letters ("-xh") and has not yet moved past it.
 std::string Refusal(int code, int optionCode, std::string_view argument) {
     const PlayerOptionSpec* spec = FindByCode(optionCode);
-    if (code == ':' && spec != nullptr) {
-        return "option '" + Written(argument, *spec) + "' needs a value";
+    const bool isShortOption = optionCode > 0 && optionCode < 256;
+    if (isShortOption) {
+        const std::string written = "-" + std::string(1, static_cast<char>(optionCode));
+        if (code == ':' && spec != nullptr) return "option '" + written + "' needs a value";
+        return "unknown option '" + written + "'";
     }
-    if (argument.starts_with("--")) {
-        if (spec != nullptr) {
-            return "option '--" + std::string(spec->longName) + "' takes no value";
-        }
-        if (LongNamesAbbreviated(argument).size() > 1) {
-            return "option '" + std::string(argument) + "' is ambiguous";
-        }
-        return "unknown option '" + std::string(argument) + "'";
+    if (spec != nullptr) {
+        const std::string written = "--" + std::string(spec->longName);
+        if (code == ':') return "option '" + written + "' needs a value";
+        return "option '" + written + "' takes no value";
     }
-    return "unknown option '-" + std::string(1, static_cast<char>(optionCode)) + "'";
+    if (LongNamesAbbreviated(argument).size() > 1) {
+        return "option '" + std::string(argument) + "' is ambiguous";
+    }
+    return "unknown option '" + std::string(argument) + "'";
 }
 
 PlayerOptions::Drive ParseDrive(std::string_view value) {
