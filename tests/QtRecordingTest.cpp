@@ -7,6 +7,8 @@
 #include "resources/ResourceIds.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
+#include "shell/qt/SessionRecorder.h"
+#include "shell/script/Script.h"
 #include "support/TestUser.h"
 
 #include <QDir>
@@ -436,6 +438,21 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     ASSERT_EQ(recorded.size(), 5);
     EXPECT_EQ(recorded.mid(1),
               QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+}
+
+TEST(QtRecording, TheHeaderIsACommentWhereverTheRunStarts) {
+    const Workspace space;
+    const QString folder = space.Path(QStringLiteral("a line\nbreak"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QDir::setCurrent(folder));
+    std::string written;
+    {
+        const SessionRecorder recorder(
+            [&](std::string_view line) { written.append(line) += '\n'; });
+    }
+    std::istringstream input(written);
+    Script script(input);
+    EXPECT_FALSE(script.Next().has_value()) << written;
 }
 
 TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {

@@ -19,7 +19,8 @@ namespace qm {
 
 namespace {
 
-// The comment that opens a recording: when, with which version and in which directory.
+// The comment that opens a recording: when, with which version and in which directory. The
+// directory is quoted, so that a line break in its name cannot end the comment.
 std::string Header() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -29,7 +30,7 @@ std::string Header() {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::current_path(error);
     return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when + " in " +
-           directory.string();
+           Quote(directory.string());
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
