@@ -2,6 +2,7 @@
 // never the toolkit's abort.
 
 #include "OsTestSupport.h"
+#include "support/UnservedDisplay.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,29 +17,27 @@ namespace {
 
 struct DesktopCase {
     const char* what;
-    const char* display;  // DISPLAY, or null for none
+    std::string display;  // DISPLAY, or empty for none
     const char* says;     // what standard error holds
-};
-
-const DesktopCase kDesktopCases[] = {
-    {"no desktop named", nullptr, "quillmaker-play: --display: there is no desktop to show"},
-    // An X server number that nothing serves.
-    {"a desktop that does not answer", ":65001",
-     "quillmaker-play: --display: there is no desktop to show"},
 };
 
 TEST(DesktopPlayer, WithoutADesktopEndsWithAUsageError) {
     const TemporaryDirectory directory;
     directory.WriteFile("script", "escape\n");
     directory.MakeDirectory("shots");
-    for (const DesktopCase& c : kDesktopCases) {
+    const DesktopCase cases[] = {
+        {"no desktop named", "", "quillmaker-play: --display: there is no desktop to show"},
+        {"a desktop that does not answer", test::UnservedDisplay(),
+         "quillmaker-play: --display: there is no desktop to show"},
+    };
+    for (const DesktopCase& c : cases) {
         const std::string errors = directory.Path("errors");
         const int status = RunInChild([&] {
             if (std::freopen(errors.c_str(), "w", stderr) == nullptr) return 126;
             for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
                 ::unsetenv(variable);
             }
-            if (c.display != nullptr) ::setenv("DISPLAY", c.display, 1);
+            if (!c.display.empty()) ::setenv("DISPLAY", c.display.c_str(), 1);
             std::vector<std::string> arguments{QM_PLAYER,       "--gui",
                                                "--screenshots", directory.Path("shots"),
                                                "--display",     directory.Path("script")};

@@ -1,30 +1,34 @@
 // quillmaker without a display: a plain message that names the player, and status 1, whether
 // no display is set or the one set cannot be reached.
 
+#include "support/UnservedDisplay.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct DisplayCase {
     const char* name;
-    const char* display;  // null: none set
+    std::string display;  // empty: none set
 };
 
 TEST(NoDisplay, QuillmakerSaysItNeedsADisplayAndExitsWithStatus1) {
     const DisplayCase cases[] = {
-        {"no display set", nullptr},
-        {"a display that cannot be reached", ":9731"},
+        {"no display set", ""},
+        {"a display that cannot be reached", qm::test::UnservedDisplay()},
     };
     for (const DisplayCase& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(name));
         }
-        if (c.display != nullptr) {
-            environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+        if (!c.display.empty()) {
+            environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(c.display));
         }
         QProcess quillmaker;
         quillmaker.setProcessEnvironment(environment);
