@@ -1,15 +1,18 @@
 #pragma once
 
 // What the tests of the operating-system layer share: a temporary directory to work in,
-// whole-file reads and writes through an Os, and a guard against a call that never returns.
+// whole-file reads and writes through an Os, a guard against a call that never returns, and a
+// limit on the size of the files written.
 
 #include "shell/Os.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -101,6 +104,28 @@ inline bool BecomeOrdinaryUser() {
     constexpr uid_t kNobody = 65534;
     return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
 }
+
+// Limits the size of the files this process may write, the way a full disk would stop it.
+// The signal that the limit sends is left as the system sets it, which ends the program:
+// replacing a file must make it harmless on its own.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
 
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;

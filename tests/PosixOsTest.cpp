@@ -6,11 +6,9 @@
 #include "shell/posix/PosixSharedLibrary.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <span>
 #include <string>
 #include <vector>
@@ -250,28 +248,6 @@ TEST_F(PosixOsTest, ATargetThatIsNotARegularFileIsNotReplaced) {
     EXPECT_EQ(EntriesOf(directory_.path()),
               (std::vector<std::string>{"folder", "link-to-pipe", "pipe"}));
 }
-
-// Limits the size of the files this process may write, the way a full disk would stop it.
-// The signal that the limit sends is left as the system sets it, which ends the program:
-// replacing a file must make it harmless on its own.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(PosixOsTest, AFileSizeLimitIsAFailedWriteAndTheTargetStaysWhole) {
     directory_.WriteFile("page.htm", "the old page");

@@ -18,10 +18,8 @@
 #include "writer/ImagePlacement.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -166,14 +164,11 @@ TEST_F(SpecialFilesTest, AFileSizeLimitGivesTheWarningAndKeepsTheOldPage) {
     wizard_.paragraphPage().includeParagraph = 1;
     wizard_.paragraphPage().paragraphText = std::string(40'000, 'p');
     ui_.boxAnswers.push_back(IDOK);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit previous{};
-    ::getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limit = previous;
-    limit.rlim_cur = 1000;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    const int result = WriteHomepage(wizard_);
-    ::setrlimit(RLIMIT_FSIZE, &previous);
+    int result = 0;
+    {
+        const FileSizeLimit limit(1000);
+        result = WriteHomepage(wizard_);
+    }
 
     EXPECT_EQ(result, 1);
     ASSERT_EQ(ui_.boxes.size(), 1u);
