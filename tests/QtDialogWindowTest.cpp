@@ -5,6 +5,8 @@
 #include "shell/DialogLayout.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "shell/script/ScriptWindow.h"
+#include "shell/script/Transcript.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
@@ -125,6 +127,34 @@ TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
     EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9\r\nnext");
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph))->toPlainText(),
               QStringLiteral("caf\u00E9\nnext"));
+}
+
+TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
+    const std::string awkward[] = {
+        "a\xC2\xA0"
+        "b",
+        "a\rb\r",
+        "a\r\r\nb",
+        "\n\r\n\r",
+        "a\tb",
+        std::string(40000, 'x'),
+        std::string(32766, 'x') + "\xF0\x9F\x98\x80",
+    };
+    struct Edit {
+        int templateId;
+        int controlId;
+    };
+    for (const Edit edit : {Edit{IDD_TITLE, 1009}, Edit{IDD_PARAGRAPH, 1001}}) {
+        BareDialog dialog(platform, edit.templateId);
+        QtDialogWindow real(dialog, nullptr);
+        ScriptWindow modelled(dialog.dialogTemplate());
+        for (const std::string& text : awkward) {
+            real.SetText(edit.controlId, text);
+            modelled.SetText(edit.controlId, text);
+            EXPECT_TRUE(real.Text(edit.controlId) == modelled.Text(edit.controlId))
+                << edit.controlId << ": " << Quote(text.substr(0, 20)) << " of " << text.size();
+        }
+    }
 }
 
 TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {

@@ -2,9 +2,11 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
+#include "shell/EditLimit.h"
 #include "shell/TextRules.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
 
@@ -150,6 +152,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                 edit = lines;
             } else {
                 auto* line = new QLineEdit(this);
+                line->setMaxLength(static_cast<int>(kEditTextLimit));
                 connect(line, &QLineEdit::textEdited, this,
                         [this, id] { Notify(id, Notification::Changed); });
                 edit = line;
@@ -258,7 +261,7 @@ std::string QtDialogWindow::Text(int controlId) const {
     QWidget* widget = At(controlId).widget;
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromWidgetText(line->text());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        return WithCrLf(FromWidgetText(lines->toPlainText()));
+        return FromWidgetText(MultiLineText(*lines));
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) return FromWidgetText(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -273,13 +276,12 @@ std::string QtDialogWindow::Text(int controlId) const {
 
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
     QWidget* widget = At(controlId).widget;
-    QString shown = ToWidgetText(text);
+    const QString shown = ToWidgetText(text);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        line->setText(shown);
+        line->setText(ToWidgetText(CutToEditLimit(ControlText(text))));
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         settingText_ = true;
-        lines->setPlainText(shown);
+        PutMultiLineText(*lines, shown);
         settingText_ = false;
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(shown);
