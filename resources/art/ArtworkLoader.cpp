@@ -1,5 +1,7 @@
 #include "resources/art/ArtworkLoader.h"
 
+#include "resources/art/LazyIconEngine.h"
+
 #include <QFile>
 
 #include <array>
@@ -23,11 +25,8 @@ QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const int side : kApplicationIconSides) {
-        icon.addFile(QStringLiteral(":/art/quillmaker-%1.png").arg(side), QSize(side, side));
-    }
-    return icon;
+    return QIcon(
+        new LazyIconEngine(QStringLiteral(":/art/quillmaker-%1.png"), kApplicationIconSides));
 }
 
 }  // namespace qm

@@ -165,6 +165,8 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
+            // Every item is one line: an insert then lays out only itself, not the whole list.
+            list->setUniformItemSizes(true);
             if (const ControlTemplate* label = LabelOf(template_, layout)) {
                 list->setAccessibleName(LabelName(*label));
             }
