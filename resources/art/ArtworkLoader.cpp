@@ -1,5 +1,6 @@
 #include "resources/art/ArtworkLoader.h"
 
+#include "resources/art/ArtworkFile.h"
 #include "resources/art/LazyIconEngine.h"
 
 #include <QFile>
@@ -20,8 +21,10 @@ QString ArtworkFile(const QString& name, const QString& twin) {
 QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
     const QString twin = ArtworkFile(name, QStringLiteral("@2x"));
     // Loading an "@2x" file sets the pixmap's device pixel ratio to 2.
-    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) return QPixmap(twin);
-    return QPixmap(ArtworkFile(name, QString()));
+    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) {
+        return QPixmap::fromImage(ReadArtworkFile(twin));
+    }
+    return QPixmap::fromImage(ReadArtworkFile(ArtworkFile(name, QString())));
 }
 
 QIcon ApplicationIcon() {

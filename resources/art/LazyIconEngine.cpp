@@ -1,5 +1,7 @@
 #include "resources/art/LazyIconEngine.h"
 
+#include "resources/art/ArtworkFile.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -23,7 +25,8 @@ QPixmap LazyIconEngine::pixmap(const QSize& size, QIcon::Mode, QIcon::State) {
     const int side = SideFor(size);
     if (side == 0) return {};
     auto found = decoded_.find(side);
-    if (found == decoded_.end()) found = decoded_.insert(side, QPixmap(pattern_.arg(side)));
+    if (found == decoded_.end())
+        found = decoded_.insert(side, QPixmap::fromImage(ReadArtworkFile(pattern_.arg(side))));
     if (found->width() <= size.width() && found->height() <= size.height()) return *found;
     return found->scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }

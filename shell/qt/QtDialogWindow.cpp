@@ -165,8 +165,11 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
-            // Every item is one line: an insert then lays out only itself, not the whole list.
+            // Every item is one line, so no item is measured on its own; and the list is laid
+            // out in batches between events, so that an insert does not wait for a long list's
+            // whole layout, which grew with every item.
             list->setUniformItemSizes(true);
+            list->setLayoutMode(QListView::Batched);
             if (const ControlTemplate* label = LabelOf(template_, layout)) {
                 list->setAccessibleName(LabelName(*label));
             }
