@@ -1,23 +1,17 @@
 // quillmaker-play-gui: quillmaker-play --gui, the player on the real dialogs. Offscreen unless
-// --display asks for the desktop.
+// --display asks for the desktop. quillmaker-play hands its command line over unchanged.
 
+#include "app/NoDisplayMessage.h"
 #include "app/Player.h"
 #include "shell/qt/QtPlayedUi.h"
 
 #include <QApplication>
 
 #include <iostream>
-#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
-
-bool AsksForDisplay(int argc, char** argv) {
-    for (int index = 1; index < argc; ++index) {
-        if (std::string_view(argv[index]) == "--display") return true;
-    }
-    return false;
-}
 
 std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptions& options) {
     return std::make_unique<qm::QtPlayedUi>(player,
@@ -27,16 +21,26 @@ std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptio
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
+    const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
+    if (options.display) {
+        qm::ExplainMissingDisplay(
+            "quillmaker-play: --display: there is no desktop to show the dialogs on, or it cannot "
+            "be reached; leave --display out to play offscreen\n",
+            qm::kUsageError);
+    }
+
     // The toolkit is given only the platform to use; every other argument is the player's.
     std::vector<char*> toolkitArguments{argv[0]};
     char platformOption[] = "-platform";
     char offscreen[] = "offscreen";
-    if (!AsksForDisplay(argc, argv)) {
+    if (!options.display) {
         toolkitArguments.push_back(platformOption);
         toolkitArguments.push_back(offscreen);
     }
     int toolkitArgc = static_cast<int>(toolkitArguments.size());
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
-    return qm::PlayerMain(argc, argv, std::cout, std::cerr, MakeQtUi);
+    return qm::PlayScript(options, std::cout, std::cerr, MakeQtUi);
 }

@@ -1,29 +1,33 @@
+// quillmaker-play: the whole program played from a script, without the toolkit.
+
 #include "app/Player.h"
 #include "shell/posix/PosixSharedLibrary.h"
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <iostream>
-#include <string_view>
+#include <variant>
 
 namespace {
 
-// The desktop player, beside this program. It is a program of its own, so that playing without
-// --gui never loads the toolkit.
+// The desktop player, beside this program, given the same command line. It is a program of its
+// own, so that playing without --gui never loads the toolkit.
 int RunDesktopPlayer(char** argv) {
     const std::string desktopPlayer = qm::ProgramDirectory() + "/quillmaker-play-gui";
     execv(desktopPlayer.c_str(), argv);
-    std::cerr << "quillmaker-play: --gui needs " << desktopPlayer << ": " << std::strerror(errno)
-              << '\n';
-    return qm::kScriptError;
+    std::cerr << qm::kPlayerProgram << ": --gui needs " << desktopPlayer << ": "
+              << std::strerror(errno) << '\n';
+    return qm::kUsageError;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int index = 1; index < argc; ++index) {
-        if (std::string_view(argv[index]) == "--gui") return RunDesktopPlayer(argv);
-    }
-    return qm::PlayerMain(argc, argv, std::cout, std::cerr, qm::MakeScriptUi);
+    const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
+    const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
+    if (options.gui) return RunDesktopPlayer(argv);
+    return qm::PlayScript(options, std::cout, std::cerr, qm::MakeScriptUi);
 }

@@ -1,5 +1,7 @@
 // quillmaker: the wizard on real dialogs.
 
+#include "app/NoDisplayMessage.h"
+#include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/QtUi.h"
@@ -7,8 +9,20 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+#include <variant>
+
 int main(int argc, char** argv) {
+    // Asking for help or the version works without a display, so it is answered before the
+    // toolkit, which needs one, starts.
+    if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
+    qm::ExplainMissingDisplay(
+        "quillmaker: this program needs a graphical display, and none could be opened.\n"
+        "quillmaker-play runs the same wizard from a script without one.\n",
+        EXIT_FAILURE);
     QApplication application(argc, argv);
+    const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
+    if (const int* status = std::get_if<int>(&commandLine)) return *status;
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());

@@ -13,10 +13,10 @@ enum class ControlKind {
     CheckBox,     // automatic: a click toggles it
     RadioButton,  // automatic: a click checks it and clears the rest of its group
     Edit,
-    ListBox,      // single selection
-    Text,         // static text
+    ListBox,  // single selection
+    Text,     // static text
     GroupBox,
-    Separator,    // the grey one-unit frame above the button row
+    Separator,      // the grey one-unit frame above the button row
     PictureButton,  // owner-drawn button whose text names its bitmaps
     Icon,
 };
@@ -26,8 +26,8 @@ using ControlStyles = std::uint32_t;
 namespace style {
 inline constexpr ControlStyles None = 0;
 inline constexpr ControlStyles TabStop = 1u << 0;
-inline constexpr ControlStyles Group = 1u << 1;       // starts a group (radio groups, tab groups)
-inline constexpr ControlStyles Default = 1u << 2;     // the default push button
+inline constexpr ControlStyles Group = 1u << 1;    // starts a group (radio groups, tab groups)
+inline constexpr ControlStyles Default = 1u << 2;  // the default push button
 inline constexpr ControlStyles Disabled = 1u << 3;
 inline constexpr ControlStyles MultiLine = 1u << 4;   // edit of several lines
 inline constexpr ControlStyles WantReturn = 1u << 5;  // multi-line edit that takes Enter itself

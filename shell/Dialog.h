@@ -72,8 +72,7 @@ protected:
     // Runs the handler of `table` for this control and notification. Falls back on the base
     // handlers (OK, Cancel) when the table has none.
     template <class D, std::size_t N>
-    bool Dispatch(const CommandHandler<D> (&table)[N], int controlId,
-                  Notification notification) {
+    bool Dispatch(const CommandHandler<D> (&table)[N], int controlId, Notification notification) {
         for (const CommandHandler<D>& handler : table) {
             if (handler.controlId == controlId && handler.notification == notification) {
                 (static_cast<D&>(*this).*handler.run)();

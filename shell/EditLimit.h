@@ -10,8 +10,9 @@ namespace qm {
 // limit of their own.
 inline constexpr std::size_t kEditTextLimit = 32767;
 
-// A control's text (valid UTF-8, see TextRules.h) cut to kEditTextLimit UTF-16 characters.
-// A character that takes two of them is never cut in half: it goes whole.
-std::string CutToEditLimit(std::string_view controlText);
+// The bytes a control holds, cut after kEditTextLimit UTF-16 characters, the characters read
+// as the text rules read them (TextRules.h). A character that takes two of them is never cut in
+// half: it goes whole.
+std::string CutToEditLimit(std::string_view held);
 
 }  // namespace qm

@@ -22,9 +22,9 @@ void File::OpenForReading(Os& os, const std::string& path) {
     handle_ = os.OpenForReading(path);
 }
 
-void File::CreateForWriting(Os& os, const std::string& path) {
+void File::CreateReplacement(Os& os, const std::string& path) {
     Abort();
-    handle_ = os.CreateForWriting(path);
+    handle_ = os.CreateReplacement(path);
 }
 
 std::size_t File::Read(std::span<char> buffer) {
@@ -44,13 +44,9 @@ void File::Close() {
 }
 
 void File::Abort() noexcept {
-    if (!handle_) return;
-    std::unique_ptr<FileHandle> handle = std::move(handle_);
-    try {
-        handle->Close();
-    } catch (const FileError&) {
-        // An abandoned file's close reports nothing.
-    }
+    // A handle destroyed unclosed is abandoned: closed without a word, or removed if it was to
+    // replace a file.
+    handle_.reset();
 }
 
 }  // namespace qm

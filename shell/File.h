@@ -10,7 +10,7 @@
 namespace qm {
 
 // A file object that is either closed or open, like the output file that the wizard owns.
-// Destroying an open file closes it, ignoring errors of the close.
+// Destroying an open file abandons it, like Abort.
 class File {
 public:
     File() = default;
@@ -20,16 +20,20 @@ public:
 
     bool IsOpen() const { return handle_ != nullptr; }
 
-    void OpenForReading(Os& os, const std::string& path);    // throws FileError
-    void CreateForWriting(Os& os, const std::string& path);  // throws FileError
+    void OpenForReading(Os& os, const std::string& path);  // throws FileError
+    // A new version of the file at `path`, which takes its place at Close (see
+    // Os::CreateReplacement). Throws FileError.
+    void CreateReplacement(Os& os, const std::string& path);
 
     // Reads up to `buffer.size()` bytes; 0 at the end. Throws FileError, also when closed.
     std::size_t Read(std::span<char> buffer);
     // Writes all the bytes or throws FileError (also for a short write: a full disk).
     void Write(std::span<const char> bytes);
-    // Closes the file, reporting an error of the close as FileError.
+    // Closes the file, reporting an error of the close as FileError; a replacement takes its
+    // target's place now.
     void Close();
-    // Closes the file, if open, and ignores any error.
+    // Gives up the file, if open, and ignores any error; a replacement is removed and leaves its
+    // target as it was.
     void Abort() noexcept;
 
 private:

@@ -10,6 +10,8 @@ namespace qm {
 class PathRules;
 
 // An open file of the operating system. Bytes move unchanged. Failures throw FileError.
+// Destroying a handle that was not closed abandons it: a file read is closed without a word,
+// and a replacement is removed, so that its target stays as it was.
 class FileHandle {
 public:
     virtual ~FileHandle() = default;
@@ -17,6 +19,8 @@ public:
     virtual std::size_t Read(std::span<char> buffer) = 0;
     // Writes the bytes and returns how many the system took; fewer means the disk is full.
     virtual std::size_t Write(std::span<const char> bytes) = 0;
+    // Finishes the file and reports any error. A replacement is flushed to the disk and takes
+    // its target's place only now; when that fails, it is removed and the target is untouched.
     virtual void Close() = 0;
 };
 
@@ -34,10 +38,16 @@ class Os {
 public:
     virtual ~Os() = default;
 
-    // Open an existing file for reading; throws FileError.
+    // Opens an existing regular file for reading, without waiting on a device or a pipe; any
+    // other kind of file is refused. Throws FileError.
     virtual std::unique_ptr<FileHandle> OpenForReading(const std::string& path) = 0;
-    // Create a file for writing, emptying an existing one; throws FileError.
-    virtual std::unique_ptr<FileHandle> CreateForWriting(const std::string& path) = 0;
+    // Starts a new version of the file at `path`, which need not exist yet: the bytes go to a
+    // new file beside it, which replaces it whole when the handle is closed. Nobody ever sees
+    // the target half written, and a replacement abandoned or failing leaves it byte for byte
+    // as it was. A new file gets the permissions that creating it would give, a replaced one
+    // keeps its own; a symbolic link is followed, and the file it leads to is replaced. A target
+    // that exists and is not a regular file is refused. Throws FileError.
+    virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
     // Whether both names lead to one existing file.
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
 
@@ -47,7 +57,8 @@ public:
     // The path rules of this system's paths.
     virtual const PathRules& Paths() const = 0;
 
-    // Loads a library by file name, or returns null when it cannot be loaded.
+    // Loads a library by file name from beside the program, or returns null when it is not
+    // there or cannot be loaded.
     virtual std::unique_ptr<SharedLibrary> LoadLibrary(const std::string& fileName) = 0;
 };
 

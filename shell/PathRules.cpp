@@ -1,17 +1,21 @@
 #include "shell/PathRules.h"
 
+#include "shell/TextRules.h"
+
 #include <cstddef>
 
 namespace qm {
 
 namespace {
 
-// The longest directory (after any drive), name or extension that a split path keeps.
+// The most characters of a directory (after any drive), name or extension that DOS keeps.
 constexpr std::size_t kMaxPartLength = 255;
 
 bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
 
-std::string_view Cut(std::string_view part) { return part.substr(0, kMaxPartLength); }
+std::string_view Cut(std::string_view part) {
+    return part.substr(0, FirstCharactersLength(part, kMaxPartLength));
+}
 
 // The name cut on its own and the extension, from the last dot on, cut on its own.
 std::string CutFileName(std::string_view fileName) {
@@ -22,20 +26,36 @@ std::string CutFileName(std::string_view fileName) {
     return cut;
 }
 
-unsigned char AnsiLowerChar(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + ('a' - 'A'));
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+// The Windows ANSI (Windows-1252) rule for one character: A to Z, the accented capitals of
+// Latin-1, and the four capitals of 0x80 to 0x9F.
+char32_t AnsiLowerCharacter(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + ('a' - 'A');
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
     switch (c) {
-        case 0x8A:
-            return 0x9A;  // S with caron
-        case 0x8C:
-            return 0x9C;  // OE
-        case 0x8E:
-            return 0x9E;  // Z with caron
-        case 0x9F:
-            return 0xFF;  // Y with diaeresis
+        case 0x0160:
+            return 0x0161;  // S with caron
+        case 0x0152:
+            return 0x0153;  // OE
+        case 0x017D:
+            return 0x017E;  // Z with caron
+        case 0x0178:
+            return 0x00FF;  // Y with diaeresis
         default:
             return c;
+    }
+}
+
+// The byte of a character that was read by Windows-1252: the byte of its small letter.
+char AnsiLowerByte(char byte) {
+    switch (const auto c = static_cast<unsigned char>(byte)) {
+        case 0x8A:
+        case 0x8C:
+        case 0x8E:
+            return static_cast<char>(c + 0x10);
+        case 0x9F:
+            return static_cast<char>(0xFF);
+        default:
+            return static_cast<char>(AnsiLowerCharacter(c));
     }
 }
 
@@ -68,14 +88,26 @@ PathParts PathRules::Split(std::string_view path) const {
 
     PathParts parts;
     parts.directory = drive;
-    parts.directory += Cut(path.substr(0, nameStart));
-    parts.fileName = CutFileName(path.substr(nameStart));
+    if (style_ == Style::Dos) {
+        parts.directory += Cut(path.substr(0, nameStart));
+        parts.fileName = CutFileName(path.substr(nameStart));
+    } else {
+        parts.directory += path.substr(0, nameStart);
+        parts.fileName = path.substr(nameStart);
+    }
     return parts;
 }
 
 std::string PathRules::ComparableDirectory(std::string_view directory) const {
     if (style_ == Style::Dos) return AnsiLower(directory);
     return std::string(directory);
+}
+
+std::string PathRules::DefaultSuffix(std::string_view defaultExtension) const {
+    const std::size_t dot = defaultExtension.rfind('.');
+    const std::string_view suffix =
+        dot == std::string_view::npos ? defaultExtension : defaultExtension.substr(dot + 1);
+    return style_ == Style::Posix ? AnsiLower(suffix) : std::string(suffix);
 }
 
 void PathRules::JoinPath(std::string& directory, std::string_view name) const {
@@ -93,8 +125,17 @@ void PathRules::JoinPath(std::string& directory, std::string_view name) const {
 }
 
 std::string AnsiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(AnsiLowerChar(static_cast<unsigned char>(c)));
+    std::string lower;
+    lower.reserve(text.size());
+    while (!text.empty()) {
+        const TextCharacter character = ReadCharacter(text);
+        if (character.length == 1) {
+            lower += AnsiLowerByte(text[0]);
+        } else {
+            AppendUtf8(lower, AnsiLowerCharacter(character.code));
+        }
+        text.remove_prefix(character.length);
+    }
     return lower;
 }
 

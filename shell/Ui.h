@@ -28,7 +28,7 @@ struct FileDialogRequest {
     std::string defaultExtension;  // as given, e.g. "*.GIF"
     std::string initialName;       // may be empty
     unsigned flags = 0;
-    std::string filter;            // "description|pattern||"
+    std::string filter;  // "description|pattern||"
     const Dialog* owner = nullptr;
 };
 

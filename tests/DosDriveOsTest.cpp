@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
@@ -90,6 +91,18 @@ TEST_F(DosDriveOsTest, ANewFileGetsTheNameTypedInTheFolderThatIsThere) {
     EXPECT_EQ(host_.ReadFile("c/PICS/ME.GIF"), "replaced");
 }
 
+TEST_F(DosDriveOsTest, AReplacementTakesThePlaceOfTheFileThatIsThere) {
+    DosDriveOs os = MakeOs();
+    {
+        const auto abandoned = os.CreateReplacement("c:\\web\\A.HTM");
+        abandoned->Write(std::string_view("never finished"));
+    }
+    EXPECT_EQ(host_.ReadFile("c/WEB/a.htm"), "c/WEB/a.htm");
+    WriteThrough(os, "c:\\web\\A.HTM", "new page");
+    EXPECT_EQ(host_.ReadFile("c/WEB/a.htm"), "new page");
+    EXPECT_EQ(EntriesOf(host_.Path("c/WEB")), (std::vector<std::string>{"a.htm", "sub"}));
+}
+
 TEST_F(DosDriveOsTest, NoPathLeavesTheDrive) {
     DosDriveOs os = MakeOs();
     EXPECT_THROW(ReadThrough(os, "C:\\..\\outside.htm"), FileError);
@@ -116,7 +129,7 @@ TEST_F(DosDriveOsTest, FailuresNameTheDosPath) {
     for (const auto& c : cases) {
         try {
             if (c.forWriting) {
-                os.CreateForWriting(c.path);
+                os.CreateReplacement(c.path);
             } else {
                 os.OpenForReading(c.path);
             }

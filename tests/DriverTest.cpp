@@ -104,8 +104,9 @@ TEST_F(DriverTest, DoneWritesThePageAndShowsWhereEverythingWent) {
     EXPECT_TRUE(os.files.at("C:\\WEB\\HOME.HTM").ends_with("</HTML>\r\n"));
     EXPECT_EQ(summary,
               (std::vector<std::string>{"C:\\WEB\\HOME.HTM", "not included", "not included"}));
-    // The file stays open until the wizard itself goes.
-    EXPECT_EQ(os.openFiles, 1u);
+    // The page is whole and in place before the summary shows it.
+    EXPECT_EQ(os.openFiles, 0u);
+    EXPECT_TRUE(os.Leftovers().empty());
 }
 
 TEST_F(DriverTest, PreviousOnTheCompletionPageShowsTheEmailPageAgain) {
@@ -123,8 +124,9 @@ TEST_F(DriverTest, FailedWriteBringsTheCompletionPageBackAndPlacesAgain) {
     wizard.picturePage().picturePath = "C:\\PICS\\ME.GIF";
     os.files["C:\\PICS\\ME.GIF"] = "GIF";
     os.unopenable.insert("C:\\BAD\\HOME.HTM");
-    // The current directory is C:\BAD, where the first placement put its copy.
-    os.aliases["ME.GIF"] = "c:\\bad\\ME.GIF";
+    // A file of the picture's bare name lies in the current directory.
+    os.files["C:\\CURRENT\\ME.GIF"] = "DECOY";
+    os.aliases["ME.GIF"] = "C:\\CURRENT\\ME.GIF";
     PagesUpToEmail();
     Done("C:\\BAD\\HOME.HTM");
     Done("C:\\WEB\\HOME.HTM");
@@ -137,9 +139,62 @@ TEST_F(DriverTest, FailedWriteBringsTheCompletionPageBackAndPlacesAgain) {
     EXPECT_EQ(std::count(ui.dialogsShown.begin(), ui.dialogsShown.end(), IDD_SUMMARY), 1);
     ASSERT_EQ(ui.boxes.size(), 3u);
     EXPECT_EQ(ui.boxes[1].caption, "Error writing to specified file");
-    // The second placement copies from the bare name the first one left.
+    // The second placement copies again from the path the user chose.
     EXPECT_EQ(ui.boxes[2].caption, "Create Copy of Image File");
     EXPECT_EQ(summary[1], "c:\\web\\ME.GIF");
+    EXPECT_EQ(os.files["c:\\web\\ME.GIF"], "GIF");
+    EXPECT_EQ(os.files["C:\\CURRENT\\ME.GIF"], "DECOY");
+}
+
+TEST_F(DriverTest, AFailedWriteGivesBackTheImageAnswersAsTheUserGaveThem) {
+    PicturePage& picture = wizard.picturePage();
+    picture.includePicture = 1;
+    picture.picturePath = "C:\\PICS\\ME.GIF";
+    BackgroundPage& background = wizard.backgroundPage();
+    background.backgroundImage = "C:\\PICS\\TILE.GIF";
+    os.files["C:\\PICS\\ME.GIF"] = "GIF";
+    os.files["C:\\PICS\\TILE.GIF"] = "TILE";
+    // The page's folder was mistyped: the copies and the page cannot be made there.
+    for (const char* name : {"c:\\bda\\ME.GIF", "c:\\bda\\TILE.GIF", "C:\\BDA\\HOME.HTM"}) {
+        os.unopenable.insert(name);
+    }
+    PagesUpToEmail();
+    ui.modalRuns[3] = [](Dialog& dialog) {
+        static_cast<BackgroundPage&>(dialog).backgroundMode = BackgroundMode::Image;
+        return 200;
+    };
+    Done("C:\\BDA\\HOME.HTM");
+    Page(IDCANCEL);
+    ui.boxAnswers = {IDYES, IDYES, IDOK};
+    wizard.Run();
+
+    // Both images were dropped by the failed pass alone; they are considered again next time.
+    EXPECT_EQ(picture.includePicture, 1);
+    EXPECT_EQ(picture.picturePath, "C:\\PICS\\ME.GIF");
+    EXPECT_EQ(picture.placedPicturePath, "");
+    EXPECT_EQ(background.backgroundMode, BackgroundMode::Image);
+    EXPECT_EQ(background.backgroundImage, "C:\\PICS\\TILE.GIF");
+    EXPECT_EQ(background.placedBackgroundImage, "");
+}
+
+TEST_F(DriverTest, AFailedWriteAfterPlacingGivesBackThePathsAsEntered) {
+    PicturePage& picture = wizard.picturePage();
+    picture.includePicture = 1;
+    picture.picturePath = "C:\\PICS\\ME.GIF";
+    picture.placedPicturePath = "from an earlier run";
+    os.files["C:\\PICS\\ME.GIF"] = "GIF";
+    os.unopenable.insert("C:\\WEB\\HOME.HTM");
+    PagesUpToEmail();
+    Done("C:\\WEB\\HOME.HTM");
+    Page(IDCANCEL);
+    ui.boxAnswers = {IDYES, IDOK};
+    wizard.Run();
+
+    // The copy was made, but the page that names it was not.
+    EXPECT_EQ(os.files["c:\\web\\ME.GIF"], "GIF");
+    EXPECT_EQ(picture.includePicture, 1);
+    EXPECT_EQ(picture.picturePath, "C:\\PICS\\ME.GIF");
+    EXPECT_EQ(picture.placedPicturePath, "from an earlier run");
 }
 
 TEST_F(DriverTest, CancelAfterAFailedWriteShowsNoSummary) {

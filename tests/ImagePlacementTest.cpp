@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
+#include "support/WriteFaults.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
@@ -14,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -236,8 +238,8 @@ TEST_F(ImagePlacementTest, EmptyBackgroundImageIsAskedAboutAndDropped) {
 }
 
 TEST_F(ImagePlacementTest, OtherBackgroundsLeaveTheImageNameAlone) {
-    for (std::int16_t mode : {BackgroundMode::Default, BackgroundMode::ColorCycling,
-                              BackgroundMode::RgbColor}) {
+    for (std::int16_t mode :
+         {BackgroundMode::Default, BackgroundMode::ColorCycling, BackgroundMode::RgbColor}) {
         SCOPED_TRACE(mode);
         background.backgroundMode = mode;
         background.backgroundImage = kSource;
@@ -309,12 +311,8 @@ TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
     };
     const std::size_t none = std::numeric_limits<std::size_t>::max();
     const Case cases[] = {
-        {0, none, 1, 0},
-        {1, none, 2, 1},
-        {16384, none, 2, 1},
-        {16385, none, 3, 2},
-        {40000, none, 4, 3},
-        {5000, 1000, 6, 5},
+        {0, none, 1, 0},     {1, none, 2, 1},     {16384, none, 2, 1},
+        {16385, none, 3, 2}, {40000, none, 4, 3}, {5000, 1000, 6, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes");
@@ -331,28 +329,21 @@ TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
     }
 }
 
-TEST(CopyImageFileTest, FailedCopyClosesBothAndKeepsWhatWasWritten) {
-    struct Case {
-        const char* name;
-        std::function<void(MemoryOs&)> fault;
-        std::size_t kept;  // bytes of the source that the target holds afterwards
-    };
-    const Case cases[] = {
-        {"second read fails", [](MemoryOs& os) { os.failingReadCall = 2; }, 16384},
-        {"first write fails", [](MemoryOs& os) { os.failingWriteCall = 1; }, 0},
-        {"second write fails", [](MemoryOs& os) { os.failingWriteCall = 2; }, 16384},
-        {"disk fills", [](MemoryOs& os) { os.diskSpace = 100; }, 100},
-        {"target cannot be closed", [](MemoryOs& os) { os.failingCloses.insert("b"); }, 20000},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+TEST(CopyImageFileTest, AFailedCopyClosesBothAndLeavesAnExistingImageWhole) {
+    std::vector<test::WriteFault> faults = test::WriteFaults();
+    faults.push_back({"the second read fails",
+                      [](MemoryOs& os, const std::string&) { os.failingReadCall = 2; }});
+    for (const test::WriteFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
         MemoryOs os;
-        const std::string bytes(20000, 'x');
+        const std::string bytes(40'000, 'x');
         os.files["a"] = bytes;
-        c.fault(os);
+        os.files["b"] = "the image as it was";
+        fault.inject(os, "b");
         EXPECT_EQ(CopyImageFile(os, "a", "b"), 0);
-        EXPECT_EQ(os.files["b"], bytes.substr(0, c.kept));
+        EXPECT_EQ(os.files["b"], "the image as it was");
         EXPECT_EQ(os.files["a"], bytes);
+        EXPECT_TRUE(os.Leftovers().empty());
         EXPECT_EQ(os.openFiles, 0u);
     }
 }

@@ -1,21 +1,26 @@
 #pragma once
 
-// What the tests of the operating-system layer share: a temporary directory to work in, and
-// whole-file reads and writes through an Os.
+// What the tests of the operating-system layer share: a temporary directory to work in,
+// whole-file reads and writes through an Os, and a guard against a call that never returns.
 
 #include "shell/Os.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace qm {
 
@@ -58,6 +63,45 @@ private:
     std::string path_;
 };
 
+// The names in a directory of the host, sorted, to see that nothing was left beside a file.
+inline std::vector<std::string> EntriesOf(const std::string& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Ends the test program when what it guards takes longer than a few seconds, so that an open or
+// a read that waits for ever fails its test instead of stopping the whole run.
+class HangGuard {
+public:
+    HangGuard() { ::alarm(kSeconds); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+
+private:
+    static constexpr unsigned kSeconds = 10;
+};
+
+// Runs `body` in a child process and returns its exit status, or -1 when it did not exit.
+inline int RunInChild(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Makes a root process the system's unprivileged user, whom permissions stop where they never
+// stop root; any other user is left as it is. False when that fails.
+inline bool BecomeOrdinaryUser() {
+    constexpr uid_t kNobody = 65534;
+    return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+}
+
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -72,9 +116,9 @@ inline std::string ReadThrough(Os& os, const std::string& path, std::size_t piec
     return contents;
 }
 
-// Creates the file through `os` and writes all of `contents` into it.
+// Replaces the file through `os` with one that holds `contents`.
 inline void WriteThrough(Os& os, const std::string& path, const std::string& contents) {
-    const std::unique_ptr<FileHandle> file = os.CreateForWriting(path);
+    const std::unique_ptr<FileHandle> file = os.CreateReplacement(path);
     EXPECT_EQ(file->Write(contents), contents.size());
     file->Close();
 }

@@ -44,20 +44,34 @@ TEST(PathRulesTest, SplitsAtTheLastSeparatorAfterAnyDrive) {
     }
 }
 
-TEST(PathRulesTest, SplitCutsDirectoryNameAndExtensionEachTo255) {
+TEST(PathRulesTest, DosSplitCutsDirectoryNameAndExtensionEachTo255Characters) {
     const std::string longDirectory(300, 'd');
     const std::string longName(300, 'n');
     const std::string longExtension = "." + std::string(299, 'e');
-    for (const PathRules* rules : {&Dos, &Posix}) {
-        const char separator = rules->separator();
-        const std::string drive = rules->style() == PathRules::Style::Dos ? "C:" : "";
-        const PathParts parts =
-            rules->Split(drive + separator + longDirectory + separator + longName + longExtension);
-        EXPECT_EQ(parts.directory, drive + (separator + longDirectory).substr(0, 255));
-        EXPECT_EQ(parts.fileName, longName.substr(0, 255) + longExtension.substr(0, 255));
-    }
+    const PathParts parts = Dos.Split("C:\\" + longDirectory + "\\" + longName + longExtension);
+    EXPECT_EQ(parts.directory, "C:" + ("\\" + longDirectory).substr(0, 255));
+    EXPECT_EQ(parts.fileName, longName.substr(0, 255) + longExtension.substr(0, 255));
     // Without an extension the name alone is cut.
     EXPECT_EQ(Dos.Split(longName).fileName, longName.substr(0, 255));
+    // The cut counts characters, so that no UTF-8 letter is cut in two.
+    std::string accented;
+    for (int i = 0; i < 300; ++i) accented += "\xC3\xA9";
+    EXPECT_EQ(Dos.Split(accented).fileName, accented.substr(0, 2 * 255));
+}
+
+TEST(PathRulesTest, PosixSplitCutsNothing) {
+    const std::string longDirectory = "/" + std::string(300, 'd') + "/";
+    const std::string longName = std::string(300, 'n') + "." + std::string(299, 'e');
+    const PathParts parts = Posix.Split(longDirectory + longName);
+    EXPECT_EQ(parts.directory, longDirectory);
+    EXPECT_EQ(parts.fileName, longName);
+    // Two folders that differ only after their 255th character are two folders.
+    const std::string first = Posix.Split("/" + std::string(300, 'd') + "1/a.htm").directory;
+    const std::string second = Posix.Split("/" + std::string(300, 'd') + "2/a.htm").directory;
+    EXPECT_NE(Posix.ComparableDirectory(first), Posix.ComparableDirectory(second));
+    // Under DOS both are cut to the same 255 characters, as DOS did.
+    EXPECT_EQ(Dos.ComparableDirectory(Dos.Split("C:" + first).directory),
+              Dos.ComparableDirectory(Dos.Split("C:" + second).directory));
 }
 
 TEST(PathRulesTest, FullPaths) {
@@ -115,14 +129,44 @@ TEST(PathRulesTest, DosDirectoriesCompareLowerCasedPosixOnesUnchanged) {
     EXPECT_EQ(Posix.ComparableDirectory("/\xC9T\xC9/"), "/\xC9T\xC9/");
 }
 
-TEST(PathRulesTest, AnsiLowerFollowsWindows1252) {
-    // Capitals and their small letters, side by side.
-    const std::string capitals = "AZ\xC0\xC9\xD6\xD8\xDE\x8A\x8C\x8E\x9F";
-    const std::string smalls = "az\xE0\xE9\xF6\xF8\xFE\x9A\x9C\x9E\xFF";
-    EXPECT_EQ(AnsiLower(capitals), smalls);
-    // Small letters, the multiplication sign, sharp s, digits and punctuation stay.
-    const std::string unchanged = "az09@[`{\xD7\xDF\xE0\xFF\x9A\x80\x8B\x8D";
-    EXPECT_EQ(AnsiLower(unchanged), unchanged);
+TEST(PathRulesTest, ANameWithoutExtensionGetsTheDefaultSuffixInTheSystemsCase) {
+    struct SuffixCase {
+        const PathRules& rules;
+        const char* defaultExtension;
+        const char* suffix;
+    };
+    const SuffixCase cases[] = {
+        {Dos, "*.HTM", "HTM"},   {Dos, "*.GIF", "GIF"}, {Posix, "*.HTM", "htm"},
+        {Posix, "*.TXT", "txt"}, {Posix, "htm", "htm"},
+    };
+    for (const SuffixCase& c : cases) {
+        EXPECT_EQ(c.rules.DefaultSuffix(c.defaultExtension), c.suffix) << c.defaultExtension;
+    }
+}
+
+struct LowerCase {
+    std::string text;
+    std::string lower;
+};
+
+TEST(PathRulesTest, AnsiLowerFollowsWindows1252CharacterByCharacter) {
+    const LowerCase cases[] = {
+        {"AZ", "az"},
+        // Capitals read by Windows-1252, each a byte, become the byte of their small letter.
+        {"\xC0 \xC9 \xD6 \xD8 \xDE \x8A \x8C \x8E \x9F",
+         "\xE0 \xE9 \xF6 \xF8 \xFE \x9A \x9C \x9E \xFF"},
+        // The same letters in UTF-8 stay UTF-8: the rule applies to letters, not to bytes.
+        {"\xC3\x80\xC3\x89\xC3\x96\xC3\x98\xC3\x9E", "\xC3\xA0\xC3\xA9\xC3\xB6\xC3\xB8\xC3\xBE"},
+        {"\xC5\xA0\xC5\x92\xC5\xBD\xC5\xB8", "\xC5\xA1\xC5\x93\xC5\xBE\xC3\xBF"},
+        // Both kinds side by side in one text.
+        {"C:\\\xC3\x89T\xC9\\", "c:\\\xC3\xA9t\xE9\\"},
+        // Small letters, the multiplication sign, sharp s, digits, punctuation, letters that
+        // Windows-1252 does not hold (Greek capital alpha) and emoji stay.
+        {"az09@[`{ \xD7 \xDF \xE0 \xFF \x9A \x80 \x8B \x8D",
+         "az09@[`{ \xD7 \xDF \xE0 \xFF \x9A \x80 \x8B \x8D"},
+        {"\xC3\x97\xC3\x9F\xCE\x91\xF0\x9F\x98\x80", "\xC3\x97\xC3\x9F\xCE\x91\xF0\x9F\x98\x80"},
+    };
+    for (const LowerCase& c : cases) EXPECT_EQ(AnsiLower(c.text), c.lower) << c.text;
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // quillmaker-play's exit statuses and error reports: the interface other tools read.
 
 #include "app/Player.h"
+#include "shell/Version.h"
+
+#include "OsTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace qm {
@@ -60,11 +65,19 @@ protected:
         std::ofstream(path) << script;
         options.insert(options.begin(), "quillmaker-play");
         options.push_back(path.string());
+        return Run(options);
+    }
+
+    // quillmaker-play with that command line, as its main() runs it without --gui.
+    int Run(const std::vector<std::string>& arguments) {
         std::vector<const char*> argv;
-        for (const std::string& option : options) argv.push_back(option.c_str());
+        for (const std::string& argument : arguments) argv.push_back(argument.c_str());
         out_.str("");
         err_.str("");
-        return PlayerMain(static_cast<int>(argv.size()), argv.data(), out_, err_, MakeScriptUi);
+        const auto commandLine =
+            ReadPlayerCommandLine(static_cast<int>(argv.size()), argv.data(), out_, err_);
+        if (const int* status = std::get_if<int>(&commandLine)) return *status;
+        return PlayScript(std::get<PlayerOptions>(commandLine), out_, err_, MakeScriptUi);
     }
 
     fs::path directory_;
@@ -87,6 +100,136 @@ TEST_F(PlayerTest, FailedExpectationSaysWhatItFound) {
               kExpectationFailed);
     EXPECT_EQ(out_.str(),
               "dialog 202 \"Quillmaker\" focus=1028\nexpect-failed focus 2 found=1028\n");
+}
+
+struct CommandLineCase {
+    const char* what;
+    std::vector<std::string> arguments;  // @DIR@ stands for the scratch directory
+    int status;
+    const char* err;  // standard error, in full
+};
+
+const CommandLineCase kCommandLineCases[] = {
+    {"value after an equals sign", {"--drive=C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
+    {"value as the next word", {"--drive", "C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
+    {"script before the options", {"@DIR@/script", "--drive", "C=@DIR@"}, kPlayedToTheEnd, ""},
+    {"abbreviated long option", {"--dr=C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
+    {"unknown long option",
+     {"--x", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: unknown option '--x'\nTry 'quillmaker-play --help'.\n"},
+    {"unknown short option",
+     {"-x", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: unknown option '-x'\nTry 'quillmaker-play --help'.\n"},
+    {"ambiguous abbreviation",
+     {"--d", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: option '--d' is ambiguous\nTry 'quillmaker-play --help'.\n"},
+    {"missing value",
+     {"@DIR@/script", "--cwd"},
+     kUsageError,
+     "quillmaker-play: option '--cwd' needs a value\nTry 'quillmaker-play --help'.\n"},
+    {"value for an option that takes none",
+     {"--gui=yes", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: option '--gui' takes no value\nTry 'quillmaker-play --help'.\n"},
+    {"words after -- are no options",
+     {"--drive=C=@DIR@", "--", "@DIR@/script", "--gui"},
+     kUsageError,
+     "quillmaker-play: one script at a time, not also '--gui'\nTry 'quillmaker-play --help'.\n"},
+    {"no script",
+     {},
+     kUsageError,
+     "quillmaker-play: no script given\nTry 'quillmaker-play --help'.\n"},
+    {"--display without --gui",
+     {"--display", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: --display and --screenshots go with --gui\n"
+     "Try 'quillmaker-play --help'.\n"},
+};
+
+TEST_F(PlayerTest, ReadsItsCommandLineAsGnuProgramsDo) {
+    std::ofstream(directory_ / "script") << "escape\n";
+    for (const CommandLineCase& c : kCommandLineCases) {
+        std::vector<std::string> arguments{"quillmaker-play"};
+        for (const std::string& argument : c.arguments) {
+            std::string replaced = argument;
+            if (const std::size_t at = replaced.find("@DIR@"); at != std::string::npos) {
+                replaced.replace(at, 5, directory_.string());
+            }
+            arguments.push_back(replaced);
+        }
+        EXPECT_EQ(Run(arguments), c.status) << c.what;
+        EXPECT_EQ(err_.str(), c.err) << c.what;
+    }
+}
+
+TEST_F(PlayerTest, AnswersHelpAndVersionAlone) {
+    for (const char* help : {"-h", "--help", "--he"}) {
+        EXPECT_EQ(Run({"quillmaker-play", "--gui", help}), kPlayedToTheEnd) << help;
+        EXPECT_TRUE(out_.str().starts_with("Usage: quillmaker-play [OPTION]... SCRIPT\n")) << help;
+        for (const PlayerOptionSpec& spec : PlayerOptionTable()) {
+            EXPECT_NE(out_.str().find("--" + std::string(spec.longName)), std::string::npos)
+                << spec.longName;
+        }
+    }
+    for (const char* version : {"-V", "--version"}) {
+        EXPECT_EQ(Run({"quillmaker-play", version}), kPlayedToTheEnd) << version;
+        EXPECT_TRUE(
+            out_.str().starts_with(std::string("quillmaker-play (Quillmaker) ") + kVersion + "\n"))
+            << out_.str();
+    }
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(PlayerTest, PlaysStandardInputForADash) {
+    const fs::path script = directory_ / "script";
+    std::ofstream(script) << "escape\n";
+    const int savedInput = dup(STDIN_FILENO);
+    const int scriptInput = open(script.c_str(), O_RDONLY);
+    ASSERT_GE(scriptInput, 0);
+    dup2(scriptInput, STDIN_FILENO);
+    close(scriptInput);
+    const int status = Run({"quillmaker-play", "--drive", "C=" + directory_.string(), "-"});
+    dup2(savedInput, STDIN_FILENO);
+    close(savedInput);
+    EXPECT_EQ(status, kPlayedToTheEnd) << err_.str();
+    EXPECT_EQ(out_.str(), "dialog 202 \"Quillmaker\" focus=1028\nend 202 2\n");
+}
+
+TEST_F(PlayerTest, ALineOverOneMebibyteIsAScriptErrorWithItsNumber) {
+    const std::string drive = "C=" + directory_.string();
+    const std::size_t mebibyte = 1024 * 1024;
+    EXPECT_EQ(Play("# a long comment\n#" + std::string(mebibyte - 1, 'x') + "\nescape\n",
+                   {"--drive", drive}),
+              kPlayedToTheEnd);
+    EXPECT_EQ(
+        Play("# a longer one\n#" + std::string(mebibyte, 'x') + "\nescape\n", {"--drive", drive}),
+        kScriptError);
+    EXPECT_NE(err_.str().find(":2: the line is longer than 1 MiB"), std::string::npos)
+        << err_.str();
+}
+
+TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
+    const std::string drive = "C=" + directory_.string();
+    EXPECT_EQ(Run({"quillmaker-play", "--drive", drive, directory_.string()}), kScriptError);
+    EXPECT_NE(err_.str().find(directory_.string() + ": it is a directory"), std::string::npos)
+        << err_.str();
+
+    // Read permission stops only an ordinary user.
+    const fs::path locked = directory_ / "locked";
+    std::ofstream(locked) << "escape\n";
+    fs::permissions(locked, fs::perms::none);
+    fs::permissions(directory_, fs::perms(0755));
+    const int outcome = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 3;
+        const int status = Run({"quillmaker-play", "--drive", drive, locked.string()});
+        const bool says =
+            err_.str().find(locked.string() + ": Permission denied") != std::string::npos;
+        return status == kScriptError && says ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(PlayerTest, RefusesBadOptions) {

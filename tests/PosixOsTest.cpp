@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -50,7 +53,7 @@ TEST_F(PosixOsTest, WrittenBytesReadBackUnchanged) {
     EXPECT_EQ(ReadThrough(os_, directory_.Path("copy.gif"), 7), bytes);
 }
 
-TEST_F(PosixOsTest, CreatingEmptiesAnExistingFile) {
+TEST_F(PosixOsTest, ReplacingShortensAnExistingFile) {
     directory_.WriteFile("page.htm", "an older and longer page");
     WriteThrough(os_, directory_.Path("page.htm"), "new");
     EXPECT_EQ(directory_.ReadFile("page.htm"), "new");
@@ -84,7 +87,7 @@ TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
     for (const auto& c : cases) {
         try {
             if (c.forWriting) {
-                os_.CreateForWriting(c.path);
+                os_.CreateReplacement(c.path);
             } else {
                 os_.OpenForReading(c.path);
             }
@@ -97,24 +100,165 @@ TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
     EXPECT_FALSE(directory_.Exists("missing"));
 }
 
-TEST_F(PosixOsTest, WritingToAFullDeviceFails) {
-    if (::access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
-    const auto file = os_.CreateForWriting("/dev/full");
-    // The device takes nothing at all, so this is an error, not a short count.
-    try {
-        file->Write("some bytes");
-        ADD_FAILURE() << "the write succeeded";
-    } catch (const FileError& failure) {
-        EXPECT_PRED2(Contains, failure.what(), "No space left on device");
+TEST_F(PosixOsTest, AReplacementTakesTheTargetsPlaceOnlyWhenClosed) {
+    directory_.WriteFile("page.htm", "the old page");
+    const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
+    EXPECT_EQ(file->Write(std::string_view("the new page")), 12u);
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
+    file->Close();
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "the new page");
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(PosixOsTest, AnAbandonedReplacementLeavesTheTargetWhole) {
+    directory_.WriteFile("page.htm", "the old page");
+    {
+        const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
+        file->Write(std::string_view("half of a new"));
+    }
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
+    {
+        const auto file = os_.CreateReplacement(directory_.Path("new.htm"));
+        file->Write(std::string_view("never finished"));
+    }
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+}
+
+// Sets the process's file-creation mask for one test.
+class UmaskChange {
+public:
+    explicit UmaskChange(mode_t mask) : previous_(::umask(mask)) {}
+    ~UmaskChange() { ::umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+mode_t PermissionsOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+TEST_F(PosixOsTest, ANewFileGetsTheUmasksModeAndAReplacedOneKeepsItsOwn) {
+    const UmaskChange mask(022);
+    WriteThrough(os_, directory_.Path("new.htm"), "new");
+    EXPECT_EQ(PermissionsOf(directory_.Path("new.htm")), 0644u);
+    for (const mode_t kept : {0600u, 0640u, 0777u, 0444u}) {
+        directory_.WriteFile("page.htm", "old");
+        std::filesystem::permissions(directory_.Path("page.htm"),
+                                     static_cast<std::filesystem::perms>(kept));
+        WriteThrough(os_, directory_.Path("page.htm"), "new");
+        EXPECT_EQ(PermissionsOf(directory_.Path("page.htm")), kept);
+        EXPECT_EQ(directory_.ReadFile("page.htm"), "new");
     }
 }
 
+TEST_F(PosixOsTest, ASymbolicLinkStaysAndTheFileItLeadsToIsReplaced) {
+    directory_.MakeDirectory("site");
+    directory_.WriteFile("site/page.htm", "old");
+    std::filesystem::create_symlink("site/page.htm", directory_.Path("relative.htm"));
+    std::filesystem::create_symlink(directory_.Path("relative.htm"), directory_.Path("chain.htm"));
+    std::filesystem::create_symlink("site/later.htm", directory_.Path("dangling.htm"));
+
+    WriteThrough(os_, directory_.Path("relative.htm"), "through the link");
+    EXPECT_EQ(directory_.ReadFile("site/page.htm"), "through the link");
+    WriteThrough(os_, directory_.Path("chain.htm"), "through two links");
+    EXPECT_EQ(directory_.ReadFile("site/page.htm"), "through two links");
+    WriteThrough(os_, directory_.Path("dangling.htm"), "where it points");
+    EXPECT_EQ(directory_.ReadFile("site/later.htm"), "where it points");
+
+    for (const char* link : {"relative.htm", "chain.htm", "dangling.htm"}) {
+        EXPECT_TRUE(std::filesystem::is_symlink(directory_.Path(link))) << link;
+    }
+    EXPECT_EQ(EntriesOf(directory_.Path("site")),
+              (std::vector<std::string>{"later.htm", "page.htm"}));
+}
+
+// Starts a run of its own that replaces the page with `size` bytes of `letter`, many times
+// over and in pieces.
+pid_t StartReplacingRun(const std::string& page, char letter, std::size_t size) {
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    PosixOs os;
+    const std::string bytes(size, letter);
+    for (int round = 0; round < 20; ++round) {
+        const auto file = os.CreateReplacement(page);
+        for (std::size_t at = 0; at < size; at += 4096) {
+            file->Write(std::span(bytes).subspan(at, 4096));
+        }
+        file->Close();
+    }
+    ::_exit(0);
+}
+
+TEST_F(PosixOsTest, TwoRunsReplacingAtOnceLeaveOneWholeFile) {
+    const std::string page = directory_.Path("page.htm");
+    const std::size_t size = 256 * 1024;
+    for (const pid_t run :
+         {StartReplacingRun(page, 'a', size), StartReplacingRun(page, 'b', size)}) {
+        int status = -1;
+        ::waitpid(run, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const std::string written = directory_.ReadFile("page.htm");
+    ASSERT_EQ(written.size(), size);
+    EXPECT_TRUE(written == std::string(size, 'a') || written == std::string(size, 'b'));
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(PosixOsTest, AFullDeviceIsNeitherReadNorReplaced) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    const HangGuard guard;
+    try {
+        os_.CreateReplacement("/dev/full");
+        ADD_FAILURE() << "/dev/full was taken as a page";
+    } catch (const FileError& failure) {
+        EXPECT_PRED2(Contains, failure.what(), "not a regular file");
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+    EXPECT_THROW(os_.OpenForReading("/dev/full"), FileError);
+}
+
+// Only regular files are read: a pipe is refused at once instead of waiting for a writer, and a
+// device that never ends is refused before its first byte.
+TEST_F(PosixOsTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(directory_.Path("pipe").c_str(), 0600), 0);
+    directory_.MakeDirectory("folder");
+    const HangGuard guard;
+    for (const std::string& path :
+         {directory_.Path("pipe"), directory_.Path("folder"), std::string("/dev/zero")}) {
+        try {
+            os_.OpenForReading(path);
+            ADD_FAILURE() << path << " opened";
+        } catch (const FileError& failure) {
+            EXPECT_PRED2(Contains, failure.what(), "\"" + path + "\"");
+        }
+    }
+}
+
+TEST_F(PosixOsTest, ATargetThatIsNotARegularFileIsNotReplaced) {
+    ASSERT_EQ(::mkfifo(directory_.Path("pipe").c_str(), 0600), 0);
+    directory_.MakeDirectory("folder");
+    std::filesystem::create_symlink("pipe", directory_.Path("link-to-pipe"));
+    const HangGuard guard;
+    for (const char* name : {"pipe", "folder", "link-to-pipe"}) {
+        EXPECT_THROW(os_.CreateReplacement(directory_.Path(name)), FileError) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(directory_.Path("pipe")));
+    EXPECT_TRUE(std::filesystem::is_directory(directory_.Path("folder")));
+    EXPECT_EQ(EntriesOf(directory_.path()),
+              (std::vector<std::string>{"folder", "link-to-pipe", "pipe"}));
+}
+
 // Limits the size of the files this process may write, the way a full disk would stop it.
+// The signal that the limit sends is left as the system sets it, which ends the program:
+// replacing a file must make it harmless on its own.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -129,16 +273,42 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST_F(PosixOsTest, AWriteThatStopsPartWayReturnsWhatWasWritten) {
-    const auto file = os_.CreateForWriting(directory_.Path("page.htm"));
+TEST_F(PosixOsTest, AFileSizeLimitIsAFailedWriteAndTheTargetStaysWhole) {
+    directory_.WriteFile("page.htm", "the old page");
     {
         const FileSizeLimit limit(4);
+        const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
         EXPECT_EQ(file->Write("0123456789"), 4u);
         // Nothing more fits: now it is an error.
         EXPECT_THROW(file->Write("more"), FileError);
     }
-    file->Close();
-    EXPECT_EQ(directory_.ReadFile("page.htm"), "0123");
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
+    directory_.MakeDirectory("locked");
+    directory_.WriteFile("locked/page.htm", "the old page");
+    namespace fs = std::filesystem;
+    fs::permissions(directory_.path(), fs::perms(0755));
+    fs::permissions(directory_.Path("locked/page.htm"), fs::perms(0666));
+    fs::permissions(directory_.Path("locked"), fs::perms(0555));
+    const std::string page = directory_.Path("locked/page.htm");
+    // 0: refused as it should be; 1: replaced; 2: could not become an ordinary user.
+    const int outcome = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 2;
+        PosixOs os;
+        try {
+            WriteThrough(os, page, "the new page");
+            return 1;
+        } catch (const FileError&) {
+            return 0;
+        }
+    });
+    fs::permissions(directory_.Path("locked"), fs::perms(0755));
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(directory_.ReadFile("locked/page.htm"), "the old page");
+    EXPECT_EQ(EntriesOf(directory_.Path("locked")), std::vector<std::string>{"page.htm"});
 }
 
 TEST_F(PosixOsTest, SameFileMeansTheSameFileOnDisk) {

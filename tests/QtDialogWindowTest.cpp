@@ -4,15 +4,18 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/script/ScriptWindow.h"
 #include "shell/script/Transcript.h"
+#include "support/BareDialog.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -20,11 +23,7 @@
 namespace qm {
 namespace {
 
-// A dialog of any template, with no behaviour of its own.
-class BareDialog final : public Dialog {
-public:
-    BareDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
-};
+using test::BareDialog;
 
 class QtDialogWindowTest : public testing::Test {
 protected:
@@ -102,13 +101,16 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
         const char* name;
     };
     const LabelCase cases[] = {
-        {IDD_TITLE, 1009, "Title (and document heading):"},
-        {IDD_TITLE, 1002, "Subheading (optional):"},
-        {IDD_BACKGROUND, 1031, "R"},
-        {IDD_BACKGROUND, 1008, "Use a GIF or JPG background image"},
-        {IDD_LINKS, 1004, "URL:"},
-        {IDD_COMPLETE, 1001, "File name:"},
-        {IDD_BULLETS, 1026, "Optional title for your list:"},
+        {IDD_TITLE, 1009, "Title (and document heading)"},
+        {IDD_TITLE, 1002, "Subheading (optional)"},
+        {IDD_BACKGROUND, 1031, "Red"},
+        {IDD_BACKGROUND, 1008, "Background image location"},
+        {IDD_LINKS, 1001, "Link 1 title"},
+        {IDD_LINKS, 1004, "Link 2 URL"},
+        {IDD_PARAGRAPH, 1001, "Paragraph"},
+        {IDD_BULLETS, 1021, "Bullet items"},
+        {IDD_COMPLETE, 1001, "File name"},
+        {IDD_BULLETS, 1026, "Optional title for your list"},
     };
     for (const LabelCase& c : cases) {
         BareDialog dialog(platform, c.templateId);
@@ -122,11 +124,25 @@ TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
     QtDialogWindow window(dialog, nullptr);
     constexpr int kParagraph = 1001;
-    // Windows-1252 bytes come back as UTF-8; line breaks are CR LF in a multi-line edit.
-    window.SetText(kParagraph, "caf\xE9\nnext");
-    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9\r\nnext");
-    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph))->toPlainText(),
-              QStringLiteral("caf\u00E9\nnext"));
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+    // The widget shows a Windows-1252 byte as its letter, next to UTF-8 read as UTF-8; the control
+    // gives back the bytes it was given; line breaks are CR LF in a multi-line edit.
+    window.SetText(kParagraph, "caf\xC3\xA9 \xE9t\xE9\nnext");
+    EXPECT_EQ(edit->toPlainText(), QStringLiteral("caf\u00E9 \u00E9t\u00E9\nnext"));
+    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9 \xE9t\xE9\r\nnext");
+    // What the user types is UTF-8; the letters the edit left alone keep their bytes.
+    edit->setPlainText(QStringLiteral("caf\u00E9 \u00E9t\u00E9s\nnext"));
+    EXPECT_EQ(window.Text(kParagraph), "caf\xC3\xA9 \xE9t\xE9s\r\nnext");
+}
+
+TEST_F(QtDialogWindowTest, ListItemsKeepTheirBytes) {
+    BareDialog dialog(platform, IDD_BULLETS);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kItems = 1021;
+    window.ListInsert(kItems, -1, "\xE9t\xE9\x81");
+    EXPECT_EQ(window.ListText(kItems, 0), "\xE9t\xE9\x81");
+    EXPECT_EQ(qobject_cast<QListWidget*>(window.Widget(kItems))->item(0)->text(),
+              QStringLiteral("\u00E9t\u00E9\u0081"));
 }
 
 TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
@@ -176,6 +192,31 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
     EXPECT_EQ(notifications, 0);
     qobject_cast<QAbstractButton*>(window.Widget(IDOK))->click();
     EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(QtDialogWindowTest, ASummaryPathThatDoesNotFitKeepsItsFileNameInView) {
+    BareDialog dialog(platform, IDD_SUMMARY);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kHtmlLocation = 1014;
+    auto* label = qobject_cast<ElidingLabel*>(window.Widget(kHtmlLocation));
+    ASSERT_NE(label, nullptr);
+
+    const std::string longPath =
+        "/home/someone/Documents/Websites/Personal/Drafts/Nineteen ninety-six/homepage.htm";
+    window.SetText(kHtmlLocation, longPath);
+    const QString shown = label->ShownText();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("homepage.htm"))) << shown.toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width());
+    EXPECT_EQ(label->toolTip().toStdString(), longPath);
+    EXPECT_EQ(label->accessibleDescription().toStdString(), longPath);
+    EXPECT_EQ(window.Text(kHtmlLocation), longPath);
+
+    window.SetText(kHtmlLocation, "/web/homepage.htm");
+    EXPECT_EQ(label->ShownText(), QStringLiteral("/web/homepage.htm"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
+    EXPECT_TRUE(label->accessibleDescription().isEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include "shell/qt/QtUi.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 namespace qm {
@@ -23,6 +28,28 @@ TEST(QtUi, TurnsBarSeparatedFiltersIntoQtFilters) {
     for (const FilterCase& c : kFilterCases) {
         EXPECT_EQ(ToQtFilter(c.filter).toStdString(), c.qtFilter) << c.filter;
     }
+}
+
+TEST(QtUi, ANameTypedWithoutExtensionGetsALowerCaseSuffixOnThisSystem) {
+    const QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    QString suffix;
+    // The user types a bare name into the dialog and confirms it.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        suffix = dialog->defaultSuffix();
+        dialog->setDirectory(directory.path());
+        dialog->selectFile(QStringLiteral("homepage"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QtUi ui;
+    const std::optional<std::string> chosen = ui.ChooseFile(
+        FileDialogRequest{FileDialogMode::Save, "*.HTM", "", kHideReadOnly | kOverwritePrompt,
+                          "HTML Files (*.HTM)|*.htm||", nullptr});
+    EXPECT_EQ(suffix, QStringLiteral("htm"));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, directory.filePath(QStringLiteral("homepage.htm")).toStdString());
 }
 
 }  // namespace

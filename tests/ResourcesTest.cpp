@@ -343,8 +343,9 @@ TEST(DialogTemplateTest, AddressTipsEndInAnIndentedSampleAddress) {
         EXPECT_EQ(sample.find_first_of(" \n"), std::string_view::npos) << sample;
         // The sentence names the domain of its sample in double quotes.
         const std::string_view domain = sample.substr(sample.find('@') + 1);
-        EXPECT_NE(control.text.find("\"" + std::string(domain) + "\""), std::string_view::npos)
-            << control.text;
+        std::string quotedDomain(1, '"');
+        quotedDomain.append(domain).push_back('"');
+        EXPECT_NE(control.text.find(quotedDomain), std::string_view::npos) << control.text;
     }
     EXPECT_EQ(tipCount, 3);
 

@@ -28,7 +28,7 @@ public:
         if (found == files.end()) throw FileError("The file " + path + " does not exist.");
         return std::make_unique<Handle>(*this, found->second);
     }
-    std::unique_ptr<FileHandle> CreateForWriting(const std::string&) override {
+    std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override {
         throw FileError("read-only test system");
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {
@@ -88,15 +88,32 @@ const ImportCase kImportCases[] = {
     {"zero first byte", std::string("\0text", 5), ""},
     {"exactly the limit", kLongText.substr(0, 32768), kLongText.substr(0, 32768)},
     {"longer file is cut", kLongText, kLongText.substr(0, 32768)},
+    // A UTF-8 character that the cut would split is dropped whole; one that ends at the limit,
+    // or a Windows-1252 letter there, stays.
+    {"letter across the cut", kLongText.substr(0, 32767) + "\xC3\xA9 more",
+     kLongText.substr(0, 32767)},
+    {"euro sign across the cut", kLongText.substr(0, 32766) + "\xE2\x82\xAC",
+     kLongText.substr(0, 32766)},
+    {"emoji across the cut", kLongText.substr(0, 32765) + "\xF0\x9F\x98\x80",
+     kLongText.substr(0, 32765)},
+    {"letter ending at the limit", kLongText.substr(0, 32766) + "\xC3\xA9 more",
+     kLongText.substr(0, 32766) + "\xC3\xA9"},
+    {"Windows-1252 letter at the limit", kLongText.substr(0, 32767) + "\xE9t\xE9",
+     kLongText.substr(0, 32767) + "\xE9"},
+    {"file ends inside a letter", kLongText.substr(0, 32767) + "\xC3",
+     kLongText.substr(0, 32767) + "\xC3"},
+    {"zero byte before a cut letter",
+     std::string("ab\0", 3) + kLongText.substr(0, 32764) + "\xC3\xA9", "ab"},
 };
 
-TEST(ImportTextFile, TakesAtMostTheFirst32768BytesUpToTheFirstZeroByte) {
+TEST(ImportTextFile, TakesAtMostTheFirst32768BytesUpToTheFirstZeroByteInWholeCharacters) {
     for (const ImportCase& importCase : kImportCases) {
         SCOPED_TRACE(importCase.name);
         MemoryOs os;
         os.files["/note.txt"] = importCase.content;
         EXPECT_EQ(ImportTextFile(os, "/note.txt"), importCase.imported);
-        EXPECT_EQ(os.readRequests, std::vector<std::size_t>{32768}) << "one read of the limit";
+        // One read: the limit, and the three bytes that a character cut there could still need.
+        EXPECT_EQ(os.readRequests, std::vector<std::size_t>{32768 + 3});
         EXPECT_EQ(os.openHandles, 0) << "the file is closed";
     }
 }

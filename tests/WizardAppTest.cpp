@@ -52,8 +52,8 @@ public:
     std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override {
         return files.OpenForReading(path);
     }
-    std::unique_ptr<FileHandle> CreateForWriting(const std::string& path) override {
-        return files.CreateForWriting(path);
+    std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override {
+        return files.CreateReplacement(path);
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return files.IsSameFile(first, second);

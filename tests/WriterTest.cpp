@@ -10,6 +10,7 @@
 #include "shell/Strings.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
+#include "support/WriteFaults.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
 #include "writer/FavoriteLinks.h"
@@ -32,7 +33,6 @@ using test::MemoryOs;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPagePath = "C:\\WEB\\HOME.HTM";
-constexpr const char* kDefaultTitle = "A Quillmaker-created Homepage";
 constexpr const char* kWriteError =
     "An error was encountered writing to the file specified in the completion screen. Please "
     "enter another file name as well as check disk space and permissions.";
@@ -80,11 +80,12 @@ protected:
     std::string Written(void (HomepageWriter::*write)()) {
         MemoryOs scratch;
         File file;
-        file.CreateForWriting(scratch, "part");
+        file.CreateReplacement(scratch, "part");
         OutputStream stream(file);
         HomepageWriter writer(wizard, stream);
         (writer.*write)();
         stream.Flush();
+        file.Close();
         return scratch.files["part"];
     }
 
@@ -92,10 +93,11 @@ protected:
     std::string HealthyPage() {
         MemoryOs healthy;
         File file;
-        file.CreateForWriting(healthy, "page");
+        file.CreateReplacement(healthy, "page");
         OutputStream stream(file);
         HomepageWriter(wizard, stream).WriteDocument();
         stream.Flush();
+        file.Close();
         return healthy.files["page"];
     }
 
@@ -184,11 +186,15 @@ TEST_F(WriterTest, CommentBoxIsARectangleOfDeclarations) {
     EXPECT_FALSE(LoadString(IDS_MAKERS).empty());
 }
 
-TEST_F(WriterTest, SuccessLeavesTheFileOpenAfterOneWrite) {
+TEST_F(WriterTest, SuccessPutsTheWholePageInPlaceAfterOneWrite) {
+    os.files[kPagePath] = "an older page";
     ASSERT_EQ(WriteHomepage(wizard), 0);
-    EXPECT_TRUE(wizard.output().IsOpen());
-    EXPECT_EQ(os.openFiles, 1u);
+    EXPECT_EQ(os.files[kPagePath], HealthyPage());
+    EXPECT_EQ(os.renamed.count(kPagePath), 1u);
+    EXPECT_FALSE(wizard.output().IsOpen());
+    EXPECT_EQ(os.openFiles, 0u);
     EXPECT_EQ(os.writeCalls, 1u);
+    EXPECT_TRUE(os.Leftovers().empty());
 }
 
 TEST_F(WriterTest, FullPageWithColorCyclingCostsOneWrite) {
@@ -213,7 +219,7 @@ TEST_F(WriterTest, EachRunWritesTheFileAgainFromItsFirstByte) {
     const std::string first = os.files[kPagePath];
     ASSERT_EQ(WriteHomepage(wizard), 0);
     EXPECT_EQ(os.files[kPagePath], first);
-    EXPECT_EQ(os.openFiles, 1u);
+    EXPECT_EQ(os.renamed.count(kPagePath), 2u);
 }
 
 TEST_F(WriterTest, SectionsStandInPageOrder) {
@@ -221,8 +227,11 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     ASSERT_EQ(WriteHomepage(wizard), 0);
     const std::string& page = os.files[kPagePath];
     const char* const marks[] = {
-        "</HEAD>",      "<H1>Ann's page</H1>", "<IMG SRC=", "<P>\r\n", "<UL>", "Favorite Links",
-        "mine.example", "Quillmaker's Favorite Links", "mailto:", "This page was created using ",
+        "</HEAD>",      "<H1>Ann's page</H1>",
+        "<IMG SRC=",    "<P>\r\n",
+        "<UL>",         "Favorite Links",
+        "mine.example", "Quillmaker's Favorite Links",
+        "mailto:",      "This page was created using ",
     };
     std::size_t last = 0;
     for (const char* mark : marks) {
@@ -233,13 +242,41 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
     }
 }
 
-TEST_F(WriterTest, AnswersReachThePageByteForByte) {
-    const std::string title = "<b>Tom & \"Jerry\"</b> \xE9\xFF";
+TEST_F(WriterTest, AsciiAnswersReachThePageByteForByte) {
+    const std::string title = "<b>Tom & \"Jerry\"</b> ~";
     wizard.titlePage().title = title;
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteHeader));
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[9], "<TITLE>" + title + "</TITLE>");
     EXPECT_EQ(lines[14], "<H1>" + title + "</H1>");
+}
+
+TEST_F(WriterTest, EveryCharacterOutsideAsciiIsANumericCharacterReference) {
+    IncludeEverySection();
+    wizard.titlePage().title = "Caf\xC3\xA9 \xE2\x82\xAC";                        // UTF-8
+    wizard.titlePage().subheading = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CJK, emoji
+    wizard.backgroundPage().backgroundMode = BackgroundMode::Image;
+    wizard.backgroundPage().backgroundImage = "fond \xE9t\xE9.gif";  // Windows-1252 bytes
+    wizard.picturePage().picturePath = "moi \xC3\xA9t\xC3\xA9.gif";
+    wizard.paragraphPage().paragraphText = "caf\xC3\xA9 \xE9t\xE9\r\n\x81";
+    wizard.bulletsPage().bulletItems = {"\xC5\x93uvre"};
+    wizard.linksPage().linkTitle1 = "Z\xC3\xBCrich";
+    wizard.emailPage().emailAddress = "j\xC3\xB6rg@example.com";
+    const std::string page = HealthyPage();
+
+    EXPECT_TRUE(std::all_of(page.begin(), page.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const std::string expected[] = {
+        "<TITLE>Caf&#233; &#8364;</TITLE>\r\n",
+        "<BODY BACKGROUND=\"fond &#233;t&#233;.gif\">\r\n",
+        "<H2>&#26085;&#26412; &#128512;</H2>\r\n",
+        "<IMG SRC=\"moi &#233;t&#233;.gif\" alt=\"[IMAGE]\">\r\n",
+        "<P>\r\ncaf&#233; &#233;t&#233;\r\n&#129;\r\n",
+        "<LI>&#339;uvre\r\n",
+        "\">Z&#252;rich</A><BR>\r\n",
+        "<a href=\"mailto:j&#246;rg@example.com\">j&#246;rg@example.com</a>\r\n",
+    };
+    for (const std::string& line : expected) EXPECT_NE(page.find(line), std::string::npos) << line;
 }
 
 TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
@@ -265,11 +302,12 @@ TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
         SCOPED_TRACE(c.name);
         MemoryOs scratch;
         File file;
-        file.CreateForWriting(scratch, "part");
+        file.CreateReplacement(scratch, "part");
         OutputStream stream(file);
         HomepageWriter writer(wizard, stream);
         c.write(writer);
         stream.Flush();
+        file.Close();
         EXPECT_EQ(scratch.files["part"], c.bytes);
         EXPECT_EQ(scratch.writeCalls, c.bytes.empty() ? 0u : 1u);
     }
@@ -287,15 +325,27 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
     const std::string h3Advice =
         "<!-- ** Suggestion: If you want less emphasis here you can use H3 instead ** -->";
     const Case cases[] = {
-        {"both flags", "", 1, 1,
+        {"both flags",
+         "",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "<HR>", "</CENTER>"}},
-        {"subheading", "S", 1, 1,
+        {"subheading",
+         "S",
+         1,
+         1,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>S</H2>", "", "<HR>",
           "</CENTER>"}},
-        {"blank subheading", "  ", 0, 0,
+        {"blank subheading",
+         "  ",
+         0,
+         0,
          {"<BODY>", "", "<H1>T</H1>", "", "", h3Advice, "<H2>  </H2>", ""}},
         {"no flags", "", 0, 0, {"<BODY>", "", "<H1>T</H1>", "", ""}},
-        {"centred without rule", "", 1, 0,
+        {"centred without rule",
+         "",
+         1,
+         0,
          {"<BODY>", "<CENTER>", "", "<H1>T</H1>", "", "", "</CENTER>"}},
         {"rule without centring", "", 0, 1, {"<BODY>", "", "<H1>T</H1>", "", "", "<HR>"}},
     };
@@ -433,7 +483,9 @@ const SectionCase kSectionCases[] = {
      &HomepageWriter::WriteParagraph,
      {}},
     {"bullets without title",
-     [](HomepageWizard& w) { w.bulletsPage().bulletItems = {"first", "second"}; },
+     [](HomepageWizard& w) {
+         w.bulletsPage().bulletItems = {"first", "second"};
+     },
      &HomepageWriter::WriteBulletList,
      {"", kBulletAdvice, "<UL>", "<LI>first", "<LI>second", "</UL>"}},
     {"bullets with title",
@@ -516,11 +568,12 @@ TEST(WriterSectionTest, EachSectionWritesItsAnswers) {
         HomepageWizard wizard(platform);
         c.answer(wizard);
         File file;
-        file.CreateForWriting(os, "part");
+        file.CreateReplacement(os, "part");
         OutputStream stream(file);
         HomepageWriter writer(wizard, stream);
         (writer.*c.write)();
         stream.Flush();
+        file.Close();
         EXPECT_EQ(os.files["part"], JoinCrLf(c.lines));
     }
 }
@@ -532,9 +585,14 @@ struct FavoriteRow {
 
 // The rows in the order of the page, with their fixed titles.
 const FavoriteRow kFavoriteRows[] = {
-    {12, "Yahoo"},          {20, "WEB Crawler"}, {23, "Guide to Writing HTML"},
-    {19, "NCSA What's New"}, {14, "Dilbert"},     {15, "PC Magazine"},
-    {16, "The Whitehouse"}, {17, "Stock Market Quotes"},
+    {12, "Yahoo"},
+    {20, "WEB Crawler"},
+    {23, "Guide to Writing HTML"},
+    {19, "NCSA What's New"},
+    {14, "Dilbert"},
+    {15, "PC Magazine"},
+    {16, "The Whitehouse"},
+    {17, "Stock Market Quotes"},
 };
 
 TEST_F(WriterTest, FavoriteLinksAreEightRowsInPageOrder) {
@@ -560,8 +618,9 @@ TEST_F(WriterTest, FavoriteLinksFollowTheirAdviceWhenChosen) {
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteLinks));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
-              (Lines{"", "", "<!-- ** Suggestion: You can delete this if you no longer want them. "
-                             "** -->",
+              (Lines{"", "",
+                     "<!-- ** Suggestion: You can delete this if you no longer want them. "
+                     "** -->",
                      "", "<H3>Quillmaker's Favorite Links</H3>"}));
 }
 
@@ -608,35 +667,39 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported) {
     EXPECT_EQ(os.writeCalls, 0u);
 }
 
-TEST_F(WriterTest, FailingFinalFlushIsReported) {
+TEST_F(WriterTest, AFailedWriteWarnsAndLeavesAnExistingPageWhole) {
+    for (const test::WriteFault& fault : test::WriteFaults()) {
+        SCOPED_TRACE(fault.name);
+        MemoryOs faulty;
+        FakeUi faultyUi;
+        Platform faultyPlatform{faultyUi, faulty};
+        HomepageWizard faultyWizard(faultyPlatform);
+        faultyWizard.completePage().outputFile = kPagePath;
+        // Long enough to go out in more than one write.
+        faultyWizard.paragraphPage().includeParagraph = 1;
+        faultyWizard.paragraphPage().paragraphText = std::string(40'000, 'p');
+        faulty.files[kPagePath] = "the page as it was";
+        fault.inject(faulty, kPagePath);
+        faultyUi.boxAnswers.push_back(IDOK);
+
+        EXPECT_EQ(WriteHomepage(faultyWizard), 1);
+        ASSERT_EQ(faultyUi.boxes.size(), 1u);
+        EXPECT_EQ(faultyUi.boxes[0].text, kWriteError);
+        EXPECT_EQ(faultyUi.boxes[0].caption, kWriteErrorCaption);
+        EXPECT_EQ(faulty.files[kPagePath], "the page as it was");
+        EXPECT_TRUE(faulty.Leftovers().empty());
+        EXPECT_FALSE(faultyWizard.output().IsOpen());
+        EXPECT_EQ(faulty.openFiles, 0u);
+    }
+}
+
+TEST_F(WriterTest, AFailedWriteLeavesNoNewPage) {
     os.failingWriteCall = 1;  // a default page goes out in its final flush
     ui.boxAnswers.push_back(IDOK);
     EXPECT_EQ(WriteHomepage(wizard), 1);
     ExpectAbandoned();
-    EXPECT_EQ(os.files[kPagePath], "");
-}
-
-TEST_F(WriterTest, WriteFailingMidwayKeepsWhatWentBefore) {
-    IncludeEverySection(40'000);
-    const std::string full = HealthyPage();
-    os.failingWriteCall = 2;
-    ui.boxAnswers.push_back(IDOK);
-    EXPECT_EQ(WriteHomepage(wizard), 1);
-    ExpectAbandoned();
-    const std::string& kept = os.files[kPagePath];
-    EXPECT_FALSE(kept.empty());
-    EXPECT_LT(kept.size(), full.size());
-    EXPECT_TRUE(full.starts_with(kept));
-}
-
-TEST_F(WriterTest, FullDiskKeepsTheBytesItTook) {
-    IncludeEverySection();
-    const std::string full = HealthyPage();
-    os.diskSpace = 100;
-    ui.boxAnswers.push_back(IDOK);
-    EXPECT_EQ(WriteHomepage(wizard), 1);
-    ExpectAbandoned();
-    EXPECT_EQ(os.files[kPagePath], full.substr(0, 100));
+    EXPECT_FALSE(os.files.contains(kPagePath));
+    EXPECT_TRUE(os.Leftovers().empty());
 }
 
 TEST_F(WriterTest, RunningOutOfMemoryIsReported) {
@@ -654,7 +717,6 @@ TEST_F(WriterTest, AnotherNameWorksAfterAFailure) {
 
     wizard.completePage().outputFile = "C:\\WEB\\OTHER.HTM";
     EXPECT_EQ(WriteHomepage(wizard), 0);
-    EXPECT_TRUE(wizard.output().IsOpen());
     EXPECT_EQ(os.files["C:\\WEB\\OTHER.HTM"], HealthyPage());
     EXPECT_EQ(ui.boxes.size(), 1u);
 }

@@ -63,9 +63,13 @@ void HomepageWizard::Run() {
 }
 
 WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
+    const ImageAnswers asGiven(*this);
     PlacePicture(*this);
     PlaceBackgroundImage(*this);
-    if (WriteHomepage(*this) != 0) return WizardStep::Complete;
+    if (WriteHomepage(*this) != 0) {
+        asGiven.Restore(*this);
+        return WizardStep::Complete;
+    }
 
     summary.pictureLocation =
         picture_->includePicture != 0 ? picture_->placedPicturePath : std::string(kNotIncluded);

@@ -50,8 +50,8 @@ public:
     BackgroundPage& backgroundPage() const { return *background_; }
 
 private:
-    // Places the images, writes the page and shows the summary; the completion page comes back
-    // when writing failed.
+    // Places the images, writes the page and shows the summary. When writing failed, the image
+    // answers are put back as the user gave them and the completion page comes back.
     WizardStep Complete(SummaryDialog& summary);
     Dialog& PageAt(WizardStep step) const;
 

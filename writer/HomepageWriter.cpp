@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/FileError.h"
 #include "shell/Strings.h"
+#include "shell/TextRules.h"
 #include "shell/Ui.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
@@ -17,17 +18,19 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
-// Creates the file, writes the page and empties the buffer. Throws FileError or std::bad_alloc.
+// Writes the whole page as a new version of the file, which takes the old one's place only once
+// it is complete. Throws FileError or std::bad_alloc.
 void WriteHomepageFile(HomepageWizard& wizard) {
     File& output = wizard.output();
-    output.CreateForWriting(wizard.platform().os, wizard.completePage().outputFile);
+    output.CreateReplacement(wizard.platform().os, wizard.completePage().outputFile);
     OutputStream stream(output);
     HomepageWriter(wizard, stream).WriteDocument();
     stream.Flush();
+    output.Close();
 }
 
-// Closes what was written so far, leaving it on disk (the next Done starts the file again from
-// its first byte), and warns the user.
+// Throws away what was written so far, so that a file of that name stays as it was, and warns
+// the user.
 int AbandonHomepage(HomepageWizard& wizard) {
     wizard.output().Abort();
     wizard.platform().ui.MessageBox(LoadString(IDS_WRITE_ERROR),
@@ -63,7 +66,7 @@ void HomepageWriter::WriteDocument() {
 }
 
 void HomepageWriter::WriteLine(std::string_view text, LineEnd lineEnd) {
-    stream_.Write(text);
+    stream_.Write(PageText(text));
     if (lineEnd == LineEnd::CrLf) stream_.Write(kLineEnd);
 }
 

@@ -8,15 +8,17 @@ class HomepageWizard;
 class OutputStream;
 
 // Writes the homepage into the file named by the completion page's `outputFile`. Returns 0 when
-// the page was written (the file stays open until the wizard ends), 1 when it failed: the file
-// has been abandoned and the user warned.
+// the whole page is in the file, 1 when it failed: the user has been warned, and a file of that
+// name is as it was before.
 int WriteHomepage(HomepageWizard& wizard);
 
 enum class LineEnd { None, CrLf };
 
 // The writers of the parts of one homepage. Each reads its own answers from the wizard's pages,
 // changes none of them, and writes nothing at all when its part is not included. Every byte goes
-// through WriteLine; answers pass unchanged. Failures throw FileError or std::bad_alloc.
+// through WriteLine, which keeps the page ASCII: answers pass unchanged except that each
+// character outside ASCII becomes a numeric character reference. Failures throw FileError or
+// std::bad_alloc.
 class HomepageWriter {
 public:
     HomepageWriter(const HomepageWizard& wizard, OutputStream& stream);
@@ -24,7 +26,7 @@ public:
     // The whole page: header, the content sections in page order, footer.
     void WriteDocument();
 
-    // The text, followed by CR LF when asked.
+    // The text, followed by CR LF when asked; characters outside ASCII as "&#233;".
     void WriteLine(std::string_view text, LineEnd lineEnd);
     // An empty line, then the text as an HTML comment that advises the page's owner.
     void WriteSuggestion(std::string_view text);

@@ -62,10 +62,11 @@ Placement PlaceImage(HomepageWizard& wizard, ImageAnswer image) {
     return Placement::Placed;
 }
 
-// Moves the bytes of an open source into a new target. Throws FileError.
+// Moves the bytes of an open source into a new version of the target, which takes the place of
+// an existing one only when every byte is there. Throws FileError.
 void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& target) {
     File output;
-    output.CreateForWriting(os, target);
+    output.CreateReplacement(os, target);
     for (;;) {
         const std::size_t count = input.Read(buffer);
         if (count == 0) break;
@@ -75,6 +76,25 @@ void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& t
 }
 
 }  // namespace
+
+ImageAnswers::ImageAnswers(const HomepageWizard& wizard)
+    : includePicture_(wizard.picturePage().includePicture),
+      picturePath_(wizard.picturePage().picturePath),
+      placedPicturePath_(wizard.picturePage().placedPicturePath),
+      backgroundMode_(wizard.backgroundPage().backgroundMode),
+      backgroundImage_(wizard.backgroundPage().backgroundImage),
+      placedBackgroundImage_(wizard.backgroundPage().placedBackgroundImage) {}
+
+void ImageAnswers::Restore(HomepageWizard& wizard) const {
+    PicturePage& picture = wizard.picturePage();
+    picture.includePicture = includePicture_;
+    picture.picturePath = picturePath_;
+    picture.placedPicturePath = placedPicturePath_;
+    BackgroundPage& background = wizard.backgroundPage();
+    background.backgroundMode = backgroundMode_;
+    background.backgroundImage = backgroundImage_;
+    background.placedBackgroundImage = placedBackgroundImage_;
+}
 
 void PlacePicture(HomepageWizard& wizard) {
     PicturePage& page = wizard.picturePage();
@@ -95,15 +115,13 @@ void PlaceBackgroundImage(HomepageWizard& wizard) {
 }
 
 int CopyImageFile(Os& os, const std::string& source, const std::string& target) {
-    // The source is opened first: creating the target when there is nothing to copy would
-    // empty an existing file of that name for nothing.
     File input;
     try {
         input.OpenForReading(os, source);
     } catch (const FileError&) {
         return 0;
     }
-    // Creating the target would empty the source itself; the image already lies there.
+    // The image already lies there.
     if (os.IsSameFile(source, target)) return 1;
 
     std::unique_ptr<char[]> buffer;
@@ -115,7 +133,7 @@ int CopyImageFile(Os& os, const std::string& source, const std::string& target) 
     try {
         CopyBytes(os, input, std::span(buffer.get(), kCopyChunk), target);
     } catch (const FileError&) {
-        // Whatever reached the target stays there; both files are closed on the way out.
+        // The target is as it was; both files are closed on the way out.
         return 0;
     }
     return 1;

@@ -5,6 +5,8 @@
 // such as the headless player, therefore cannot load it at all, and so never loads Qt through
 // it; a program with Qt but without a widget application finds that it does nothing.
 
+#include "shell/ctl3d/ClassicPalette.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
@@ -24,25 +26,6 @@ struct PreviousLook {
 PreviousLook& Previous() {
     static PreviousLook look;
     return look;
-}
-
-// The classic three-dimensional colours: grey faces with white and dark grey bevels.
-QPalette ThreeDPalette(const QPalette& base) {
-    QPalette palette = base;
-    const QColor face(0xC0, 0xC0, 0xC0);
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) {
-        palette.setColor(QPalette::Active, role, face);
-        palette.setColor(QPalette::Inactive, role, face);
-        palette.setColor(QPalette::Disabled, role, face);
-    }
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
-    palette.setColor(QPalette::Mid, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::Shadow, Qt::black);
-    palette.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    return palette;
 }
 
 QApplication* WidgetApplication() {
@@ -65,7 +48,7 @@ __attribute__((visibility("default"))) int Ctl3dAutoSubclass(void*) {
     QStyle* bevelled = QStyleFactory::create(QStringLiteral("Windows"));
     if (bevelled == nullptr) return kNothingDone;
     QApplication::setStyle(bevelled);
-    QApplication::setPalette(ThreeDPalette(Previous().palette));
+    QApplication::setPalette(qm::ctl3d::ClassicPalette());
     return kDone;
 }
 
@@ -78,7 +61,8 @@ __attribute__((visibility("default"))) int Ctl3dUnregister(void*) {
     return kDone;
 }
 
-// Called when the system's colours change; the toolkit follows them by itself.
+// Called when the system's colours change. The classic colours stand whole on their own, so they
+// stay as they are.
 __attribute__((visibility("default"))) int Ctl3dColorChange(void*) { return kDone; }
 
 // Gives one dialog the look; every dialog already has it once the application is subclassed.

@@ -108,8 +108,8 @@ std::unique_ptr<FileHandle> DosDriveOs::OpenForReading(const std::string& path) 
     return OpenPosixFileForReading(HostPath(path), path);
 }
 
-std::unique_ptr<FileHandle> DosDriveOs::CreateForWriting(const std::string& path) {
-    return CreatePosixFileForWriting(HostPath(path), path);
+std::unique_ptr<FileHandle> DosDriveOs::CreateReplacement(const std::string& path) {
+    return CreatePosixReplacement(HostPath(path), path);
 }
 
 bool DosDriveOs::IsSameFile(const std::string& first, const std::string& second) {

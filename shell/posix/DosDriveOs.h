@@ -29,7 +29,7 @@ public:
                std::vector<std::string> libraryDirectories = {});
 
     std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override;
-    std::unique_ptr<FileHandle> CreateForWriting(const std::string& path) override;
+    std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override;
     bool IsSameFile(const std::string& first, const std::string& second) override;
 
     std::string CurrentDirectory() override;

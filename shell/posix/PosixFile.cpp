@@ -3,10 +3,13 @@
 #include "shell/FileError.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -14,12 +17,32 @@ namespace qm {
 
 namespace {
 
-FileError Failure(const char* action, const std::string& shownName, int error) {
-    return FileError(std::string(action) + " \"" + shownName +
-                     "\": " + std::system_category().message(error) + ".");
+// How many symbolic links in a row are followed before the target counts as a loop, as the
+// system itself does.
+constexpr int kMostLinks = 40;
+// How much of the target's name the name of its replacement keeps, so that the replacement's
+// name stays within the longest name a directory takes.
+constexpr std::size_t kTemporaryStemLength = 200;
+
+std::string Reason(int error) { return std::system_category().message(error); }
+
+FileError Failure(const char* action, const std::string& shownName, const std::string& reason) {
+    return FileError(std::string(action) + " \"" + shownName + "\": " + reason + ".");
 }
 
-class PosixFile final : public FileHandle {
+FileError Failure(const char* action, const std::string& shownName, int error) {
+    return Failure(action, shownName, Reason(error));
+}
+
+// Why a file of this type cannot be read or replaced, or nothing for a regular file.
+std::optional<std::string> RefusedType(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISDIR(mode)) return Reason(EISDIR);
+    return "It is not a regular file";
+}
+
+// An open descriptor. Bytes move unchanged.
+class PosixFile : public FileHandle {
 public:
     PosixFile(int descriptor, std::string shownName)
         : descriptor_(descriptor), shownName_(std::move(shownName)) {}
@@ -64,9 +87,44 @@ public:
         }
     }
 
+protected:
+    int descriptor() const { return descriptor_; }
+    const std::string& shownName() const { return shownName_; }
+
 private:
     int descriptor_;
     std::string shownName_;
+};
+
+// A new file beside its target that takes the target's place at Close, or is removed.
+class PosixReplacement final : public PosixFile {
+public:
+    PosixReplacement(int descriptor, std::string shownName, std::string temporaryPath,
+                     std::string targetPath)
+        : PosixFile(descriptor, std::move(shownName)),
+          temporaryPath_(std::move(temporaryPath)),
+          targetPath_(std::move(targetPath)) {}
+    ~PosixReplacement() override {
+        if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
+    }
+
+    void Close() override {
+        if (temporaryPath_.empty()) return;
+        // Every byte on the disk before the name moves, so that a crash leaves the old file
+        // or the whole new one.
+        if (::fsync(descriptor()) != 0) {
+            throw Failure("Cannot write", shownName(), errno);
+        }
+        PosixFile::Close();
+        if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
+            throw Failure("Cannot replace", shownName(), errno);
+        }
+        temporaryPath_.clear();
+    }
+
+private:
+    std::string temporaryPath_;  // empty once it has taken the target's place
+    std::string targetPath_;
 };
 
 int OpenRetrying(const std::string& hostPath, int flags, mode_t mode = 0) {
@@ -77,37 +135,114 @@ int OpenRetrying(const std::string& hostPath, int flags, mode_t mode = 0) {
 }
 
 // Hands an open descriptor to a file object, closing it should that fail.
-std::unique_ptr<PosixFile> Adopt(int descriptor, const std::string& shownName) {
+template <typename Handle, typename... Arguments>
+std::unique_ptr<Handle> Adopt(int descriptor, Arguments&&... arguments) {
     try {
-        return std::make_unique<PosixFile>(descriptor, shownName);
+        return std::make_unique<Handle>(descriptor, std::forward<Arguments>(arguments)...);
     } catch (...) {
         ::close(descriptor);
         throw;
     }
 }
 
-bool IsDirectory(int descriptor) {
-    struct stat status {};
-    return ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that a path finally leads to, following symbolic links in its last part; a link
+// that leads nowhere yet gives the path where the file would be made. Throws FileError.
+std::string FollowLinks(std::string path, const std::string& shownName) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
+        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) throw Failure("Cannot create", shownName, errno);
+        target.resize(static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+    }
+    throw Failure("Cannot create", shownName, ELOOP);
+}
+
+// A name for a new file beside `targetPath` that no other file is likely to have.
+std::string TemporaryPathBeside(const std::string& targetPath) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(12, ' ');
+    for (char& letter : suffix) letter = kLetters[random() % (sizeof kLetters - 1)];
+    const std::string directory = DirectoryOf(targetPath);
+    const std::string name = targetPath.substr(directory.size(), kTemporaryStemLength);
+    return directory + '.' + name + '.' + suffix + ".new";
+}
+
+// Makes the new file beside the target, refusing any file that is already there. Throws
+// FileError.
+int CreateTemporaryFile(const std::string& targetPath, mode_t mode, const std::string& shownName,
+                        std::string& temporaryPath) {
+    for (;;) {
+        temporaryPath = TemporaryPathBeside(targetPath);
+        const int descriptor =
+            OpenRetrying(temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (descriptor >= 0) return descriptor;
+        if (errno != EEXIST) throw Failure("Cannot create", shownName, errno);
+    }
+}
+
+// A write past the file-size limit then fails with an error instead of ending the program.
+void IgnoreFileSizeSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace
 
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName) {
-    const int descriptor = OpenRetrying(hostPath, O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int descriptor = OpenRetrying(hostPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0) throw Failure("Cannot open", shownName, errno);
-    // A directory opens for reading here; refuse it now rather than at the first read.
-    auto file = Adopt(descriptor, shownName);
-    if (IsDirectory(descriptor)) throw Failure("Cannot open", shownName, EISDIR);
+    auto file = Adopt<PosixFile>(descriptor, shownName);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) throw Failure("Cannot open", shownName, errno);
+    if (const auto refused = RefusedType(status.st_mode)) {
+        throw Failure("Cannot open", shownName, *refused);
+    }
+    // A regular file never makes a read wait; the flag is dropped only to read plainly.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return file;
 }
 
-std::unique_ptr<FileHandle> CreatePosixFileForWriting(const std::string& hostPath,
-                                                      const std::string& shownName) {
-    const int descriptor = OpenRetrying(hostPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) throw Failure("Cannot create", shownName, errno);
-    return Adopt(descriptor, shownName);
+std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
+                                                   const std::string& shownName) {
+    IgnoreFileSizeSignal();
+    const std::string targetPath = FollowLinks(hostPath, shownName);
+    struct stat status {};
+    const bool replacing = ::stat(targetPath.c_str(), &status) == 0;
+    if (!replacing && errno != ENOENT) throw Failure("Cannot create", shownName, errno);
+    if (replacing) {
+        if (const auto refused = RefusedType(status.st_mode)) {
+            throw Failure("Cannot replace", shownName, *refused);
+        }
+    }
+
+    // Never more open than the file it replaces; a new file gets what the umask leaves.
+    const mode_t mode = replacing ? (status.st_mode & 0777) : 0666;
+    std::string temporaryPath;
+    const int descriptor = CreateTemporaryFile(targetPath, mode, shownName, temporaryPath);
+    std::unique_ptr<PosixReplacement> file;
+    try {
+        file = Adopt<PosixReplacement>(descriptor, shownName, temporaryPath, targetPath);
+    } catch (...) {
+        ::unlink(temporaryPath.c_str());
+        throw;
+    }
+    // The bits that the umask took away come back. A file system without permission bits
+    // refuses this, and its files all have the same anyway.
+    if (replacing) ::fchmod(descriptor, status.st_mode & 07777);
+    return file;
 }
 
 bool IsSamePosixFile(const std::string& first, const std::string& second) {

@@ -20,8 +20,8 @@ std::unique_ptr<FileHandle> PosixOs::OpenForReading(const std::string& path) {
     return OpenPosixFileForReading(path, path);
 }
 
-std::unique_ptr<FileHandle> PosixOs::CreateForWriting(const std::string& path) {
-    return CreatePosixFileForWriting(path, path);
+std::unique_ptr<FileHandle> PosixOs::CreateReplacement(const std::string& path) {
+    return CreatePosixReplacement(path, path);
 }
 
 bool PosixOs::IsSameFile(const std::string& first, const std::string& second) {

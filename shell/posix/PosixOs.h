@@ -11,12 +11,12 @@ namespace qm {
 // current directory.
 class PosixOs final : public Os {
 public:
-    // Libraries are looked for first in `libraryDirectories` (when none are given, the
-    // directory of the running program), then by the system's usual search.
+    // Libraries are looked for in `libraryDirectories` only; when none are given, in the
+    // directory of the running program.
     explicit PosixOs(std::vector<std::string> libraryDirectories = {});
 
     std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override;
-    std::unique_ptr<FileHandle> CreateForWriting(const std::string& path) override;
+    std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override;
     bool IsSameFile(const std::string& first, const std::string& second) override;
 
     // Throws FileError when the system cannot tell it, e.g. when the directory was removed.

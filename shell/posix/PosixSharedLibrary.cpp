@@ -45,11 +45,11 @@ std::string ReadLink(const char* link) {
 }  // namespace
 
 std::unique_ptr<SharedLibrary> LoadSharedLibrary(const std::string& fileName,
-                                                 const std::vector<std::string>& directoriesFirst) {
-    for (const std::string& directory : directoriesFirst) {
+                                                 const std::vector<std::string>& directories) {
+    for (const std::string& directory : directories) {
         if (auto library = Open(directory + '/' + fileName)) return library;
     }
-    return Open(fileName);
+    return nullptr;
 }
 
 std::string ProgramDirectory() {

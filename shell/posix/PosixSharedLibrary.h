@@ -8,11 +8,11 @@
 
 namespace qm {
 
-// Loads a shared library: first as "<directory>/<fileName>" for each of `directoriesFirst`, then
-// by the system's usual search, which does not look in the current directory. Null when none
-// loads.
+// Loads a shared library as "<directory>/<fileName>" for each of `directories` in turn, and
+// nowhere else: a bare name would let the system's search find a file of that name in a place
+// that the user does not control. Null when none loads.
 std::unique_ptr<SharedLibrary> LoadSharedLibrary(const std::string& fileName,
-                                                 const std::vector<std::string>& directoriesFirst);
+                                                 const std::vector<std::string>& directories);
 
 // The directory of the running program, or empty when the system does not tell it.
 std::string ProgramDirectory();

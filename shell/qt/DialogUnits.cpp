@@ -1,10 +1,11 @@
 #include "shell/qt/DialogUnits.h"
 
+#include "shell/qt/DialogFontChooser.h"
 #include "shell/qt/QtText.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHash>
 
 #include <vector>
@@ -12,9 +13,11 @@
 namespace qm {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    const QString family = ToWidgetText(dialogTemplate.fontName);
-    QFont font(family, dialogTemplate.fontPoints);
-    if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0) return font;
+    if (CurrentDialogFontSource() == DialogFontSource::Template) {
+        if (std::optional<QFont> font = TemplateFont(dialogTemplate, qGuiApp->devicePixelRatio())) {
+            return *font;
+        }
+    }
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
 }
 

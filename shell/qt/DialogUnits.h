@@ -13,8 +13,8 @@ struct BaseUnits {
     qreal height = 0;
 };
 
-// The font of every dialog: the template's own where this system has it, else the desktop's
-// sans-serif UI font.
+// The font of every dialog: the template's own where it draws every template text right (see
+// DialogFontChooser.h), else the desktop's sans-serif UI font.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
 // The base units of a font: the average width of the 52 letters and the font's height. Kept
 // fractional, so that a font a little wider than the templates' own is not squeezed.

@@ -1,6 +1,7 @@
 #include "shell/qt/PictureButtonWidget.h"
 
 #include "resources/art/ArtworkLoader.h"
+#include "shell/qt/PanelPainter.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -8,22 +9,48 @@
 
 namespace qm {
 
+namespace {
+// The pictures are always drawn from their double-size versions, which scale down smoothly.
+constexpr qreal kSharpestPictures = 2;
+// Every picture of a picture button has an edge this deep round it, at its own size.
+constexpr int kPictureEdge = 2;
+
+// The picture in its own pixels, one for one, whatever screen it was meant for.
+FramedPicture LoadPicture(const QString& name) {
+    const QPixmap loaded = LoadArtwork(name, kSharpestPictures);
+    QImage picture = loaded.toImage();
+    picture.setDevicePixelRatio(1);
+    return FramedPicture{picture, qRound(kPictureEdge * loaded.devicePixelRatio())};
+}
+}  // namespace
+
 PictureButtonWidget::PictureButtonWidget(QWidget* parent) : QPushButton(parent) { setFlat(true); }
 
-void PictureButtonWidget::LoadPictures(const QString& name) {
-    normal_ = LoadArtwork(name + QLatin1Char('U'), devicePixelRatioF());
-    pressed_ = LoadArtwork(name + QLatin1Char('D'), devicePixelRatioF());
-    if (!normal_.isNull()) resize(normal_.deviceIndependentSize().toSize());
+void PictureButtonWidget::LoadPictures() {
+    normal_ = LoadPicture(pictureName_ + QLatin1Char('U'));
+    pressed_ = LoadPicture(pictureName_ + QLatin1Char('D'));
+    shownFrom_ = nullptr;
+    update();
 }
 
-QSize PictureButtonWidget::sizeHint() const {
-    return normal_.isNull() ? QPushButton::sizeHint() : normal_.deviceIndependentSize().toSize();
+const QPixmap& PictureButtonWidget::ShownPixmap() const {
+    const FramedPicture& picture = isDown() && !pressed_.image.isNull() ? pressed_ : normal_;
+    const qreal ratio = devicePixelRatioF();
+    if (shownFrom_ != &picture || shown_.size() != size() * ratio) {
+        shown_ = picture.image.isNull() ? QPixmap()
+                                        : QPixmap::fromImage(PanelImage(picture, size() * ratio));
+        shown_.setDevicePixelRatio(ratio);
+        shownFrom_ = &picture;
+    }
+    return shown_;
 }
+
+QImage PictureButtonWidget::ShownPicture() const { return ShownPixmap().toImage(); }
 
 void PictureButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap& picture = isDown() && !pressed_.isNull() ? pressed_ : normal_;
-    if (!picture.isNull()) painter.drawPixmap(rect(), picture);
+    const QPixmap& picture = ShownPixmap();
+    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
     if (hasFocus()) {
         // Keyboard users see where they are, even on a button that is all picture.
         QStyleOptionFocusRect option;

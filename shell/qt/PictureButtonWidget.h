@@ -1,29 +1,45 @@
 #pragma once
 
+#include "shell/qt/PanelPainter.h"
+
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace qm {
 
-// A button that shows pictures instead of a face: the picture named by its text with "U"
-// normally and with "D", when there is one, while pressed. Sized to its picture.
+// A button that shows pictures instead of a face: the picture named by its picture name with
+// "U" normally and with "D", when there is one, while pressed. The picture fills the button's
+// place (see PanelPainter.h), drawn from the pictures' high-resolution versions at any scale.
 class PictureButtonWidget final : public QPushButton {
     Q_OBJECT
+    // The name of its pictures without the suffix, as the template gives it ("INTRO").
+    Q_PROPERTY(QString pictureName READ pictureName WRITE setPictureName)
 
 public:
     explicit PictureButtonWidget(QWidget* parent);
 
-    // Loads the pictures that `name` names; a missing picture leaves the button blank.
-    void LoadPictures(const QString& name);
+    const QString& pictureName() const { return pictureName_; }
+    void setPictureName(const QString& name) { pictureName_ = name; }
 
-    QSize sizeHint() const override;
+    // Loads the pictures that the picture name names; a missing picture leaves the button blank.
+    void LoadPictures();
+
+    // The picture that the button shows now, as it is drawn at its size on this screen.
+    QImage ShownPicture() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap normal_;
-    QPixmap pressed_;
+    const QPixmap& ShownPixmap() const;
+
+    QString pictureName_;
+    FramedPicture normal_;
+    FramedPicture pressed_;
+    // The shown picture at the size it was last drawn.
+    mutable QPixmap shown_;
+    mutable const FramedPicture* shownFrom_ = nullptr;
 };
 
 }  // namespace qm

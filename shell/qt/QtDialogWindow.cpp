@@ -4,13 +4,16 @@
 #include "shell/DialogLayout.h"
 #include "shell/EditLimit.h"
 #include "shell/TextRules.h"
+#include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
+#include "shell/qt/ElidingLabel.h"
 #include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -28,6 +31,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace qm {
 
@@ -44,38 +48,11 @@ QString ShownItemText(const QString& text) {
     return line;
 }
 
-// The static text, check box or radio button that labels an edit or a list: the nearest one
-// on its left on the same line, else the nearest one above it.
-const ControlTemplate* LabelOf(const DialogTemplate& dialogTemplate,
-                               const ControlTemplate& control) {
-    const ControlTemplate* best = nullptr;
-    int bestDistance = 0;
-    const DialogRect& at = control.rect;
-    for (const ControlTemplate& candidate : dialogTemplate.controls) {
-        if (candidate.kind != ControlKind::Text && candidate.kind != ControlKind::CheckBox &&
-            candidate.kind != ControlKind::RadioButton) {
-            continue;
-        }
-        const DialogRect& label = candidate.rect;
-        const bool sameLine = label.y < at.y + at.height && label.y + label.height > at.y;
-        const bool onTheLeft = sameLine && label.x + label.width <= at.x + 1;
-        const bool above = label.y + label.height <= at.y + 1 && label.x < at.x + at.width &&
-                           label.x + label.width > at.x;
-        if (!onTheLeft && !above) continue;
-        // A label on the left counts as nearer than any above it.
-        const int distance =
-            onTheLeft ? at.x - (label.x + label.width) : 1000 + at.y - (label.y + label.height);
-        if (best == nullptr || distance < bestDistance) {
-            best = &candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
-
-// A label's text as an accessible name: without its mnemonic marks.
-QString LabelName(const ControlTemplate& label) {
-    return ToWidgetText(label.text).remove(QLatin1Char('&'));
+// A static text that the program fills in (it has an ID) and that is one line high, such as the
+// summary's paths.
+bool IsFilledInLine(const ControlTemplate& layout) {
+    constexpr int kLineHeight = 8;
+    return layout.id != -1 && layout.rect.height <= kLineHeight;
 }
 
 }  // namespace
@@ -97,7 +74,7 @@ void QtDialogWindow::Build() {
         QWidget* widget = MakeWidget(layout);
         widget->setGeometry(ToPixels(layout.rect, units));
         widget->setEnabled(!layout.Has(style::Disabled));
-        controls_.push_back(Control{&layout, widget});
+        controls_.push_back(Control{&layout, widget, HeldText(layout.text)});
     }
     // Frames stand behind what they frame.
     for (const Control& control : controls_) {
@@ -105,6 +82,7 @@ void QtDialogWindow::Build() {
     }
     GroupRadioButtons();
     ChainTabOrder();
+    NameControls();
     RouteArrowKeys();
 }
 
@@ -121,7 +99,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         }
         case ControlKind::PictureButton: {
             auto* button = new PictureButtonWidget(this);
-            button->setAccessibleName(text);
+            button->setPictureName(text);
             connect(button, &QPushButton::clicked, this,
                     [this, id] { Notify(id, Notification::Clicked); });
             return button;
@@ -157,9 +135,6 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                         [this, id] { Notify(id, Notification::Changed); });
                 edit = line;
             }
-            if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                edit->setAccessibleName(LabelName(*label));
-            }
             return edit;
         }
         case ControlKind::ListBox: {
@@ -170,12 +145,10 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
             // whole layout, which grew with every item.
             list->setUniformItemSizes(true);
             list->setLayoutMode(QListView::Batched);
-            if (const ControlTemplate* label = LabelOf(template_, layout)) {
-                list->setAccessibleName(LabelName(*label));
-            }
             return list;
         }
         case ControlKind::Text: {
+            if (IsFilledInLine(layout)) return new ElidingLabel(text, this);
             auto* label = new QLabel(text, this);
             label->setTextFormat(Qt::PlainText);
             label->setWordWrap(true);
@@ -228,6 +201,22 @@ void QtDialogWindow::ChainTabOrder() {
     }
 }
 
+void QtDialogWindow::NameControls() {
+    for (const Control& control : controls_) {
+        const QString name = AccessibleNameOf(template_, *control.layout);
+        if (!name.isEmpty()) control.widget->setAccessibleName(name);
+        const ControlKind kind = control.layout->kind;
+        if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
+        const ControlTemplate* label = LabelOf(template_, *control.layout);
+        if (label == nullptr) continue;
+        for (const Control& labelling : controls_) {
+            if (labelling.layout == label) {
+                static_cast<QLabel*>(labelling.widget)->setBuddy(control.widget);
+            }
+        }
+    }
+}
+
 void QtDialogWindow::RouteArrowKeys() {
     auto* filter = new ArrowKeyFilter(
         [this](ArrowKey key) {
@@ -255,6 +244,10 @@ const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
                            std::to_string(controlId));
 }
 
+QtDialogWindow::Control& QtDialogWindow::At(int controlId) {
+    return const_cast<Control&>(std::as_const(*this).At(controlId));
+}
+
 QWidget* QtDialogWindow::Widget(int controlId) const {
     for (const Control& control : controls_) {
         if (controlId != -1 && control.layout->id == controlId) return control.widget;
@@ -262,8 +255,9 @@ QWidget* QtDialogWindow::Widget(int controlId) const {
     return nullptr;
 }
 
-std::string QtDialogWindow::Text(int controlId) const {
-    QWidget* widget = At(controlId).widget;
+namespace {
+// The text a widget shows, as UTF-8.
+std::string WidgetText(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromWidgetText(line->text());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         return FromWidgetText(MultiLineText(*lines));
@@ -271,27 +265,42 @@ std::string QtDialogWindow::Text(int controlId) const {
     if (auto* label = qobject_cast<QLabel*>(widget)) return FromWidgetText(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
-            return FromWidgetText(picture->accessibleName());
+            return FromWidgetText(picture->pictureName());
         }
         return FromWidgetText(button->text());
     }
     if (auto* group = qobject_cast<QGroupBox*>(widget)) return FromWidgetText(group->title());
     return {};
 }
+}  // namespace
+
+std::string QtDialogWindow::Text(int controlId) const {
+    const Control& control = At(controlId);
+    return KeptText(control.held, WidgetText(control.widget));
+}
 
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
-    QWidget* widget = At(controlId).widget;
-    const QString shown = ToWidgetText(text);
+    Control& control = At(controlId);
+    control.held = HeldText(text);
+    if (control.layout->Has(style::MultiLine)) {
+        control.held = WithCrLf(control.held);
+    } else if (control.layout->kind == ControlKind::Edit) {
+        control.held = CutToEditLimit(control.held);
+    }
+    QWidget* widget = control.widget;
+    const QString shown = ToWidgetText(control.held);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        line->setText(ToWidgetText(CutToEditLimit(ControlText(text))));
+        line->setText(shown);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
         settingText_ = true;
         PutMultiLineText(*lines, shown);
         settingText_ = false;
+    } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
+        filledIn->SetWholeText(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(shown);
     } else if (auto* picture = qobject_cast<PictureButtonWidget*>(widget)) {
-        picture->setAccessibleName(shown);
+        picture->setPictureName(shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(shown);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
@@ -353,7 +362,7 @@ void QtDialogWindow::Center() {
 
 void QtDialogWindow::LoadPictureButton(int controlId) {
     if (auto* picture = qobject_cast<PictureButtonWidget*>(At(controlId).widget)) {
-        picture->LoadPictures(picture->accessibleName());
+        picture->LoadPictures();
     }
 }
 
@@ -369,9 +378,9 @@ int QtDialogWindow::ListInsert(int controlId, int index, std::string_view text) 
     QListWidget& list = List(At(controlId).widget);
     if (index == -1) index = list.count();
     if (index < 0 || index > list.count()) return -1;
-    const QString whole = ToWidgetText(text);
-    auto* item = new QListWidgetItem(ShownItemText(whole));
-    item->setData(Qt::UserRole, whole);
+    const std::string held = HeldText(text);
+    auto* item = new QListWidgetItem(ShownItemText(ToWidgetText(held)));
+    item->setData(Qt::UserRole, QByteArray(held.data(), static_cast<qsizetype>(held.size())));
     list.insertItem(index, item);
     return index;
 }
@@ -388,7 +397,7 @@ int QtDialogWindow::ListCount(int controlId) const { return List(At(controlId).w
 
 std::string QtDialogWindow::ListText(int controlId, int index) const {
     const QListWidgetItem* item = List(At(controlId).widget).item(index);
-    return item == nullptr ? std::string() : FromWidgetText(item->data(Qt::UserRole).toString());
+    return item == nullptr ? std::string() : item->data(Qt::UserRole).toByteArray().toStdString();
 }
 
 int QtDialogWindow::ListSelection(int controlId) const {

@@ -56,16 +56,20 @@ private:
     struct Control {
         const ControlTemplate* layout;
         QWidget* widget;
+        std::string held;  // the bytes the program last gave it, which the widget shows
     };
 
     void Build();
     QWidget* MakeWidget(const ControlTemplate& layout);
     void GroupRadioButtons();
     void ChainTabOrder();
+    // Accessible names, and each label as the buddy of the control it labels.
+    void NameControls();
     // Arrow keys move within a group of controls, as the dialog manager moves them.
     void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
     const Control& At(int controlId) const;
+    Control& At(int controlId);
 
     Dialog& dialog_;
     const DialogTemplate& template_;

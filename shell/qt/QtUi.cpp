@@ -1,6 +1,7 @@
 #include "shell/qt/QtUi.h"
 
 #include "shell/Dialog.h"
+#include "shell/PathRules.h"
 #include "shell/ShownDialog.h"
 #include "shell/qt/MessageBoxWindow.h"
 #include "shell/qt/QtDialogWindow.h"
@@ -20,12 +21,6 @@ void WhitenCustomColors() {
     for (int index = 0; index < QColorDialog::customCount(); ++index) {
         QColorDialog::setCustomColor(index, Qt::white);
     }
-}
-
-// "*.HTM" gives "HTM": what a save dialog appends to a name typed without an extension.
-QString DefaultSuffix(const std::string& defaultExtension) {
-    const QString extension = ToWidgetText(defaultExtension);
-    return extension.mid(extension.lastIndexOf(QLatin1Char('.')) + 1);
 }
 
 // Keeps the list of windows on screen, however a dialog's loop ends.
@@ -96,7 +91,9 @@ std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
     // A name that does not exist yet may be typed in either mode; the program decides.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(ToQtFilter(request.filter));
-    dialog.setDefaultSuffix(DefaultSuffix(request.defaultExtension));
+    // The dialog lists this system's own files, so a typed name is completed by its rules.
+    dialog.setDefaultSuffix(
+        ToWidgetText(PathRules::Posix().DefaultSuffix(request.defaultExtension)));
     if (!saving || !(request.flags & kOverwritePrompt)) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }

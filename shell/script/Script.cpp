@@ -33,11 +33,21 @@ std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber)
         }
         if (++at == line.size()) break;
         switch (line[at]) {
-            case '\\': text += '\\'; break;
-            case '"': text += '"'; break;
-            case 'r': text += '\r'; break;
-            case 'n': text += '\n'; break;
-            case 't': text += '\t'; break;
+            case '\\':
+                text += '\\';
+                break;
+            case '"':
+                text += '"';
+                break;
+            case 'r':
+                text += '\r';
+                break;
+            case 'n':
+                text += '\n';
+                break;
+            case 't':
+                text += '\t';
+                break;
             case 'x': {
                 const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
                 const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
@@ -82,9 +92,22 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
 
 Script::Script(std::istream& input) : input_(input) {}
 
+bool Script::ReadLine(std::string& text) {
+    text.clear();
+    std::streambuf& bytes = *input_.rdbuf();
+    for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+        if (c == '\n') return true;
+        if (text.size() == kLongestLine) {
+            throw ScriptError{nextLineNumber(), "the line is longer than 1 MiB"};
+        }
+        text.push_back(static_cast<char>(c));
+    }
+    return !text.empty();
+}
+
 std::optional<ScriptLine> Script::Next() {
     std::string text;
-    while (std::getline(input_, text)) {
+    while (ReadLine(text)) {
         ++lineNumber_;
         const std::size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
@@ -114,8 +137,8 @@ const std::string& ScriptLine::Word(std::size_t index) const {
 
 void ScriptLine::ExpectWords(std::size_t count) const {
     if (words.size() != count) {
-        throw ScriptError{number, verb + " takes " + std::to_string(count) + " word" +
-                                      (count == 1 ? "" : "s")};
+        throw ScriptError{
+            number, verb + " takes " + std::to_string(count) + " word" + (count == 1 ? "" : "s")};
     }
 }
 

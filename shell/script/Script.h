@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <optional>
 #include <string>
@@ -34,6 +35,12 @@ public:
     int nextLineNumber() const { return lineNumber_ + 1; }
 
 private:
+    // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
+    static constexpr std::size_t kLongestLine = 1024 * 1024;
+
+    // Reads the next line, without its line end, into `text`; false at the end of the input.
+    bool ReadLine(std::string& text);
+
     std::istream& input_;
     int lineNumber_ = 0;
 };

@@ -233,7 +233,7 @@ std::optional<std::string> ScriptPlayer::AnswerFileDialog(const FileDialogReques
     }
     line.ExpectWords(1);
     // A real dialog hands back what its name field held.
-    return ControlText(line.words[0]);
+    return HeldText(line.words[0]);
 }
 
 std::optional<Rgb> ScriptPlayer::AnswerColorDialog() {
@@ -392,7 +392,7 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
             line.ExpectWords(3);
             found = Quote(window.Text(id));
             // The expected text is compared as a control would hold it, had it been typed.
-            matches = window.Text(id) == ControlText(line.words[2]);
+            matches = window.Text(id) == HeldText(line.words[2]);
         } else if (what == "check") {
             line.ExpectWords(3);
             found = std::to_string(window.Check(id));
@@ -408,7 +408,7 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
             matches =
                 std::equal(items.begin(), items.end(), line.words.begin() + 2, line.words.end(),
                            [](const std::string& item, const std::string& word) {
-                               return item == ControlText(word);
+                               return item == HeldText(word);
                            });
         } else if (what == "selection") {
             line.ExpectWords(3);

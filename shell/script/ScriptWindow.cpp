@@ -12,7 +12,7 @@ ScriptWindow::ScriptWindow(const DialogTemplate& dialogTemplate) : template_(dia
     controls_.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& layout : dialogTemplate.controls) {
         controls_.push_back(
-            Control{&layout, ControlText(layout.text), 0, !layout.Has(style::Disabled), {}, -1});
+            Control{&layout, HeldText(layout.text), 0, !layout.Has(style::Disabled), {}, -1});
     }
 }
 
@@ -32,7 +32,7 @@ std::string ScriptWindow::Text(int controlId) const { return At(controlId).text;
 
 void ScriptWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
-    control.text = ControlText(text);
+    control.text = HeldText(text);
     if (control.layout->kind != ControlKind::Edit) return;
     control.text = control.layout->Has(style::MultiLine) ? WithCrLf(control.text)
                                                          : CutToEditLimit(control.text);
@@ -65,7 +65,7 @@ int ScriptWindow::ListInsert(int controlId, int index, std::string_view text) {
     const int count = static_cast<int>(list.items.size());
     if (index == -1) index = count;
     if (index < 0 || index > count) return -1;
-    list.items.insert(list.items.begin() + index, ControlText(text));
+    list.items.insert(list.items.begin() + index, HeldText(text));
     if (list.selection >= index) ++list.selection;
     return index;
 }

@@ -1,0 +1,113 @@
+#include "shell/qt/DialogFontChooser.h"
+
+#include "shell/qt/QtText.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+
+#include <map>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+DialogFontSource& ChosenSource() {
+    static DialogFontSource source = DialogFontSource::Template;
+    return source;
+}
+
+bool HasFamily(const QFont& font) {
+    return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
+}
+
+// Loads a font file for this program once; false when it is missing or unreadable.
+bool LoadFontFile(const QString& fontFile) {
+    static std::map<QString, bool> loaded;
+    const auto found = loaded.find(fontFile);
+    if (found != loaded.end()) return found->second;
+    const bool ok = QFontDatabase::addApplicationFont(fontFile) != -1;
+    loaded.emplace(fontFile, ok);
+    return ok;
+}
+
+// The glyphs that a laid-out line of text is drawn with, in order.
+QList<quint32> LaidOutGlyphs(const QFont& font, const QRawFont& raw, const QString& line) {
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.rawFont().familyName() != raw.familyName()) return {};  // drawn from another font
+        glyphs += run.glyphIndexes();
+    }
+    return glyphs;
+}
+
+bool DrawsLineRight(const QFont& font, const QRawFont& raw, const QString& line) {
+    for (const char32_t character : line.toUcs4()) {
+        if (!raw.supportsCharacter(character)) return false;
+    }
+    // One glyph a character, each the font's own for that character: nothing merged.
+    return LaidOutGlyphs(font, raw, line) == raw.glyphIndexesForString(line);
+}
+
+// Whether the font's letters are drawn at the scale of a screen of `ratio`. A font made only of
+// letter pictures for a few pixel sizes, not of outlines, is drawn unscaled.
+bool DrawsAtScale(const QFont& font, qreal ratio) {
+    const QFontInfo drawn(font);
+    return qFuzzyCompare(ratio, 1) || QFontDatabase::isScalable(drawn.family(), drawn.styleName());
+}
+
+bool DrawsEveryTemplateTextRight(const QFont& font, qreal devicePixelRatio) {
+    // Every dialog of a run uses the same font: its texts are checked once.
+    static std::map<std::pair<QString, qreal>, bool> checked;
+    const std::pair key(font.key(), devicePixelRatio);
+    const auto found = checked.find(key);
+    if (found != checked.end()) return found->second;
+    const bool right = DrawsEveryTextRight(font, TemplateTexts(), devicePixelRatio);
+    checked.emplace(key, right);
+    return right;
+}
+
+}  // namespace
+
+void UseDialogFontSource(DialogFontSource source) { ChosenSource() = source; }
+
+DialogFontSource CurrentDialogFontSource() { return ChosenSource(); }
+
+QStringList TemplateTexts() {
+    QStringList lines;
+    for (const DialogTemplate& dialogTemplate : DialogTemplates()) {
+        for (const ControlTemplate& control : dialogTemplate.controls) {
+            for (const QString& line : ToWidgetText(control.text).split(QLatin1Char('\n'))) {
+                if (!line.isEmpty()) lines << line;
+            }
+        }
+    }
+    return lines;
+}
+
+bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio) {
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || !DrawsAtScale(font, devicePixelRatio)) return false;
+    for (const QString& text : texts) {
+        if (!DrawsLineRight(font, raw, text)) return false;
+    }
+    return true;
+}
+
+std::optional<QFont> TemplateFont(const DialogTemplate& dialogTemplate, qreal devicePixelRatio,
+                                  const QString& fontFile) {
+    QFont font(ToWidgetText(dialogTemplate.fontName), dialogTemplate.fontPoints);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    if (!HasFamily(font) && !(LoadFontFile(fontFile) && HasFamily(font))) return std::nullopt;
+    if (!DrawsEveryTemplateTextRight(font, devicePixelRatio)) return std::nullopt;
+    return font;
+}
+
+}  // namespace qm

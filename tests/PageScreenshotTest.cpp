@@ -1,0 +1,104 @@
+// Every dialog as a user sees it, under each of the two dialog fonts, at the scale this run is
+// given (QT_SCALE_FACTOR): with the 3D-controls module, its pictures loaded and the summary's
+// paths filled in. Each picture is saved under build/screenshots/pages/scale-N/FONT/ to be
+// looked at, and the picture panels are checked to fill their places.
+
+#include "resources/ResourceIds.h"
+#include "shell/ThreeDControls.h"
+#include "shell/posix/PosixOs.h"
+#include "shell/qt/DialogFontChooser.h"
+#include "shell/qt/DialogUnits.h"
+#include "shell/qt/PictureButtonWidget.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "support/BareDialog.h"
+#include "support/FakeUi.h"
+#include "support/MemoryOs.h"
+
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace qm {
+namespace {
+
+using test::BareDialog;
+
+struct FontCase {
+    DialogFontSource source;
+    const char* folder;
+};
+
+constexpr FontCase kFonts[] = {
+    {DialogFontSource::Template, "template"},
+    {DialogFontSource::Desktop, "desktop"},
+};
+
+class PageScreenshotTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(threeD.Load3dControls(programOs, &instance)); }
+    void TearDown() override {
+        threeD.Unload3dControls(&instance);
+        UseDialogFontSource(DialogFontSource::Template);
+    }
+
+    // Named by the scale, the font asked for and the font drawn, which is the desktop's where
+    // the templates' own does not draw right at this scale.
+    QString Folder(const FontCase& font) const {
+        const int scale = qRound(qApp->devicePixelRatio());
+        const QString drawn =
+            QFontInfo(DialogFont(*FindDialogTemplate(IDD_INTRO))).family().replace(' ', '-');
+        const QString folder = QStringLiteral(QUILLMAKER_SCREENSHOT_DIR "/pages/scale-%1/%2-%3")
+                                   .arg(scale)
+                                   .arg(QString::fromLatin1(font.folder), drawn);
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    test::FakeUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+    PosixOs programOs{{QUILLMAKER_PROGRAM_DIR}};
+    ThreeDControls threeD;
+    int instance = 0;
+};
+
+void FillInTheSummary(QtDialogWindow& window) {
+    window.SetText(1014,
+                   "/home/someone/Documents/Websites/Personal/Drafts/Nineteen ninety-six/"
+                   "homepage.htm");
+    window.SetText(1015, "/home/someone/web/me.gif");
+    window.SetText(1016, "not included");
+}
+
+TEST_F(PageScreenshotTest, EveryDialogUnderBothFontsWithPanelsThatFillTheirPlaces) {
+    for (const FontCase& font : kFonts) {
+        UseDialogFontSource(font.source);
+        const QString folder = Folder(font);
+        for (const DialogTemplate& layout : DialogTemplates()) {
+            BareDialog dialog(platform, layout.id);
+            QtDialogWindow window(dialog, nullptr);
+            if (layout.id == IDD_SUMMARY) FillInTheSummary(window);
+            const BaseUnits units = DialogBaseUnits(window.font());
+            for (const ControlTemplate& control : layout.controls) {
+                if (control.kind != ControlKind::PictureButton) continue;
+                window.LoadPictureButton(control.id);
+                auto* panel = qobject_cast<PictureButtonWidget*>(window.Widget(control.id));
+                EXPECT_EQ(panel->geometry(), ToPixels(control.rect, units))
+                    << font.folder << " " << layout.id << "/" << control.id;
+                const QImage shown = panel->ShownPicture();
+                EXPECT_EQ(shown.size(), panel->size() * panel->devicePixelRatioF())
+                    << font.folder << " " << layout.id << "/" << control.id;
+            }
+            window.show();
+            QCoreApplication::processEvents();
+            const QString file = QDir(folder).filePath(QStringLiteral("%1.png").arg(layout.id));
+            EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+            window.hide();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qm
