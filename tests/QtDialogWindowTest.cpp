@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,8 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
         "a\rb\r",
         "a\r\r\nb",
         "\n\r\n\r",
+        "a\xE2\x80\xA8"
+        "b",
         "a\tb",
         std::string(40000, 'x'),
         std::string(32766, 'x') + "\xF0\x9F\x98\x80",
@@ -171,6 +174,18 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
                 << edit.controlId << ": " << Quote(text.substr(0, 20)) << " of " << text.size();
         }
     }
+}
+
+TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
+    BareDialog dialog(platform, IDD_PARAGRAPH);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kParagraph = 1001;
+    window.SetText(kParagraph, "first");
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, QStringLiteral("second"));
+    EXPECT_EQ(window.Text(kParagraph), "first\r\nsecond");
 }
 
 TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {

@@ -41,6 +41,9 @@ const ParityCase kParityCases[] = {
     {"CR CR LF", "a\r\r\nb"},
     {"LF alone", "a\nb\n"},
     {"tab", "a\tb"},
+    {"line separator",
+     "a\xE2\x80\xA8"
+     "b"},
     {"40,000 characters", Repeated("x", 40000)},
     // A character of two UTF-16 halves across the single-line edits' limit.
     {"a wide character at the edit limit", Repeated("x", 32766) + "\xF0\x9F\x98\x80"

@@ -10,6 +10,9 @@ namespace {
 
 // What a lone CR is shown as: the symbol for a carriage return.
 constexpr QChar kLoneCr(0x240D);
+// What a line separator in the text is shown as, the symbol for a new line: the document would
+// show it as a line break and give it back as one, as it does for what Shift+Enter types.
+constexpr QChar kHeldLineSeparator(0x2424);
 
 }  // namespace
 
@@ -17,7 +20,9 @@ void PutMultiLineText(QPlainTextEdit& edit, const QString& text) {
     QString shown;
     shown.reserve(text.size());
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] != QLatin1Char('\r')) {
+        if (text[at] == QChar::LineSeparator) {
+            shown += kHeldLineSeparator;
+        } else if (text[at] != QLatin1Char('\r')) {
             shown += text[at];
         } else if (at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) {
             shown += QLatin1Char('\n');
@@ -36,7 +41,9 @@ QString MultiLineText(const QPlainTextEdit& edit) {
         // The block's own text: unlike toPlainText, it keeps no-break spaces.
         text += block.text();
     }
-    return text.replace(kLoneCr, QLatin1Char('\r'));
+    return text.replace(QChar::LineSeparator, QStringLiteral("\r\n"))
+        .replace(kLoneCr, QLatin1Char('\r'))
+        .replace(kHeldLineSeparator, QChar::LineSeparator);
 }
 
 }  // namespace qm
