@@ -14,13 +14,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace qm {
@@ -49,13 +47,11 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
 
 // The script file, open for reading; a StartError says why it cannot be.
 std::ifstream OpenScript(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw StartError{"cannot read " + path + ": it is a directory"};
+    try {
+        return OpenScriptFile(path);
+    } catch (const std::runtime_error& error) {
+        throw StartError{error.what()};
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw StartError{"cannot read " + path + ": " + std::strerror(errno)};
-    return file;
 }
 
 int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,

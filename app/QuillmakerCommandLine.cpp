@@ -15,10 +15,23 @@ namespace {
 constexpr const char* kProgram = "quillmaker";
 constexpr int kWrongCommandLine = 2;
 
-// The wizard's own options, in the order --help lists them.
-std::vector<QCommandLineOption> WizardOptions() { return {}; }
+const QString kRecord = QStringLiteral("record");
+const QString kResume = QStringLiteral("resume");
 
-QuillmakerOptions TakeWizardOptions(const QCommandLineParser&) { return {}; }
+// The wizard's own options, in the order --help lists them.
+std::vector<QCommandLineOption> WizardOptions() {
+    return {
+        QCommandLineOption(kRecord, QStringLiteral("write what you do to FILE as a script"),
+                           QStringLiteral("FILE")),
+        QCommandLineOption(kResume, QStringLiteral("play FILE, then go on by hand"),
+                           QStringLiteral("FILE")),
+    };
+}
+
+QuillmakerOptions TakeWizardOptions(const QCommandLineParser& parser) {
+    return QuillmakerOptions{parser.value(kRecord).toLocal8Bit().toStdString(),
+                             parser.value(kResume).toLocal8Bit().toStdString()};
+}
 
 // The parser with every option declared. Single-dash words are long options, as the toolkit's
 // own are ("-style fusion"), so that no toolkit option reads as a cluster of short ones.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <variant>
 
 namespace qm {
@@ -13,7 +14,10 @@ namespace qm {
 // What the command line asks of the wizard. An option of the wizard's own is a field here, a
 // QCommandLineOption in WizardOptions() and a line in TakeWizardOptions(), in
 // QuillmakerCommandLine.cpp.
-struct QuillmakerOptions {};
+struct QuillmakerOptions {
+    std::string recordPath;  // --record FILE: write what the user does to FILE
+    std::string resumePath;  // --resume FILE: play FILE, then hand the run to the user
+};
 
 // Answers --help and --version, which need no display, from the command line as the program got
 // it, before the toolkit starts. Returns the exit status when the program is to end at once.

@@ -1,15 +1,15 @@
 // quillmaker: the wizard on real dialogs.
 
+#include "app/DesktopRun.h"
 #include "app/NoDisplayMessage.h"
 #include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
-#include "shell/qt/QtUi.h"
-#include "wizard/WizardApp.h"
 
 #include <QApplication>
 
 #include <cstdlib>
+#include <iostream>
 #include <variant>
 
 int main(int argc, char** argv) {
@@ -27,9 +27,6 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());
 
-    qm::QtUi ui;
     qm::PosixOs os;
-    qm::Platform platform{ui, os};
-    qm::WizardApp wizardApp(platform);
-    return wizardApp.Run();
+    return qm::RunDesktop(std::get<qm::QuillmakerOptions>(commandLine), os, std::cerr);
 }

@@ -64,5 +64,25 @@ TEST(QuillmakerCommandLine, ComplainsAsGnuProgramsDo) {
         std::holds_alternative<QuillmakerOptions>(ReadQuillmakerCommandLine({"quillmaker"})));
 }
 
+TEST(QuillmakerCommandLine, TakesTheFilesToRecordToAndToResume) {
+    const auto read = ReadQuillmakerCommandLine(
+        {"quillmaker", "--resume", "last-month.qms", "--record=this-month.qms"});
+    ASSERT_TRUE(std::holds_alternative<QuillmakerOptions>(read));
+    EXPECT_EQ(std::get<QuillmakerOptions>(read).resumePath, "last-month.qms");
+    EXPECT_EQ(std::get<QuillmakerOptions>(read).recordPath, "this-month.qms");
+
+    testing::internal::CaptureStderr();
+    const auto missing = ReadQuillmakerCommandLine({"quillmaker", "--record"});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "quillmaker: missing value after '--record'\nTry 'quillmaker --help'.\n");
+    EXPECT_TRUE(std::holds_alternative<int>(missing));
+
+    testing::internal::CaptureStdout();
+    Answer({"quillmaker", "--help"});
+    const std::string help = testing::internal::GetCapturedStdout();
+    EXPECT_NE(help.find("--record=FILE"), std::string::npos) << help;
+    EXPECT_NE(help.find("--resume=FILE"), std::string::npos) << help;
+}
+
 }  // namespace
 }  // namespace qm

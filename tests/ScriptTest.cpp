@@ -60,7 +60,7 @@ TEST(Script, SkipsBlankAndCommentLinesAndCountsEveryLine) {
 }
 
 TEST(ScriptLine, RefusesMissingWordsAndNonNumbers) {
-    const ScriptLine line{3, "select", {"1021", "x"}};
+    const ScriptLine line{3, "select", {"1021", "x"}, "select 1021 x"};
     EXPECT_EQ(line.Number(0), 1021);
     EXPECT_THROW(line.Number(1), ScriptError);
     EXPECT_THROW(line.Word(2), ScriptError);

@@ -6,9 +6,6 @@
 
 namespace qm {
 
-namespace {
-
-// The arrow key of a key press, on the main keys or the keypad, with no modifier held.
 std::optional<ArrowKey> ArrowKeyOf(const QKeyEvent& event) {
     if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
     switch (event.key()) {
@@ -24,8 +21,6 @@ std::optional<ArrowKey> ArrowKeyOf(const QKeyEvent& event) {
             return std::nullopt;
     }
 }
-
-}  // namespace
 
 ArrowKeyFilter::ArrowKeyFilter(Press press, QObject* parent)
     : QObject(parent), press_(std::move(press)) {}

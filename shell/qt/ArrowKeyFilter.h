@@ -5,8 +5,14 @@
 #include <QObject>
 
 #include <functional>
+#include <optional>
+
+class QKeyEvent;
 
 namespace qm {
+
+// The arrow key of a key press, on the main keys or the keypad, with no modifier held.
+std::optional<ArrowKey> ArrowKeyOf(const QKeyEvent& event);
 
 // Hands the arrow keys pressed on the widgets that it watches to the dialog manager's rule,
 // before the widgets' own handling, which would follow the tab order or Qt's button groups.

@@ -11,6 +11,7 @@
 #include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/UserActionObserver.h"
 
 #include <QButtonGroup>
 #include <QByteArray>
@@ -233,7 +234,17 @@ void QtDialogWindow::RouteArrowKeys() {
 }
 
 void QtDialogWindow::Notify(int controlId, Notification notification) {
-    if (!ending_) dialog_.Command(controlId, notification);
+    if (!ending_) Perform(UserAction{UserAction::Kind::Control, controlId, notification});
+}
+
+void QtDialogWindow::Perform(const UserAction& action) {
+    if (observer_ != nullptr) observer_->Acting(*this, action);
+    if (action.kind == UserAction::Kind::Control) {
+        dialog_.Command(action.controlId, action.notification);
+    } else {
+        dialog_.Command(IDCANCEL, Notification::Clicked);
+    }
+    if (observer_ != nullptr) observer_->Acted(*this, action);
 }
 
 const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
@@ -418,7 +429,7 @@ void QtDialogWindow::End(int result) {
     done(result);
 }
 
-void QtDialogWindow::reject() { dialog_.Command(IDCANCEL, Notification::Clicked); }
+void QtDialogWindow::reject() { Perform(UserAction{UserAction::Kind::Escape}); }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
     if (ending_) {
@@ -426,7 +437,7 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
-    dialog_.Command(IDCANCEL, Notification::Clicked);
+    Perform(UserAction{UserAction::Kind::Close});
 }
 
 bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -13,6 +13,8 @@ class QButtonGroup;
 namespace qm {
 
 class Dialog;
+class UserActionObserver;
+struct UserAction;
 
 // A dialog on real widgets, built from its template in dialog units. Clicks and typed text
 // reach the program as the dialog's control notifications; what the program sets through this
@@ -23,8 +25,11 @@ public:
 
     // The widget of a control, or null.
     QWidget* Widget(int controlId) const;
+    int templateId() const { return template_.id; }
     // Whether the dialog has ended; its result is then result().
     bool hasEnded() const { return ending_; }
+    // Tells `observer` (null: nobody) of what the user does here from now on.
+    void SetObserver(UserActionObserver* observer) { observer_ = observer; }
 
     std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
@@ -68,6 +73,8 @@ private:
     // Arrow keys move within a group of controls, as the dialog manager moves them.
     void RouteArrowKeys();
     void Notify(int controlId, Notification notification);
+    // Hands what the user did to the dialog, telling the observer before and after.
+    void Perform(const UserAction& action);
     const Control& At(int controlId) const;
     Control& At(int controlId);
 
@@ -76,6 +83,7 @@ private:
     std::vector<Control> controls_;
     bool ending_ = false;
     bool settingText_ = false;  // the program, not the user, is changing a text
+    UserActionObserver* observer_ = nullptr;
 };
 
 }  // namespace qm

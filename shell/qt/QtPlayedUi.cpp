@@ -2,25 +2,42 @@
 
 #include "shell/Dialog.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "shell/qt/QtText.h"
+#include "shell/qt/UserActionObserver.h"
+#include "shell/script/ScriptError.h"
 #include "shell/script/ScriptPlayer.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QPixmap>
 
 namespace qm {
 
-QtPlayedUi::QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory)
-    : player_(player), screenshotDirectory_(std::move(screenshotDirectory)) {}
+QtPlayedUi::QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory, ScriptEnd scriptEnd,
+                       QString scriptName)
+    : player_(player),
+      screenshotDirectory_(std::move(screenshotDirectory)),
+      scriptEnd_(scriptEnd),
+      scriptName_(std::move(scriptName)) {}
 
 int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
-    window.show();
-    QCoreApplication::processEvents();
+    // Asked first, so that a window handed over is the user's before it is on screen.
+    if (Playing()) {
+        // Modal from the start, so that it stays so if the user takes it over.
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        QCoreApplication::processEvents();
+    }
     player_.DialogShown(dialog, window);
     SaveScreenshot(dialog, window);
-    while (!window.hasEnded()) {
-        player_.PerformNext(dialog, window);
+    while (!window.hasEnded() && Playing()) {
+        Play([&] { player_.PerformNext(dialog, window); });
         QCoreApplication::processEvents();
+    }
+    if (!window.hasEnded()) {
+        if (observer() != nullptr) observer()->UserTakesOver(window);
+        QtUi::RunWindow(dialog, window);
     }
     player_.DialogEnded(dialog, window.result());
     return window.result();
@@ -37,13 +54,57 @@ void QtPlayedUi::SaveScreenshot(const Dialog& dialog, QtDialogWindow& window) {
 
 int QtPlayedUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                            BoxButtons buttons) {
-    return player_.AnswerBox(text, caption, icon, buttons);
+    std::optional<int> result;
+    if (Playing()) Play([&] { result = player_.AnswerBox(text, caption, icon, buttons); });
+    return result ? *result : QtUi::MessageBox(text, caption, icon, buttons);
 }
 
 std::optional<std::string> QtPlayedUi::ChooseFile(const FileDialogRequest& request) {
-    return player_.AnswerFileDialog(request);
+    std::optional<std::optional<std::string>> chosen;
+    if (Playing()) Play([&] { chosen = player_.AnswerFileDialog(request); });
+    return chosen ? *chosen : QtUi::ChooseFile(request);
 }
 
-std::optional<Rgb> QtPlayedUi::ChooseColor() { return player_.AnswerColorDialog(); }
+std::optional<Rgb> QtPlayedUi::ChooseColor() {
+    std::optional<std::optional<Rgb>> chosen;
+    if (Playing()) Play([&] { chosen = player_.AnswerColorDialog(); });
+    return chosen ? *chosen : QtUi::ChooseColor();
+}
+
+bool QtPlayedUi::Playing() {
+    if (handedOver_) return false;
+    if (scriptEnd_ == ScriptEnd::Error) return true;
+    bool actionLeft = false;
+    Play([&] { actionLeft = !player_.AtEnd(); });
+    if (!actionLeft) handedOver_ = true;
+    return actionLeft;
+}
+
+template <class PlayLine>
+void QtPlayedUi::Play(PlayLine&& playLine) {
+    if (scriptEnd_ == ScriptEnd::Error) {
+        playLine();
+        return;
+    }
+    try {
+        playLine();
+    } catch (const ScriptError& error) {
+        StopPlaying(error.line, error.message);
+    } catch (const ExpectationFailed& failure) {
+        StopPlaying(failure.line, "expected " + failure.found);
+    }
+}
+
+void QtPlayedUi::StopPlaying(int line, const std::string& why) {
+    handedOver_ = true;
+    // The program's own boxes are not this one: it is shown past the observer.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"),
+                    QStringLiteral("Line %1 of %2 does not fit here: %3.\n\nPlaying stops "
+                                   "there; the rest is up to you.")
+                        .arg(line)
+                        .arg(scriptName_, ToWidgetText(why)),
+                    QMessageBox::Ok);
+    box.exec();
+}
 
 }  // namespace qm

@@ -8,13 +8,21 @@ namespace qm {
 
 class ScriptPlayer;
 
+// What the end of the script means, and a line that does not fit the screen: an error that
+// ends the run, or the dialogs and the rest of the run handed to the user.
+enum class ScriptEnd { Error, HandOver };
+
 // The Qt back end played from a script: the real dialogs are shown and the script's actions
 // are performed on them; message boxes and the common dialogs are answered by the script.
 // Optionally saves a picture of every dialog as it is shown.
 class QtPlayedUi final : public QtUi {
 public:
-    // `screenshotDirectory` empty: no pictures.
-    QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory);
+    // `screenshotDirectory` empty: no pictures. `scriptName` names the script to the user.
+    QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory,
+               ScriptEnd scriptEnd = ScriptEnd::Error, QString scriptName = {});
+
+    // Whether the user has been handed the run.
+    bool handedOver() const { return handedOver_; }
 
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                    BoxButtons buttons) override;
@@ -26,10 +34,20 @@ protected:
 
 private:
     void SaveScreenshot(const Dialog& dialog, QtDialogWindow& window);
+    // Whether the script is still being played, and has an action left.
+    bool Playing();
+    // Plays a line. With ScriptEnd::HandOver a line that does not fit stops the playing: the
+    // user is told which line and why, and takes over.
+    template <class PlayLine>
+    void Play(PlayLine&& playLine);
+    void StopPlaying(int line, const std::string& why);
 
     ScriptPlayer& player_;
     QString screenshotDirectory_;
+    ScriptEnd scriptEnd_;
+    QString scriptName_;
     int dialogsShown_ = 0;
+    bool handedOver_ = false;
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "shell/qt/MessageBoxWindow.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
+#include "shell/qt/UserActionObserver.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -39,6 +40,26 @@ private:
     std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open_;
 };
 
+// Tells the observer, if any, of a dialog's window for as long as it is on screen.
+class ObservedWindow {
+public:
+    ObservedWindow(UserActionObserver* observer, const Dialog& dialog, QtDialogWindow& window)
+        : observer_(observer), window_(window) {
+        if (observer_ == nullptr) return;
+        window_.SetObserver(observer_);
+        observer_->DialogShown(dialog, window_);
+    }
+    ~ObservedWindow() {
+        if (observer_ != nullptr) observer_->DialogEnded(window_);
+    }
+    ObservedWindow(const ObservedWindow&) = delete;
+    ObservedWindow& operator=(const ObservedWindow&) = delete;
+
+private:
+    UserActionObserver* observer_;
+    QtDialogWindow& window_;
+};
+
 }  // namespace
 
 QString ToQtFilter(std::string_view filter) {
@@ -65,6 +86,7 @@ int QtUi::RunModal(Dialog& dialog) {
     QtDialogWindow window(dialog, WindowOf(dialog.owner()));
     const OpenWindow open(openWindows_, dialog, window);
     const ShownDialog shown(dialog, window);
+    const ObservedWindow observed(observer_, dialog, window);
     return RunWindow(dialog, window);
 }
 
@@ -80,7 +102,9 @@ QWidget* QtUi::WindowOf(const Dialog* dialog) const {
 int QtUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                      BoxButtons buttons) {
     MessageBoxWindow box(text, caption, icon, buttons);
-    return box.Ask();
+    const int result = box.Ask();
+    if (observer_ != nullptr) observer_->BoxAnswered(result);
+    return result;
 }
 
 std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
@@ -98,18 +122,25 @@ std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (!request.initialName.empty()) dialog.selectFile(ToWidgetText(request.initialName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return std::nullopt;
+    std::optional<std::string> path;
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        path = FromWidgetText(dialog.selectedFiles().front());
     }
-    return FromWidgetText(dialog.selectedFiles().front());
+    if (observer_ != nullptr) observer_->FileChosen(path);
+    return path;
 }
 
 std::optional<Rgb> QtUi::ChooseColor() {
     QColorDialog dialog;
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QColor color = dialog.selectedColor();
-    return Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
-               static_cast<std::uint8_t>(color.blue())};
+    std::optional<Rgb> chosen;
+    if (dialog.exec() == QDialog::Accepted) {
+        const QColor color = dialog.selectedColor();
+        chosen =
+            Rgb{static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+                static_cast<std::uint8_t>(color.blue())};
+    }
+    if (observer_ != nullptr) observer_->ColorChosen(chosen);
+    return chosen;
 }
 
 void QtUi::PostMessage(std::function<void()> message) {

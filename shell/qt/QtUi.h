@@ -12,12 +12,16 @@ class QWidget;
 namespace qm {
 
 class QtDialogWindow;
+class UserActionObserver;
 
 // The Qt back end's user interface: real dialogs built from the templates, Qt's message boxes,
 // file and colour dialogs, and Qt's event loop as the application's message loop.
 class QtUi : public Ui {
 public:
     QtUi();
+
+    // Tells `observer` (null: nobody) of everything the user does on the dialogs from now on.
+    void SetObserver(UserActionObserver* observer) { observer_ = observer; }
 
     int RunModal(Dialog& dialog) override;
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
@@ -34,9 +38,11 @@ protected:
 
     // The window of a dialog that is on screen, or null.
     QWidget* WindowOf(const Dialog* dialog) const;
+    UserActionObserver* observer() const { return observer_; }
 
 private:
     std::vector<std::pair<const Dialog*, QtDialogWindow*>> openWindows_;
+    UserActionObserver* observer_ = nullptr;
 };
 
 // Qt's form of a filter given as "description|pattern|...||": one "description (patterns)"

@@ -2,7 +2,12 @@
 
 #include "shell/script/ScriptError.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 namespace qm {
 
@@ -90,6 +95,16 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
     }
 }
 
+std::ifstream OpenScriptFile(const std::string& path) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        throw std::runtime_error("cannot read " + path + ": it is a directory");
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    return file;
+}
+
 Script::Script(std::istream& input) : input_(input) {}
 
 bool Script::ReadLine(std::string& text) {
@@ -106,13 +121,24 @@ bool Script::ReadLine(std::string& text) {
 }
 
 std::optional<ScriptLine> Script::Next() {
+    if (readAhead_) return std::exchange(readAhead_, std::nullopt);
+    return ReadAction();
+}
+
+bool Script::AtEnd() {
+    if (!readAhead_) readAhead_ = ReadAction();
+    return !readAhead_;
+}
+
+std::optional<ScriptLine> Script::ReadAction() {
     std::string text;
     while (ReadLine(text)) {
         ++lineNumber_;
         const std::size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
         std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
-        ScriptLine line{lineNumber_, std::move(words.front()), {}};
+        if (text.ends_with('\r')) text.pop_back();
+        ScriptLine line{lineNumber_, std::move(words.front()), {}, std::move(text)};
         line.words.assign(std::make_move_iterator(words.begin() + 1),
                           std::make_move_iterator(words.end()));
         return line;

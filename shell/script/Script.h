@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <fstream>
 #include <istream>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@ struct ScriptLine {
     int number = 0;
     std::string verb;
     std::vector<std::string> words;
+    std::string text;  // the line as written, without its line end
 
     // Word `index` as a number; a ScriptError when it is missing or not a number.
     int Number(std::size_t index) const;
@@ -31,10 +33,14 @@ public:
 
     // The next action, or nothing at the end of the script.
     std::optional<ScriptLine> Next();
+    // Whether no action is left. Reads ahead to the next action, which Next() then returns.
+    bool AtEnd();
     // The number that the line after the last one read would have.
     int nextLineNumber() const { return lineNumber_ + 1; }
 
 private:
+    std::optional<ScriptLine> ReadAction();
+
     // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
     static constexpr std::size_t kLongestLine = 1024 * 1024;
 
@@ -43,7 +49,12 @@ private:
 
     std::istream& input_;
     int lineNumber_ = 0;
+    std::optional<ScriptLine> readAhead_;
 };
+
+// The script file at `path`, open for reading; a std::runtime_error says why it cannot be, as
+// "cannot read PATH: REASON".
+std::ifstream OpenScriptFile(const std::string& path);
 
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
 std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber);

@@ -12,9 +12,11 @@ struct ScriptError {
     std::string message;
 };
 
-// An `expect` line found something else; the transcript already says what.
+// An `expect` line found something else; the transcript already says what, and so does
+// `found`: what was asked and what was found.
 struct ExpectationFailed {
     int line;
+    std::string found;
 };
 
 }  // namespace qm

@@ -252,17 +252,34 @@ std::optional<Rgb> ScriptPlayer::AnswerColorDialog() {
 }
 
 void ScriptPlayer::RequireEnd() {
+    ConfirmPlayed();
     if (const std::optional<ScriptLine> extra = script_.Next()) {
         throw ScriptError{extra->number, "the program has ended, but the script goes on"};
     }
 }
 
+bool ScriptPlayer::AtEnd() {
+    ConfirmPlayed();
+    return script_.AtEnd();
+}
+
+void ScriptPlayer::TellPlayedLines(PlayedLineListener listener) {
+    playedLineListener_ = std::move(listener);
+}
+
+void ScriptPlayer::ConfirmPlayed() {
+    if (lastRead_ && playedLineListener_) playedLineListener_(*lastRead_);
+    lastRead_.reset();
+}
+
 ScriptLine ScriptPlayer::NextAction(std::string_view waitingFor) {
+    ConfirmPlayed();
     std::optional<ScriptLine> line = script_.Next();
     if (!line) {
         throw ScriptError{script_.nextLineNumber(),
                           "the script ended while " + std::string(waitingFor) + " is open"};
     }
+    if (playedLineListener_) lastRead_ = *line;
     return std::move(*line);
 }
 
@@ -419,8 +436,9 @@ void ScriptPlayer::Expect(const ScriptLine& line, const Dialog& dialog,
         }
     }
     if (matches) return;
-    transcript_.Line("expect-failed " + what + " " + line.words[1] + " found=" + found);
-    throw ExpectationFailed{line.number};
+    const std::string failure = what + " " + line.words[1] + " found=" + found;
+    transcript_.Line("expect-failed " + failure);
+    throw ExpectationFailed{line.number, failure};
 }
 
 }  // namespace qm

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "shell/Ui.h"
+#include "shell/script/Script.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,10 +12,8 @@ namespace qm {
 
 class Dialog;
 class DialogWindow;
-class Script;
 class Transcript;
 struct DialogTemplate;
-struct ScriptLine;
 
 // Plays the user from a script on whatever dialogs a back end shows, and writes what the user
 // would see to the transcript. It works through the dialog's control interface and the
@@ -38,8 +38,16 @@ public:
 
     // The program has ended: the script must have ended too.
     void RequireEnd();
+    // Whether the script has no action left. Everything read so far has then been played.
+    bool AtEnd();
+
+    // Told of each line once it has been played: when the player goes on past it. A line that
+    // ended the playing with an error is not told.
+    using PlayedLineListener = std::function<void(const ScriptLine& line)>;
+    void TellPlayedLines(PlayedLineListener listener);
 
 private:
+    void ConfirmPlayed();
     ScriptLine NextAction(std::string_view waitingFor);
     void Click(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
     void Type(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
@@ -52,6 +60,8 @@ private:
 
     Script& script_;
     Transcript& transcript_;
+    PlayedLineListener playedLineListener_;
+    std::optional<ScriptLine> lastRead_;  // read, but not yet known to have been played
 };
 
 }  // namespace qm

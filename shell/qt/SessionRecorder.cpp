@@ -1,0 +1,263 @@
+#include "shell/qt/SessionRecorder.h"
+
+#include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
+#include "shell/DialogLayout.h"
+#include "shell/Version.h"
+#include "shell/qt/ArrowKeyFilter.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "shell/script/Transcript.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+namespace qm {
+
+namespace {
+
+// The comment that opens a recording: when, with which version and in which directory.
+std::string Header() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char when[64];
+    std::strftime(when, sizeof when, "%Y-%m-%d at %H:%M:%S UTC", &utc);
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when + " in " +
+           directory.string();
+}
+
+bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+std::string_view AnswerName(int result) {
+    switch (result) {
+        case IDYES:
+            return "yes";
+        case IDNO:
+            return "no";
+        case IDOK:
+            return "ok";
+        default:
+            return "cancel";
+    }
+}
+
+}  // namespace
+
+SessionRecorder::SessionRecorder(LineWriter writeLine) : writeLine_(std::move(writeLine)) {
+    Write(Header());
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+SessionRecorder::~SessionRecorder() { QCoreApplication::instance()->removeEventFilter(this); }
+
+void SessionRecorder::DialogShown(const Dialog& dialog, QtDialogWindow& window) {
+    open_.push_back(OpenDialog{&dialog.dialogTemplate(), &window, {}, {}});
+    open_.back().seen = Look(open_.back());
+}
+
+void SessionRecorder::DialogEnded(QtDialogWindow& window) {
+    std::erase_if(open_, [&](const OpenDialog& open) { return open.window == &window; });
+}
+
+void SessionRecorder::UserTakesOver(QtDialogWindow& window) {
+    if (OpenDialog* open = Find(window)) open->seen = Look(*open);
+}
+
+namespace {
+
+// Typing goes on until the next action, which finds the edit's final text.
+bool IsTyping(const UserAction& action) {
+    return action.kind == UserAction::Kind::Control && action.notification != Notification::Clicked;
+}
+
+}  // namespace
+
+void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
+    OpenDialog* open = Find(window);
+    if (open == nullptr || IsTyping(action)) return;
+    CatchUp(*open);
+    const int focus = window.Focus();
+    open->focusBefore = focus;
+    open->focusPlayed = focus;
+    switch (action.kind) {
+        case UserAction::Kind::Escape:
+            Write("escape");
+            return;
+        case UserAction::Kind::Close:
+            Write("close");
+            return;
+        case UserAction::Kind::Control:
+            break;
+    }
+    const bool byEnter =
+        keyInFlight_.event != nullptr && !keyInFlight_.arrow && keyInFlight_.window == &window;
+    if (byEnter && PressedByEnter(*open, keyInFlight_.focus) == action.controlId) {
+        FocusForEnter(*open, keyInFlight_.focus);
+        Write("enter");
+        return;
+    }
+    Write("click " + std::to_string(action.controlId));
+    // A click puts the focus on the control, even where the user clicked by a shortcut.
+    open->focusPlayed = action.controlId;
+}
+
+void SessionRecorder::Acted(QtDialogWindow& window, const UserAction& action) {
+    OpenDialog* open = Find(window);
+    if (open == nullptr || IsTyping(action)) return;
+    const int focusBefore = open->focusBefore;
+    open->seen = Look(*open);
+    // Unless the program moved the focus, it stays where the played line put it.
+    if (open->seen.focus == focusBefore) open->seen.focus = open->focusPlayed;
+}
+
+void SessionRecorder::BoxAnswered(int result) {
+    Write("answer " + std::string(AnswerName(result)));
+}
+
+void SessionRecorder::FileChosen(const std::optional<std::string>& path) {
+    Write(path ? "choose " + Quote(*path) : "cancel");
+}
+
+void SessionRecorder::ColorChosen(const std::optional<Rgb>& color) {
+    if (!color) {
+        Write("cancel");
+        return;
+    }
+    Write("color " + std::to_string(color->red) + " " + std::to_string(color->green) + " " +
+          std::to_string(color->blue));
+}
+
+bool SessionRecorder::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            KeyPressed(watched, static_cast<const QKeyEvent&>(*event));
+            break;
+        case QEvent::KeyRelease:
+            KeyReleased();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            keyInFlight_ = {};
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+void SessionRecorder::KeyPressed(QObject* watched, const QKeyEvent& key) {
+    // A key that a control passes on to its dialog comes by again.
+    if (&key == keyInFlight_.event) return;
+    keyInFlight_ = {};
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || open_.empty() || widget->window() != open_.back().window) return;
+    OpenDialog& top = open_.back();
+    const int focus = top.window->Focus();
+    if (IsEnter(key.key())) {
+        // Written once it is known what Enter pressed.
+        keyInFlight_ = KeyInFlight{&key, std::nullopt, focus, top.window};
+        return;
+    }
+    const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
+    const ControlTemplate* focused = focus == -1 ? nullptr : top.layout->Find(focus);
+    if (!arrow || focused == nullptr || TakesArrows(focused->kind)) return;
+    CatchUp(top);
+    FocusForArrow(top, focus);
+    Write("key " + std::string(ArrowKeyName(*arrow)));
+    keyInFlight_ = KeyInFlight{&key, arrow, focus, top.window};
+}
+
+void SessionRecorder::KeyReleased() {
+    // An arrow has moved the focus and may have clicked a radio button; the player of its line
+    // does the same.
+    if (keyInFlight_.arrow) {
+        if (OpenDialog* open = Find(*keyInFlight_.window)) open->seen = Look(*open);
+    }
+    keyInFlight_ = {};
+}
+
+SessionRecorder::OpenDialog* SessionRecorder::Find(const QtDialogWindow& window) {
+    for (OpenDialog& open : open_) {
+        if (open.window == &window) return &open;
+    }
+    return nullptr;
+}
+
+SessionRecorder::Seen SessionRecorder::Look(const OpenDialog& open) const {
+    Seen seen;
+    seen.focus = open.window->Focus();
+    for (const ControlTemplate& control : open.layout->controls) {
+        if (control.id == -1) continue;
+        if (control.kind == ControlKind::Edit) {
+            seen.texts.emplace_back(control.id, open.window->Text(control.id));
+        }
+        if (control.kind == ControlKind::ListBox) {
+            seen.selections.emplace_back(control.id, open.window->ListSelection(control.id));
+        }
+    }
+    return seen;
+}
+
+void SessionRecorder::CatchUp(OpenDialog& open) {
+    QtDialogWindow& window = *open.window;
+    for (auto& [id, text] : open.seen.texts) {
+        std::string now = window.Text(id);
+        if (now == text) continue;
+        // Only the user changes a text between two actions; a disabled edit cannot be typed in.
+        if (window.IsEnabled(id)) {
+            Write("type " + std::to_string(id) + " " + Quote(now));
+            open.seen.focus = id;
+        }
+        text = std::move(now);
+    }
+    for (auto& [id, selection] : open.seen.selections) {
+        const int now = window.ListSelection(id);
+        if (now == selection) continue;
+        if (window.IsEnabled(id)) {
+            Write("select " + std::to_string(id) + " " + std::to_string(now));
+            open.seen.focus = id;
+        }
+        selection = now;
+    }
+}
+
+int SessionRecorder::PressedByEnter(const OpenDialog& open, int focus) const {
+    const ControlTemplate* focused = focus == -1 ? nullptr : open.layout->Find(focus);
+    if (focused != nullptr && open.window->IsEnabled(focus)) {
+        if (focused->kind == ControlKind::PushButton ||
+            focused->kind == ControlKind::PictureButton) {
+            return focus;
+        }
+        if (focused->kind == ControlKind::Edit &&
+            focused->Has(style::MultiLine | style::WantReturn)) {
+            return -1;
+        }
+    }
+    const int defaultButton = DefaultButton(*open.layout);
+    return defaultButton != -1 && open.window->IsEnabled(defaultButton) ? defaultButton : -1;
+}
+
+void SessionRecorder::FocusForEnter(OpenDialog& open, int focus) {
+    if (PressedByEnter(open, open.seen.focus) != PressedByEnter(open, focus)) {
+        WriteFocus(open, focus);
+    }
+}
+
+void SessionRecorder::FocusForArrow(OpenDialog& open, int focus) {
+    if (open.seen.focus != focus) WriteFocus(open, focus);
+}
+
+void SessionRecorder::WriteFocus(OpenDialog& open, int focus) {
+    if (focus == -1) return;
+    Write("focus " + std::to_string(focus));
+    open.seen.focus = focus;
+}
+
+}  // namespace qm
