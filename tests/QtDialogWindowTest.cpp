@@ -6,6 +6,8 @@
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
+#include "shell/script/ScriptWindow.h"
+#include "shell/script/Transcript.h"
 #include "support/BareDialog.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,48 @@ TEST_F(QtDialogWindowTest, ListItemsKeepTheirBytes) {
     EXPECT_EQ(window.ListText(kItems, 0), "\xE9t\xE9\x81");
     EXPECT_EQ(qobject_cast<QListWidget*>(window.Widget(kItems))->item(0)->text(),
               QStringLiteral("\u00E9t\u00E9\u0081"));
+}
+
+TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
+    const std::string awkward[] = {
+        "a\xC2\xA0"
+        "b",
+        "a\rb\r",
+        "a\r\r\nb",
+        "\n\r\n\r",
+        "a\xE2\x80\xA8"
+        "b",
+        "a\tb",
+        std::string(40000, 'x'),
+        std::string(32766, 'x') + "\xF0\x9F\x98\x80",
+    };
+    struct Edit {
+        int templateId;
+        int controlId;
+    };
+    for (const Edit edit : {Edit{IDD_TITLE, 1009}, Edit{IDD_PARAGRAPH, 1001}}) {
+        BareDialog dialog(platform, edit.templateId);
+        QtDialogWindow real(dialog, nullptr);
+        ScriptWindow modelled(dialog.dialogTemplate());
+        for (const std::string& text : awkward) {
+            real.SetText(edit.controlId, text);
+            modelled.SetText(edit.controlId, text);
+            EXPECT_TRUE(real.Text(edit.controlId) == modelled.Text(edit.controlId))
+                << edit.controlId << ": " << Quote(text.substr(0, 20)) << " of " << text.size();
+        }
+    }
+}
+
+TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
+    BareDialog dialog(platform, IDD_PARAGRAPH);
+    QtDialogWindow window(dialog, nullptr);
+    constexpr int kParagraph = 1001;
+    window.SetText(kParagraph, "first");
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(edit, QStringLiteral("second"));
+    EXPECT_EQ(window.Text(kParagraph), "first\r\nsecond");
 }
 
 TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {

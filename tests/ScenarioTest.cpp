@@ -12,17 +12,14 @@
 //   errors       optional: the standard error expected, @ROOT@ replaced likewise
 //   expected/    optional: files that must then lie under the scratch directory, byte for byte
 
-#include <gtest/gtest.h>
+#include "support/PlayerProcess.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,19 +27,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qm::test::Play;
+using qm::test::PlayResult;
+using qm::test::ReadFile;
+using qm::test::ScratchDirectory;
+using qm::test::WriteFile;
 
 constexpr std::string_view kRootMark = "@ROOT@";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -56,56 +47,6 @@ std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream words(line);
     std::vector<std::string> result;
     for (std::string word; words >> word;) result.push_back(word);
-    return result;
-}
-
-// A scratch directory that is removed again.
-class ScratchDirectory {
-public:
-    ScratchDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "quillmaker-scenario-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScratchDirectory() { fs::remove_all(path_); }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-struct PlayResult {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
-// Runs the player in `directory` with standard output and standard error captured.
-PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
-    const fs::path outputPath = directory / ".transcript";
-    const fs::path errorsPath = directory / ".errors";
-    const pid_t child = fork();
-    if (child == 0) {
-        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
-            dup2(errors, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0) {
-            _exit(127);
-        }
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int waitStatus = 0;
-    waitpid(child, &waitStatus, 0);
-    PlayResult result;
-    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    result.output = ReadFile(outputPath);
-    result.errors = ReadFile(errorsPath);
-    fs::remove(outputPath);
-    fs::remove(errorsPath);
     return result;
 }
 

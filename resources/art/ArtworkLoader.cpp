@@ -1,5 +1,8 @@
 #include "resources/art/ArtworkLoader.h"
 
+#include "resources/art/ArtworkFile.h"
+#include "resources/art/LazyIconEngine.h"
+
 #include <QFile>
 
 #include <array>
@@ -18,16 +21,15 @@ QString ArtworkFile(const QString& name, const QString& twin) {
 QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
     const QString twin = ArtworkFile(name, QStringLiteral("@2x"));
     // Loading an "@2x" file sets the pixmap's device pixel ratio to 2.
-    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) return QPixmap(twin);
-    return QPixmap(ArtworkFile(name, QString()));
+    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) {
+        return QPixmap::fromImage(ReadArtworkFile(twin));
+    }
+    return QPixmap::fromImage(ReadArtworkFile(ArtworkFile(name, QString())));
 }
 
 QIcon ApplicationIcon() {
-    QIcon icon;
-    for (const int side : kApplicationIconSides) {
-        icon.addFile(QStringLiteral(":/art/quillmaker-%1.png").arg(side), QSize(side, side));
-    }
-    return icon;
+    return QIcon(
+        new LazyIconEngine(QStringLiteral(":/art/quillmaker-%1.png"), kApplicationIconSides));
 }
 
 }  // namespace qm

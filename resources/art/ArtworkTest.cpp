@@ -143,6 +143,21 @@ TEST(ArtworkTest, ApplicationIconComesInEverySize) {
     for (const int side : kApplicationIconSides) EXPECT_TRUE(sizes.contains(QSize(side, side)));
 }
 
+TEST(ArtworkTest, ApplicationIconDrawsEachSizeFromItsOwnFile) {
+    const QIcon icon = ApplicationIcon();
+    for (const int side : kApplicationIconSides) {
+        SCOPED_TRACE(side);
+        const QImage drawn =
+            icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage file = LoadImage(QStringLiteral(":/art/quillmaker-%1.png").arg(side))
+                                .convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(drawn, file);
+    }
+    // Between two sizes, the larger one is scaled down; beyond the largest, it is used as is.
+    EXPECT_EQ(icon.pixmap(QSize(24, 24)).size(), QSize(24, 24));
+    EXPECT_EQ(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+}
+
 TEST(ArtworkTest, LoadArtworkPicksTheTwinOnSharpScreens) {
     struct RatioCase {
         qreal screenRatio;

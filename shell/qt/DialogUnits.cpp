@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <vector>
+
 namespace qm {
 
 QFont DialogFont(const DialogTemplate& dialogTemplate) {
@@ -48,26 +50,43 @@ bool TextFits(const ControlTemplate& control, BaseUnits units, const QFontMetric
     return metrics.horizontalAdvance(text) + kIndicatorRoom <= place.width();
 }
 
-bool EveryTextFits(BaseUnits units, const QFontMetricsF& metrics) {
+// The check boxes, radio buttons and static texts of every template that have a text.
+std::vector<const ControlTemplate*> LabelledControls() {
+    std::vector<const ControlTemplate*> labelled;
     for (const DialogTemplate& dialogTemplate : DialogTemplates()) {
         for (const ControlTemplate& control : dialogTemplate.controls) {
-            const bool labelled = control.kind == ControlKind::Text ||
+            const bool hasLabel = control.kind == ControlKind::Text ||
                                   control.kind == ControlKind::CheckBox ||
                                   control.kind == ControlKind::RadioButton;
-            if (labelled && !control.text.empty() && !TextFits(control, units, metrics)) {
-                return false;
-            }
+            if (hasLabel && !control.text.empty()) labelled.push_back(&control);
         }
     }
-    return true;
+    return labelled;
+}
+
+// The controls of `controls` whose text does not fit at these units.
+std::vector<const ControlTemplate*> Unfit(const std::vector<const ControlTemplate*>& controls,
+                                          BaseUnits units, const QFontMetricsF& metrics) {
+    std::vector<const ControlTemplate*> unfit;
+    for (const ControlTemplate* control : controls) {
+        if (!TextFits(*control, units, metrics)) unfit.push_back(control);
+    }
+    return unfit;
 }
 
 BaseUnits FittingBaseUnits(const QFont& font) {
     const BaseUnits measured = BaseUnitsOf(font);
     const QFontMetricsF metrics(font);
+    const std::vector<const ControlTemplate*> labelled = LabelledControls();
+    std::vector<const ControlTemplate*> unfit = labelled;
     for (qreal widening = 1; widening <= kMostWidening; widening += kWideningStep) {
         const BaseUnits widened{measured.width * widening, measured.height};
-        if (EveryTextFits(widened, metrics)) return widened;
+        // A text that fits stays fitting as the unit grows, but for a pixel that rounding may
+        // take back: each step measures again only the texts that did not fit, and a whole
+        // pass confirms the widening found.
+        unfit = Unfit(unfit, widened, metrics);
+        if (unfit.empty()) unfit = Unfit(labelled, widened, metrics);
+        if (unfit.empty()) return widened;
     }
     return BaseUnits{measured.width * kMostWidening, measured.height};
 }

@@ -2,11 +2,13 @@
 
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
+#include "shell/EditLimit.h"
 #include "shell/TextRules.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
+#include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/UserActionObserver.h"
@@ -129,6 +131,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                 edit = lines;
             } else {
                 auto* line = new QLineEdit(this);
+                line->setMaxLength(static_cast<int>(kEditTextLimit));
                 connect(line, &QLineEdit::textEdited, this,
                         [this, id] { Notify(id, Notification::Changed); });
                 edit = line;
@@ -138,6 +141,11 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
             list->setSelectionMode(QAbstractItemView::SingleSelection);
+            // Every item is one line, so no item is measured on its own; and the list is laid
+            // out in batches between events, so that an insert does not wait for a long list's
+            // whole layout, which grew with every item.
+            list->setUniformItemSizes(true);
+            list->setLayoutMode(QListView::Batched);
             return list;
         }
         case ControlKind::Text: {
@@ -263,7 +271,7 @@ namespace {
 std::string WidgetText(QWidget* widget) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return FromWidgetText(line->text());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        return WithCrLf(FromWidgetText(lines->toPlainText()));
+        return FromWidgetText(MultiLineText(*lines));
     }
     if (auto* label = qobject_cast<QLabel*>(widget)) return FromWidgetText(label->text());
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -285,15 +293,18 @@ std::string QtDialogWindow::Text(int controlId) const {
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
     control.held = HeldText(text);
-    if (control.layout->Has(style::MultiLine)) control.held = WithCrLf(control.held);
+    if (control.layout->Has(style::MultiLine)) {
+        control.held = WithCrLf(control.held);
+    } else if (control.layout->kind == ControlKind::Edit) {
+        control.held = CutToEditLimit(control.held);
+    }
     QWidget* widget = control.widget;
-    QString shown = ToWidgetText(text);
+    const QString shown = ToWidgetText(control.held);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(shown);
     } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         settingText_ = true;
-        lines->setPlainText(shown);
+        PutMultiLineText(*lines, shown);
         settingText_ = false;
     } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
         filledIn->SetWholeText(shown);

@@ -1,5 +1,6 @@
 #include "shell/script/ScriptWindow.h"
 
+#include "shell/EditLimit.h"
 #include "shell/TextRules.h"
 
 #include <stdexcept>
@@ -32,7 +33,9 @@ std::string ScriptWindow::Text(int controlId) const { return At(controlId).text;
 void ScriptWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
     control.text = HeldText(text);
-    if (control.layout->Has(style::MultiLine)) control.text = WithCrLf(control.text);
+    if (control.layout->kind != ControlKind::Edit) return;
+    control.text = control.layout->Has(style::MultiLine) ? WithCrLf(control.text)
+                                                         : CutToEditLimit(control.text);
 }
 
 int ScriptWindow::Check(int controlId) const { return At(controlId).checked; }

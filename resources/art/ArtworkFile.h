@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace qm {
+
+// Reads one of the program's own picture files (BMP or PNG, by its suffix) with the decoder
+// built into Qt. Reading by name alone would first load every image-format plugin on the
+// system to ask whether one of them reads the format: a cost that the program's start paid.
+// A file named "NAME@2x.bmp" gets the device pixel ratio 2, as Qt gives it. A null image when
+// there is no such file.
+QImage ReadArtworkFile(const QString& path);
+
+}  // namespace qm

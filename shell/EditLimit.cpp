@@ -1,0 +1,22 @@
+#include "shell/EditLimit.h"
+
+#include "shell/TextRules.h"
+
+namespace qm {
+
+std::string CutToEditLimit(std::string_view held) {
+    // Characters beyond the Basic Multilingual Plane take two UTF-16 characters.
+    constexpr char32_t kLastSingleUnit = 0xFFFF;
+    std::size_t units = 0;
+    std::size_t at = 0;
+    while (at < held.size()) {
+        const TextCharacter character = ReadCharacter(held.substr(at));
+        const std::size_t needed = character.code > kLastSingleUnit ? 2 : 1;
+        if (units + needed > kEditTextLimit) break;
+        units += needed;
+        at += character.length;
+    }
+    return std::string(held.substr(0, at));
+}
+
+}  // namespace qm

@@ -1,0 +1,61 @@
+#include "support/PlayerProcess.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace qm::test {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+ScratchDirectory::ScratchDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "quillmaker-scenario-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+}
+
+ScratchDirectory::~ScratchDirectory() { fs::remove_all(path_); }
+
+PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
+    const fs::path outputPath = directory / ".transcript";
+    const fs::path errorsPath = directory / ".errors";
+    const pid_t child = fork();
+    if (child == 0) {
+        const int output = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+            dup2(errors, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0) {
+            _exit(127);
+        }
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int waitStatus = 0;
+    waitpid(child, &waitStatus, 0);
+    PlayResult result;
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    result.output = ReadFile(outputPath);
+    result.errors = ReadFile(errorsPath);
+    fs::remove(outputPath);
+    fs::remove(errorsPath);
+    return result;
+}
+
+}  // namespace qm::test

@@ -1,0 +1,39 @@
+#pragma once
+
+// Runs quillmaker-play as a program of its own, the way a user or another tool runs it, in a
+// scratch directory, with what it prints captured.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qm::test {
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+
+// A scratch directory that is removed again.
+class ScratchDirectory {
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct PlayResult {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+// Runs the program `arguments[0]` in `directory` with standard output and standard error
+// captured.
+PlayResult Play(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
+
+}  // namespace qm::test
