@@ -11,10 +11,15 @@ namespace qm::test {
 // The first display from a high number on that has neither a server's socket nor its lock file.
 inline std::string UnservedDisplay() {
     for (int number = 9731;; ++number) {
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        const std::string digits = std::to_string(number);
+        // Appended rather than added to a literal, which GCC 12 misreads in a Release build
+        // (-Wrestrict).
+        std::string socket("/tmp/.X11-unix/X");
+        socket.append(digits);
+        std::string lock("/tmp/.X");
+        lock.append(digits).append("-lock");
         if (!std::filesystem::exists(socket) && !std::filesystem::exists(lock)) {
-            return ":" + std::to_string(number);
+            return std::string(":").append(digits);
         }
     }
 }
