@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,8 +23,13 @@ public:
     VirtualDisplay() {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return;
+        const pid_t testProgram = getpid();
         server_ = fork();
         if (server_ == 0) {
+            // The server ends with the test program, however that ends: one left behind by a
+            // crash would keep the test's output open, and the test runner would wait on it.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (getppid() != testProgram) _exit(127);
             close(pipeEnds[0]);
             const std::string fd = std::to_string(pipeEnds[1]);
             execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
