@@ -279,33 +279,33 @@ ReplacementOutcome ReplaceAsOrdinaryUser(const std::string& page) {
     return static_cast<ReplacementOutcome>(status);
 }
 
-TEST_F(PosixOsTest, AReadOnlyFolderRefusesTheReplacementAndKeepsItsFile) {
-    directory_.MakeDirectory("locked");
-    directory_.WriteFile("locked/page.htm", "the old page");
+// Renaming over a page needs only the folder's permission, yet a page that may not be written
+// is kept as well as one in a folder that may not be.
+TEST_F(PosixOsTest, WhatPermissionsForbidIsRefusedAndKeepsItsFile) {
     namespace fs = std::filesystem;
+    struct PermissionCase {
+        const char* what;
+        fs::perms folder;
+        fs::perms page;
+    };
+    const PermissionCase cases[] = {
+        {"a read-only folder", fs::perms(0555), fs::perms(0666)},
+        {"a read-only page in an open folder", fs::perms(0777), fs::perms(0444)},
+    };
     fs::permissions(directory_.path(), fs::perms(0755));
-    fs::permissions(directory_.Path("locked/page.htm"), fs::perms(0666));
-    fs::permissions(directory_.Path("locked"), fs::perms(0555));
-    const std::string page = directory_.Path("locked/page.htm");
-    const ReplacementOutcome outcome = ReplaceAsOrdinaryUser(page);
-    fs::permissions(directory_.Path("locked"), fs::perms(0755));
-    EXPECT_EQ(outcome, ReplacementOutcome::Refused);
-    EXPECT_EQ(directory_.ReadFile("locked/page.htm"), "the old page");
-    EXPECT_EQ(EntriesOf(directory_.Path("locked")), std::vector<std::string>{"page.htm"});
-}
-
-TEST_F(PosixOsTest, AReadOnlyFileInAnOpenFolderIsNotReplaced) {
-    directory_.MakeDirectory("open");
-    directory_.WriteFile("open/page.htm", "the old page");
-    namespace fs = std::filesystem;
-    fs::permissions(directory_.path(), fs::perms(0755));
-    fs::permissions(directory_.Path("open"), fs::perms(0777));
-    fs::permissions(directory_.Path("open/page.htm"), fs::perms(0444));
-    const std::string page = directory_.Path("open/page.htm");
-    const ReplacementOutcome outcome = ReplaceAsOrdinaryUser(page);
-    EXPECT_EQ(outcome, ReplacementOutcome::Refused);
-    EXPECT_EQ(directory_.ReadFile("open/page.htm"), "the old page");
-    EXPECT_EQ(EntriesOf(directory_.Path("open")), std::vector<std::string>{"page.htm"});
+    for (const PermissionCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        directory_.MakeDirectory("site");
+        directory_.WriteFile("site/page.htm", "the old page");
+        fs::permissions(directory_.Path("site/page.htm"), c.page);
+        fs::permissions(directory_.Path("site"), c.folder);
+        const ReplacementOutcome outcome = ReplaceAsOrdinaryUser(directory_.Path("site/page.htm"));
+        fs::permissions(directory_.Path("site"), fs::perms(0755));
+        EXPECT_EQ(outcome, ReplacementOutcome::Refused);
+        EXPECT_EQ(directory_.ReadFile("site/page.htm"), "the old page");
+        EXPECT_EQ(EntriesOf(directory_.Path("site")), std::vector<std::string>{"page.htm"});
+        fs::remove_all(directory_.Path("site"));
+    }
 }
 
 TEST_F(PosixOsTest, SameFileMeansTheSameFileOnDisk) {
