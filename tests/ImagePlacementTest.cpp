@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
+#include "support/WizardWriting.h"
 #include "support/WriteFaults.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
@@ -22,6 +23,9 @@ namespace {
 
 using test::FakeUi;
 using test::MemoryOs;
+using test::PlaceBackgroundImage;
+using test::PlacePicture;
+using test::WriteHomepage;
 
 constexpr const char* kPictureQuestion =
     "Some WEB viewers can't resolve DOS pathnames properly. Is it ok to make a copy of the image "

@@ -12,6 +12,7 @@
 #include "shell/Ui.h"
 #include "shell/posix/PosixOs.h"
 #include "support/FakeUi.h"
+#include "support/WizardWriting.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
@@ -26,6 +27,10 @@
 
 namespace qm {
 namespace {
+
+using test::PlaceBackgroundImage;
+using test::PlacePicture;
+using test::WriteHomepage;
 
 namespace fs = std::filesystem;
 

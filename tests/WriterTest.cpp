@@ -10,6 +10,7 @@
 #include "shell/Strings.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
+#include "support/WizardWriting.h"
 #include "support/WriteFaults.h"
 #include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
@@ -30,6 +31,7 @@ namespace {
 
 using test::FakeUi;
 using test::MemoryOs;
+using test::WriteHomepage;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPagePath = "C:\\WEB\\HOME.HTM";
@@ -82,7 +84,7 @@ protected:
         File file;
         file.CreateReplacement(scratch, "part");
         OutputStream stream(file);
-        HomepageWriter writer(wizard, stream);
+        HomepageWriter writer(wizard.answers(), stream);
         (writer.*write)();
         stream.Flush();
         file.Close();
@@ -95,7 +97,7 @@ protected:
         File file;
         file.CreateReplacement(healthy, "page");
         OutputStream stream(file);
-        HomepageWriter(wizard, stream).WriteDocument();
+        HomepageWriter(wizard.answers(), stream).WriteDocument();
         stream.Flush();
         file.Close();
         return healthy.files["page"];
@@ -304,7 +306,7 @@ TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
         File file;
         file.CreateReplacement(scratch, "part");
         OutputStream stream(file);
-        HomepageWriter writer(wizard, stream);
+        HomepageWriter writer(wizard.answers(), stream);
         c.write(writer);
         stream.Flush();
         file.Close();
@@ -570,7 +572,7 @@ TEST(WriterSectionTest, EachSectionWritesItsAnswers) {
         File file;
         file.CreateReplacement(os, "part");
         OutputStream stream(file);
-        HomepageWriter writer(wizard, stream);
+        HomepageWriter writer(wizard.answers(), stream);
         (writer.*c.write)();
         stream.Flush();
         file.Close();

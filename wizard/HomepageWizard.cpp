@@ -50,6 +50,11 @@ HomepageWizard::~HomepageWizard() {
     background_.reset();
 }
 
+HomepageAnswers HomepageWizard::answers() const {
+    return {*title_,   *background_, *picture_, *paragraph_,
+            *bullets_, *links_,      *email_,   complete_->outputFile};
+}
+
 void HomepageWizard::Run() {
     SummaryDialog summary(platform_);
     WizardStep step = WizardStep::Welcome;
@@ -63,11 +68,11 @@ void HomepageWizard::Run() {
 }
 
 WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
-    const ImageAnswers asGiven(*this);
-    PlacePicture(*this);
-    PlaceBackgroundImage(*this);
-    if (WriteHomepage(*this) != 0) {
-        asGiven.Restore(*this);
+    const ImageAnswers asGiven(*picture_, *background_);
+    PlacePicture(*picture_, complete_->outputFile, platform_);
+    PlaceBackgroundImage(*background_, complete_->outputFile, platform_);
+    if (WriteHomepage(answers(), output_, platform_) != 0) {
+        asGiven.Restore(*picture_, *background_);
         return WizardStep::Complete;
     }
 

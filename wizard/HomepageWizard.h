@@ -2,6 +2,7 @@
 
 #include "shell/File.h"
 #include "shell/Platform.h"
+#include "writer/HomepageAnswers.h"
 
 #include <memory>
 
@@ -22,7 +23,7 @@ class SummaryDialog;
 enum class WizardStep;
 
 // The one object of a run: the output file and the ten pages, which keep the answers. The
-// driver runs it; the writer reads the answers through it.
+// driver runs it; the writer reads the answers through the view it makes of them.
 class HomepageWizard {
 public:
     explicit HomepageWizard(Platform& platform);
@@ -48,6 +49,9 @@ public:
     EmailPage& emailPage() const { return *email_; }
     BulletsPage& bulletsPage() const { return *bullets_; }
     BackgroundPage& backgroundPage() const { return *background_; }
+
+    // The answers as the writer reads them, with the completion page's file name.
+    HomepageAnswers answers() const;
 
 private:
     // Places the images, writes the page and shows the summary. When writing failed, the image

@@ -3,7 +3,6 @@
 // tags whose colours change step by step, each closed at once, then the tag that stays.
 
 #include "pages/BackgroundPage.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ std::string ColorTag(unsigned red, unsigned green, unsigned blue) {
 }  // namespace
 
 void HomepageWriter::WriteBodyTag() {
-    const BackgroundPage& page = wizard_.backgroundPage();
+    const BackgroundPage& page = answers_.background;
     switch (page.backgroundMode) {
         case BackgroundMode::Default:
             WriteLine("<BODY>", LineEnd::CrLf);

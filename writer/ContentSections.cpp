@@ -9,7 +9,6 @@
 #include "pages/PicturePage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Strings.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
 
 #include <string>
@@ -17,7 +16,7 @@
 namespace qm {
 
 void HomepageWriter::WritePicture() {
-    const PicturePage& page = wizard_.picturePage();
+    const PicturePage& page = answers_.picture;
     if (page.includePicture == 0) return;
     WriteLine("", LineEnd::CrLf);
     if (page.centerPicture != 0) WriteLine("<CENTER>", LineEnd::CrLf);
@@ -27,7 +26,7 @@ void HomepageWriter::WritePicture() {
 }
 
 void HomepageWriter::WriteParagraph() {
-    const ParagraphPage& page = wizard_.paragraphPage();
+    const ParagraphPage& page = answers_.paragraph;
     if (page.includeParagraph == 0) return;
     WriteLine("", LineEnd::CrLf);
     WriteSuggestion("Suggestion: If you ever need preformatted text use the PRE and /PRE tags.");
@@ -36,7 +35,7 @@ void HomepageWriter::WriteParagraph() {
 }
 
 void HomepageWriter::WriteBulletList() {
-    const BulletsPage& page = wizard_.bulletsPage();
+    const BulletsPage& page = answers_.bullets;
     if (page.bulletItems.empty()) return;
     // The title follows the section before directly, with no empty line of its own.
     if (!page.listTitle.empty()) {
@@ -55,7 +54,7 @@ void HomepageWriter::WriteBulletList() {
 }
 
 void HomepageWriter::WriteLinks() {
-    const LinksPage& page = wizard_.linksPage();
+    const LinksPage& page = answers_.links;
     // Only the first two titles decide the heading.
     if (!page.linkTitle1.empty() || !page.linkTitle2.empty()) {
         WriteLine("", LineEnd::CrLf);
@@ -90,7 +89,7 @@ void HomepageWriter::WriteLinkLine(std::string_view url, std::string_view title)
 }
 
 void HomepageWriter::WriteEmailLink() {
-    const EmailPage& page = wizard_.emailPage();
+    const EmailPage& page = answers_.email;
     if (page.includeEmail == 0 || page.emailAddress.empty()) return;
     WriteLine("", LineEnd::CrLf);
     WriteLine("<HR>", LineEnd::CrLf);

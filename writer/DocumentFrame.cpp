@@ -4,7 +4,6 @@
 #include "pages/TitlePage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Strings.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
 
 namespace qm {
@@ -21,7 +20,7 @@ std::string_view TitleOf(const TitlePage& page) {
 }  // namespace
 
 void HomepageWriter::WriteHeader() {
-    const std::string_view title = TitleOf(wizard_.titlePage());
+    const std::string_view title = TitleOf(answers_.title);
     WriteLine("<HTML>", LineEnd::CrLf);
     WriteCommentBox();
     WriteLine("<HEAD>", LineEnd::CrLf);
@@ -42,7 +41,7 @@ void HomepageWriter::WriteCommentBox() {
 }
 
 void HomepageWriter::WriteHeadings() {
-    const TitlePage& page = wizard_.titlePage();
+    const TitlePage& page = answers_.title;
     if (page.centerHeadings != 0) WriteLine("<CENTER>", LineEnd::CrLf);
     WriteLine("", LineEnd::CrLf);
     WriteLine("<H1>", LineEnd::None);

@@ -1,12 +1,12 @@
 #include "writer/HomepageWriter.h"
 
 #include "resources/ResourceIds.h"
+#include "shell/File.h"
 #include "shell/FileError.h"
+#include "shell/Platform.h"
 #include "shell/Strings.h"
 #include "shell/TextRules.h"
 #include "shell/Ui.h"
-#include "wizard/CompletePage.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/OutputStream.h"
 
 #include <new>
@@ -20,40 +20,38 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 // Writes the whole page as a new version of the file, which takes the old one's place only once
 // it is complete. Throws FileError or std::bad_alloc.
-void WriteHomepageFile(HomepageWizard& wizard) {
-    File& output = wizard.output();
-    output.CreateReplacement(wizard.platform().os, wizard.completePage().outputFile);
+void WriteHomepageFile(const HomepageAnswers& answers, File& output, Os& os) {
+    output.CreateReplacement(os, answers.outputFile);
     OutputStream stream(output);
-    HomepageWriter(wizard, stream).WriteDocument();
+    HomepageWriter(answers, stream).WriteDocument();
     stream.Flush();
     output.Close();
 }
 
 // Throws away what was written so far, so that a file of that name stays as it was, and warns
 // the user.
-int AbandonHomepage(HomepageWizard& wizard) {
-    wizard.output().Abort();
-    wizard.platform().ui.MessageBox(LoadString(IDS_WRITE_ERROR),
-                                    LoadString(IDS_WRITE_ERROR_CAPTION), BoxIcon::Warning,
-                                    BoxButtons::Ok);
+int AbandonHomepage(File& output, Ui& ui) {
+    output.Abort();
+    ui.MessageBox(LoadString(IDS_WRITE_ERROR), LoadString(IDS_WRITE_ERROR_CAPTION),
+                  BoxIcon::Warning, BoxButtons::Ok);
     return 1;
 }
 
 }  // namespace
 
-int WriteHomepage(HomepageWizard& wizard) {
+int WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform) {
     try {
-        WriteHomepageFile(wizard);
+        WriteHomepageFile(answers, output, platform.os);
         return 0;
     } catch (const FileError&) {
-        return AbandonHomepage(wizard);
+        return AbandonHomepage(output, platform.ui);
     } catch (const std::bad_alloc&) {
-        return AbandonHomepage(wizard);
+        return AbandonHomepage(output, platform.ui);
     }
 }
 
-HomepageWriter::HomepageWriter(const HomepageWizard& wizard, OutputStream& stream)
-    : wizard_(wizard), stream_(stream) {}
+HomepageWriter::HomepageWriter(const HomepageAnswers& answers, OutputStream& stream)
+    : answers_(answers), stream_(stream) {}
 
 void HomepageWriter::WriteDocument() {
     WriteHeader();

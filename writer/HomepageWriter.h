@@ -1,27 +1,29 @@
 #pragma once
 
+#include "writer/HomepageAnswers.h"
+
 #include <string_view>
 
 namespace qm {
 
-class HomepageWizard;
+class File;
 class OutputStream;
+struct Platform;
 
-// Writes the homepage into the file named by the completion page's `outputFile`. Returns 0 when
-// the whole page is in the file, 1 when it failed: the user has been warned, and a file of that
-// name is as it was before.
-int WriteHomepage(HomepageWizard& wizard);
+// Writes the homepage through `output` into the file named by the answers' `outputFile`. Returns
+// 0 when the whole page is in the file, 1 when it failed: the user has been warned, and a file of
+// that name is as it was before.
+int WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform);
 
 enum class LineEnd { None, CrLf };
 
-// The writers of the parts of one homepage. Each reads its own answers from the wizard's pages,
-// changes none of them, and writes nothing at all when its part is not included. Every byte goes
-// through WriteLine, which keeps the page ASCII: answers pass unchanged except that each
-// character outside ASCII becomes a numeric character reference. Failures throw FileError or
-// std::bad_alloc.
+// The writers of the parts of one homepage. Each reads its own answers, changes none of them, and
+// writes nothing at all when its part is not included. Every byte goes through WriteLine, which
+// keeps the page ASCII: answers pass unchanged except that each character outside ASCII becomes a
+// numeric character reference. Failures throw FileError or std::bad_alloc.
 class HomepageWriter {
 public:
-    HomepageWriter(const HomepageWizard& wizard, OutputStream& stream);
+    HomepageWriter(const HomepageAnswers& answers, OutputStream& stream);
 
     // The whole page: header, the content sections in page order, footer.
     void WriteDocument();
@@ -54,7 +56,7 @@ private:
     void WriteLinkLine(std::string_view url, std::string_view title);
     void WriteLinkIfComplete(std::string_view title, std::string_view url);
 
-    const HomepageWizard& wizard_;
+    const HomepageAnswers answers_;
     OutputStream& stream_;
 };
 

@@ -7,10 +7,9 @@
 #include "shell/FileError.h"
 #include "shell/Os.h"
 #include "shell/PathRules.h"
+#include "shell/Platform.h"
 #include "shell/Strings.h"
 #include "shell/Ui.h"
-#include "wizard/CompletePage.h"
-#include "wizard/HomepageWizard.h"
 
 #include <cstddef>
 #include <memory>
@@ -41,19 +40,18 @@ bool UserAgreesToCopy(Ui& ui, int questionId) {
 
 // Puts the image beside the page, copying it there if the user agrees, and names it by its bare
 // file name from then on.
-Placement PlaceImage(HomepageWizard& wizard, ImageAnswer image) {
-    Os& os = wizard.platform().os;
+Placement PlaceImage(ImageAnswer image, const std::string& outputFile, Platform& platform) {
+    Os& os = platform.os;
     const PathRules& paths = os.Paths();
     const PathParts source = paths.Split(image.path);
-    const std::string pageDirectory =
-        paths.ComparableDirectory(paths.Split(wizard.completePage().outputFile).directory);
+    const std::string pageDirectory = paths.ComparableDirectory(paths.Split(outputFile).directory);
 
     if (paths.ComparableDirectory(source.directory) == pageDirectory) {
         image.placedPath = image.path;
         image.path = source.fileName;
         return Placement::Placed;
     }
-    if (!UserAgreesToCopy(wizard.platform().ui, image.questionId)) return Placement::Dropped;
+    if (!UserAgreesToCopy(platform.ui, image.questionId)) return Placement::Dropped;
 
     const std::string target = pageDirectory + source.fileName;
     if (CopyImageFile(os, image.path, target) == 0) return Placement::Dropped;
@@ -77,39 +75,35 @@ void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& t
 
 }  // namespace
 
-ImageAnswers::ImageAnswers(const HomepageWizard& wizard)
-    : includePicture_(wizard.picturePage().includePicture),
-      picturePath_(wizard.picturePage().picturePath),
-      placedPicturePath_(wizard.picturePage().placedPicturePath),
-      backgroundMode_(wizard.backgroundPage().backgroundMode),
-      backgroundImage_(wizard.backgroundPage().backgroundImage),
-      placedBackgroundImage_(wizard.backgroundPage().placedBackgroundImage) {}
+ImageAnswers::ImageAnswers(const PicturePage& picture, const BackgroundPage& background)
+    : includePicture_(picture.includePicture),
+      picturePath_(picture.picturePath),
+      placedPicturePath_(picture.placedPicturePath),
+      backgroundMode_(background.backgroundMode),
+      backgroundImage_(background.backgroundImage),
+      placedBackgroundImage_(background.placedBackgroundImage) {}
 
-void ImageAnswers::Restore(HomepageWizard& wizard) const {
-    PicturePage& picture = wizard.picturePage();
+void ImageAnswers::Restore(PicturePage& picture, BackgroundPage& background) const {
     picture.includePicture = includePicture_;
     picture.picturePath = picturePath_;
     picture.placedPicturePath = placedPicturePath_;
-    BackgroundPage& background = wizard.backgroundPage();
     background.backgroundMode = backgroundMode_;
     background.backgroundImage = backgroundImage_;
     background.placedBackgroundImage = placedBackgroundImage_;
 }
 
-void PlacePicture(HomepageWizard& wizard) {
-    PicturePage& page = wizard.picturePage();
+void PlacePicture(PicturePage& page, const std::string& outputFile, Platform& platform) {
     if (page.includePicture == 0) return;
-    if (PlaceImage(wizard, {page.picturePath, page.placedPicturePath, IDS_COPY_PICTURE}) ==
-        Placement::Dropped) {
+    if (PlaceImage({page.picturePath, page.placedPicturePath, IDS_COPY_PICTURE}, outputFile,
+                   platform) == Placement::Dropped) {
         page.includePicture = 0;
     }
 }
 
-void PlaceBackgroundImage(HomepageWizard& wizard) {
-    BackgroundPage& page = wizard.backgroundPage();
+void PlaceBackgroundImage(BackgroundPage& page, const std::string& outputFile, Platform& platform) {
     if (page.backgroundMode != BackgroundMode::Image) return;
-    if (PlaceImage(wizard, {page.backgroundImage, page.placedBackgroundImage,
-                            IDS_COPY_BACKGROUND}) == Placement::Dropped) {
+    if (PlaceImage({page.backgroundImage, page.placedBackgroundImage, IDS_COPY_BACKGROUND},
+                   outputFile, platform) == Placement::Dropped) {
         page.backgroundMode = BackgroundMode::Default;
     }
 }
