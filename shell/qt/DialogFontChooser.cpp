@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <map>
+#include <unordered_set>
 #include <utility>
 
 namespace qm {
@@ -48,11 +49,19 @@ QList<quint32> LaidOutGlyphs(const QFont& font, const QRawFont& raw, const QStri
     return glyphs;
 }
 
-bool DrawsLineRight(const QFont& font, const QRawFont& raw, const QString& line) {
-    for (const char32_t character : line.toUcs4()) {
-        if (!raw.supportsCharacter(character)) return false;
+// Whether the font has a glyph of its own for every character of `texts`, each asked once.
+bool HasEveryCharacter(const QRawFont& raw, const QStringList& texts) {
+    std::unordered_set<char32_t> asked;
+    for (const QString& text : texts) {
+        for (const char32_t character : text.toUcs4()) {
+            if (asked.insert(character).second && !raw.supportsCharacter(character)) return false;
+        }
     }
-    // One glyph a character, each the font's own for that character: nothing merged.
+    return true;
+}
+
+// One glyph a character, each the font's own for that character: nothing merged.
+bool DrawsLineUnmerged(const QFont& font, const QRawFont& raw, const QString& line) {
     return LaidOutGlyphs(font, raw, line) == raw.glyphIndexesForString(line);
 }
 
@@ -95,8 +104,11 @@ QStringList TemplateTexts() {
 bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio) {
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid() || !DrawsAtScale(font, devicePixelRatio)) return false;
+    if (!HasEveryCharacter(raw, texts)) return false;
+    // Many controls share a text ("Cancel", "< &Back"): each is laid out once.
+    std::unordered_set<QString> laidOut;
     for (const QString& text : texts) {
-        if (!DrawsLineRight(font, raw, text)) return false;
+        if (laidOut.insert(text).second && !DrawsLineUnmerged(font, raw, text)) return false;
     }
     return true;
 }

@@ -83,9 +83,10 @@ BaseUnits FittingBaseUnits(const QFont& font) {
         const BaseUnits widened{measured.width * widening, measured.height};
         // A text that fits stays fitting as the unit grows, but for a pixel that rounding may
         // take back: each step measures again only the texts that did not fit, and a whole
-        // pass confirms the widening found.
+        // pass confirms the widening found, unless that step measured them all already.
+        const bool measuresAll = unfit.size() == labelled.size();
         unfit = Unfit(unfit, widened, metrics);
-        if (unfit.empty()) unfit = Unfit(labelled, widened, metrics);
+        if (unfit.empty() && !measuresAll) unfit = Unfit(labelled, widened, metrics);
         if (unfit.empty()) return widened;
     }
     return BaseUnits{measured.width * kMostWidening, measured.height};
