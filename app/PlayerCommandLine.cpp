@@ -14,7 +14,7 @@ namespace qm {
 
 namespace {
 
-constexpr PlayerOptionSpec kOptions[] = {
+constexpr PlayerOptionEntry kOptions[] = {
     {PlayerOption::Help, 'h', "help", "", false, "show this help and exit"},
     {PlayerOption::Version, 'V', "version", "", false, "show the version and exit"},
     {PlayerOption::Drive, '\0', "drive", "X=DIR", true, "emulate DOS drive X: on directory DIR"},
@@ -27,14 +27,14 @@ constexpr PlayerOptionSpec kOptions[] = {
 };
 
 // getopt_long's code for an option: its short name, or a number past every character.
-int CodeOf(const PlayerOptionSpec& spec) {
-    return spec.shortName != '\0' ? spec.shortName : 256 + static_cast<int>(spec.option);
+int CodeOf(const PlayerOptionEntry& entry) {
+    return entry.shortName != '\0' ? entry.shortName : 256 + static_cast<int>(entry.option);
 }
 
-const PlayerOptionSpec* FindByCode(int code) {
+const PlayerOptionEntry* FindByCode(int code) {
     const auto found =
         std::find_if(std::begin(kOptions), std::end(kOptions),
-                     [code](const PlayerOptionSpec& spec) { return CodeOf(spec) == code; });
+                     [code](const PlayerOptionEntry& entry) { return CodeOf(entry) == code; });
     return found == std::end(kOptions) ? nullptr : &*found;
 }
 
@@ -43,8 +43,8 @@ std::vector<std::string_view> LongNamesAbbreviated(std::string_view argument) {
     std::string_view name = argument.substr(2);
     name = name.substr(0, name.find('='));
     std::vector<std::string_view> names;
-    for (const PlayerOptionSpec& spec : kOptions) {
-        if (spec.longName.starts_with(name)) names.push_back(spec.longName);
+    for (const PlayerOptionEntry& entry : kOptions) {
+        if (entry.longName.starts_with(name)) names.push_back(entry.longName);
     }
     return names;
 }
@@ -53,15 +53,15 @@ std::vector<std::string_view> LongNamesAbbreviated(std::string_view argument) {
 // names a long option; a short one is named by its letter alone, since getopt_long may still be
 // inside a word of several letters ("-xh") and has not yet moved past it.
 std::string Refusal(int code, int optionCode, std::string_view argument) {
-    const PlayerOptionSpec* spec = FindByCode(optionCode);
+    const PlayerOptionEntry* entry = FindByCode(optionCode);
     const bool isShortOption = optionCode > 0 && optionCode < 256;
     if (isShortOption) {
         const std::string written = "-" + std::string(1, static_cast<char>(optionCode));
-        if (code == ':' && spec != nullptr) return "option '" + written + "' needs a value";
+        if (code == ':' && entry != nullptr) return "option '" + written + "' needs a value";
         return "unknown option '" + written + "'";
     }
-    if (spec != nullptr) {
-        const std::string written = "--" + std::string(spec->longName);
+    if (entry != nullptr) {
+        const std::string written = "--" + std::string(entry->longName);
         if (code == ':') return "option '" + written + "' needs a value";
         return "option '" + written + "' takes no value";
     }
@@ -112,28 +112,28 @@ void CheckOperands(const std::vector<std::string>& operands, PlayerOptions& opti
     options.scriptPath = operands.front();
 }
 
-std::string SpecUsage(const PlayerOptionSpec& spec) {
+std::string EntryUsage(const PlayerOptionEntry& entry) {
     std::string usage =
-        spec.shortName != '\0' ? std::string("-") + spec.shortName + ", " : std::string("    ");
-    usage.append("--").append(spec.longName);
-    if (!spec.valueName.empty()) usage.append("=").append(spec.valueName);
+        entry.shortName != '\0' ? std::string("-") + entry.shortName + ", " : std::string("    ");
+    usage.append("--").append(entry.longName);
+    if (!entry.valueName.empty()) usage.append("=").append(entry.valueName);
     return usage;
 }
 
 }  // namespace
 
-std::span<const PlayerOptionSpec> PlayerOptionTable() { return kOptions; }
+std::span<const PlayerOptionEntry> PlayerOptionTable() { return kOptions; }
 
 PlayerCommandLine ParsePlayerCommandLine(int argc, const char* const* argv) {
     std::string shortOptions = ":";  // ':' first: a missing value is told apart from the rest
     std::vector<option> longOptions;
-    for (const PlayerOptionSpec& spec : kOptions) {
-        const int hasValue = spec.valueName.empty() ? no_argument : required_argument;
-        if (spec.shortName != '\0') {
-            shortOptions += spec.shortName;
+    for (const PlayerOptionEntry& entry : kOptions) {
+        const int hasValue = entry.valueName.empty() ? no_argument : required_argument;
+        if (entry.shortName != '\0') {
+            shortOptions += entry.shortName;
             if (hasValue == required_argument) shortOptions += ':';
         }
-        longOptions.push_back(option{spec.longName.data(), hasValue, nullptr, CodeOf(spec)});
+        longOptions.push_back(option{entry.longName.data(), hasValue, nullptr, CodeOf(entry)});
     }
     longOptions.push_back(option{nullptr, 0, nullptr, 0});
 
@@ -153,10 +153,10 @@ PlayerCommandLine ParsePlayerCommandLine(int argc, const char* const* argv) {
         if (code == '?' || code == ':') {
             throw UsageError{Refusal(code, optopt, wordPointers[optind - 1])};
         }
-        const PlayerOptionSpec& spec = *FindByCode(code);
-        if (spec.option == PlayerOption::Help) return {PlayerRequest::ShowHelp, {}};
-        if (spec.option == PlayerOption::Version) return {PlayerRequest::ShowVersion, {}};
-        Apply(spec.option, optarg, commandLine.options);
+        const PlayerOptionEntry& entry = *FindByCode(code);
+        if (entry.option == PlayerOption::Help) return {PlayerRequest::ShowHelp, {}};
+        if (entry.option == PlayerOption::Version) return {PlayerRequest::ShowVersion, {}};
+        Apply(entry.option, optarg, commandLine.options);
     }
     CheckOperands({wordPointers.begin() + optind, wordPointers.begin() + argc},
                   commandLine.options);
@@ -168,9 +168,9 @@ std::string PlayerHelp() {
     help << "Usage: " << kPlayerProgram << " [OPTION]... SCRIPT\n"
          << "Plays the Quillmaker wizard from SCRIPT ('-' for standard input) and prints what a\n"
          << "user would see.\n\n";
-    for (const PlayerOptionSpec& spec : kOptions) {
-        help << "  " << std::left << std::setw(24) << SpecUsage(spec) << spec.help;
-        help << (spec.repeatable ? " (repeatable)\n" : "\n");
+    for (const PlayerOptionEntry& entry : kOptions) {
+        help << "  " << std::left << std::setw(24) << EntryUsage(entry) << entry.help;
+        help << (entry.repeatable ? " (repeatable)\n" : "\n");
     }
     help << "\nExit status: 0 when the script was played to its end, 1 when an expect line\n"
          << "failed, 2 for a script error or a wrong command line, 3 for an internal error.\n"

@@ -29,7 +29,7 @@ struct PlayerOptions {
 
 enum class PlayerOption { Help, Version, Drive, CurrentDirectory, Gui, Display, Screenshots };
 
-struct PlayerOptionSpec {
+struct PlayerOptionEntry {
     PlayerOption option;
     char shortName;              // '\0': long name only
     std::string_view longName;   // without the leading "--"
@@ -39,7 +39,7 @@ struct PlayerOptionSpec {
 };
 
 // Every option, in the order --help and the manual list them.
-std::span<const PlayerOptionSpec> PlayerOptionTable();
+std::span<const PlayerOptionEntry> PlayerOptionTable();
 
 // A command line that cannot be played: told as "quillmaker-play: MESSAGE", then a pointer to
 // --help, and the player ends with the usage status.

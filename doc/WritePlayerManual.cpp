@@ -51,14 +51,14 @@ std::string BoldOption(std::string_view dashes, std::string_view name) {
 
 std::string Synopsis() {
     std::string synopsis = "\\fB" + Roff(qm::kPlayerProgram) + "\\fR\n";
-    for (const qm::PlayerOptionSpec& spec : qm::PlayerOptionTable()) {
+    for (const qm::PlayerOptionEntry& entry : qm::PlayerOptionTable()) {
         synopsis += '[';
-        if (spec.shortName != '\0') {
-            synopsis += BoldOption("-", std::string(1, spec.shortName)) + '|';
+        if (entry.shortName != '\0') {
+            synopsis += BoldOption("-", std::string(1, entry.shortName)) + '|';
         }
-        synopsis += BoldOption("--", spec.longName);
-        if (!spec.valueName.empty()) synopsis += ' ' + RoffValue(spec.valueName);
-        synopsis += spec.repeatable ? "]...\n" : "]\n";
+        synopsis += BoldOption("--", entry.longName);
+        if (!entry.valueName.empty()) synopsis += ' ' + RoffValue(entry.valueName);
+        synopsis += entry.repeatable ? "]...\n" : "]\n";
     }
     synopsis += "[\\fB\\-\\-\\fR]\n\\fISCRIPT\\fR\n";
     return synopsis;
@@ -73,15 +73,15 @@ std::string Sentence(std::string_view help) {
 
 std::string Options() {
     std::string options;
-    for (const qm::PlayerOptionSpec& spec : qm::PlayerOptionTable()) {
+    for (const qm::PlayerOptionEntry& entry : qm::PlayerOptionTable()) {
         options += ".TP\n";
-        if (spec.shortName != '\0') {
-            options += BoldOption("-", std::string(1, spec.shortName)) + ", ";
+        if (entry.shortName != '\0') {
+            options += BoldOption("-", std::string(1, entry.shortName)) + ", ";
         }
-        options += BoldOption("--", spec.longName);
-        if (!spec.valueName.empty()) options += '=' + RoffValue(spec.valueName);
-        options += '\n' + Sentence(spec.help);
-        options += spec.repeatable ? " It can be given more than once.\n" : "\n";
+        options += BoldOption("--", entry.longName);
+        if (!entry.valueName.empty()) options += '=' + RoffValue(entry.valueName);
+        options += '\n' + Sentence(entry.help);
+        options += entry.repeatable ? " It can be given more than once.\n" : "\n";
     }
     return options;
 }

@@ -173,9 +173,9 @@ TEST_F(PlayerTest, AnswersHelpAndVersionAlone) {
     for (const char* help : {"-h", "--help", "--he"}) {
         EXPECT_EQ(Run({"quillmaker-play", "--gui", help}), kPlayedToTheEnd) << help;
         EXPECT_TRUE(out_.str().starts_with("Usage: quillmaker-play [OPTION]... SCRIPT\n")) << help;
-        for (const PlayerOptionSpec& spec : PlayerOptionTable()) {
-            EXPECT_NE(out_.str().find("--" + std::string(spec.longName)), std::string::npos)
-                << spec.longName;
+        for (const PlayerOptionEntry& entry : PlayerOptionTable()) {
+            EXPECT_NE(out_.str().find("--" + std::string(entry.longName)), std::string::npos)
+                << entry.longName;
         }
     }
     for (const char* version : {"-V", "--version"}) {
