@@ -19,4 +19,10 @@ std::string CutToEditLimit(std::string_view held) {
     return std::string(held.substr(0, at));
 }
 
+std::string TextHeldBy(const ControlTemplate& control, std::string_view text) {
+    std::string held = HeldText(text);
+    if (control.kind != ControlKind::Edit) return held;
+    return control.Has(style::MultiLine) ? WithCrLf(held) : CutToEditLimit(held);
+}
+
 }  // namespace qm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/DialogTemplate.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,5 +16,10 @@ inline constexpr std::size_t kEditTextLimit = 32767;
 // as the text rules read them (TextRules.h). A character that takes two of them is never cut in
 // half: it goes whole.
 std::string CutToEditLimit(std::string_view held);
+
+// The bytes that `control` holds once it is given `text`, the same on every back end: the text's
+// bytes up to a NUL; in a multi-line edit with each lone LF made CR LF, in a single-line edit
+// cut at kEditTextLimit.
+std::string TextHeldBy(const ControlTemplate& control, std::string_view text);
 
 }  // namespace qm

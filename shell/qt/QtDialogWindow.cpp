@@ -292,12 +292,7 @@ std::string QtDialogWindow::Text(int controlId) const {
 
 void QtDialogWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
-    control.held = HeldText(text);
-    if (control.layout->Has(style::MultiLine)) {
-        control.held = WithCrLf(control.held);
-    } else if (control.layout->kind == ControlKind::Edit) {
-        control.held = CutToEditLimit(control.held);
-    }
+    control.held = TextHeldBy(*control.layout, text);
     QWidget* widget = control.widget;
     const QString shown = ToWidgetText(control.held);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {

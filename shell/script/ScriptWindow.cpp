@@ -32,10 +32,7 @@ std::string ScriptWindow::Text(int controlId) const { return At(controlId).text;
 
 void ScriptWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
-    control.text = HeldText(text);
-    if (control.layout->kind != ControlKind::Edit) return;
-    control.text = control.layout->Has(style::MultiLine) ? WithCrLf(control.text)
-                                                         : CutToEditLimit(control.text);
+    control.text = TextHeldBy(*control.layout, text);
 }
 
 int ScriptWindow::Check(int controlId) const { return At(controlId).checked; }
