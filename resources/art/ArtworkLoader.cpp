@@ -18,13 +18,11 @@ QString ArtworkFile(const QString& name, const QString& twin) {
 }
 }  // namespace
 
-QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio) {
+QImage LoadArtwork(const QString& name, qreal devicePixelRatio) {
     const QString twin = ArtworkFile(name, QStringLiteral("@2x"));
-    // Loading an "@2x" file sets the pixmap's device pixel ratio to 2.
-    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) {
-        return QPixmap::fromImage(ReadArtworkFile(twin));
-    }
-    return QPixmap::fromImage(ReadArtworkFile(ArtworkFile(name, QString())));
+    // Reading an "@2x" file sets the image's device pixel ratio to 2.
+    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) return ReadArtworkFile(twin);
+    return ReadArtworkFile(ArtworkFile(name, QString()));
 }
 
 QIcon ApplicationIcon() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QIcon>
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 
 namespace qm {
@@ -12,8 +12,9 @@ namespace qm {
 
 // The picture `name` (for instance "WELCOMEU") for a screen with the given device pixel ratio:
 // the double-size twin on screens of 1.5 and more, marked with its ratio so that it paints at the
-// picture's own size. A null pixmap when there is no such picture.
-QPixmap LoadArtwork(const QString& name, qreal devicePixelRatio);
+// picture's own size. It is as the file holds it (a BMP with a palette stays one), so that only
+// the part of it that is used is ever converted. A null image when there is no such picture.
+QImage LoadArtwork(const QString& name, qreal devicePixelRatio);
 
 // The program's icon in every size it is drawn at.
 QIcon ApplicationIcon();

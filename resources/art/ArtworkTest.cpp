@@ -166,7 +166,7 @@ TEST(ArtworkTest, LoadArtworkPicksTheTwinOnSharpScreens) {
     const RatioCase kRatios[] = {{1.0, 1.0}, {1.25, 1.0}, {1.5, 2.0}, {2.0, 2.0}, {3.0, 2.0}};
     for (const RatioCase& ratio : kRatios) {
         SCOPED_TRACE(ratio.screenRatio);
-        const QPixmap picture = LoadArtwork(QStringLiteral("WELCOMEU"), ratio.screenRatio);
+        const QImage picture = LoadArtwork(QStringLiteral("WELCOMEU"), ratio.screenRatio);
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.devicePixelRatio(), ratio.pictureRatio);
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(360, 300));

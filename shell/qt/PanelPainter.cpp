@@ -1,5 +1,7 @@
 #include "shell/qt/PanelPainter.h"
 
+#include "shell/qt/SmoothScaling.h"
+
 #include <QPainter>
 #include <QRect>
 
@@ -19,10 +21,9 @@ void CarryGroundOn(QPainter& painter, const QImage& scaled, const QRect& placed,
     const int depth = std::min(kGroundDepth, std::min(scaled.width(), scaled.height()));
     if (placed.width() < free.width()) {
         const QSize column(1, scaled.height());
-        const QImage left = scaled.copy(0, 0, depth, scaled.height())
-                                .scaled(column, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage right = scaled.copy(scaled.width() - depth, 0, depth, scaled.height())
-                                 .scaled(column, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage left = ScaledSmoothly(scaled, {0, 0, depth, scaled.height()}, column);
+        const QImage right =
+            ScaledSmoothly(scaled, {scaled.width() - depth, 0, depth, scaled.height()}, column);
         painter.drawImage(
             QRect(free.left(), placed.top(), placed.left() - free.left(), placed.height()), left);
         painter.drawImage(
@@ -30,10 +31,9 @@ void CarryGroundOn(QPainter& painter, const QImage& scaled, const QRect& placed,
             right);
     } else if (placed.height() < free.height()) {
         const QSize row(scaled.width(), 1);
-        const QImage top = scaled.copy(0, 0, scaled.width(), depth)
-                               .scaled(row, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage bottom = scaled.copy(0, scaled.height() - depth, scaled.width(), depth)
-                                  .scaled(row, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage top = ScaledSmoothly(scaled, {0, 0, scaled.width(), depth}, row);
+        const QImage bottom =
+            ScaledSmoothly(scaled, {0, scaled.height() - depth, scaled.width(), depth}, row);
         painter.drawImage(
             QRect(placed.left(), free.top(), placed.width(), placed.top() - free.top()), top);
         painter.drawImage(QRect(placed.left(), placed.bottom() + 1, placed.width(),
@@ -67,7 +67,12 @@ void DrawEdge(QPainter& painter, const QImage& picture, int frame, QSize size, i
         {{0, depth, depth, panelInnerHeight}, {0, frame, frame, innerHeight}},
         {{right, depth, depth, panelInnerHeight}, {width - frame, frame, frame, innerHeight}},
     };
-    for (const Piece& piece : pieces) painter.drawImage(piece.target, picture, piece.source);
+    // Each piece is cut out and given the panel's format first. A painter converts the whole of
+    // a palette picture that it is given, and stretches one row by row over a pool of threads.
+    for (const Piece& piece : pieces) {
+        painter.drawImage(piece.target,
+                          picture.copy(piece.source).convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 }  // namespace
@@ -87,9 +92,9 @@ QImage PanelImage(const FramedPicture& framed, QSize size) {
     const QRect free(depth, depth, size.width() - 2 * depth, size.height() - 2 * depth);
     if (free.isEmpty()) return panel;
 
-    const QImage inner =
-        picture.copy(frame, frame, picture.width() - 2 * frame, picture.height() - 2 * frame);
-    const QImage scaled = inner.scaled(free.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QRect inner = picture.rect().adjusted(frame, frame, -frame, -frame);
+    const QImage scaled =
+        ScaledSmoothly(picture, inner, inner.size().scaled(free.size(), Qt::KeepAspectRatio));
     QRect placed(QPoint(0, 0), scaled.size());
     placed.moveTopLeft(free.topLeft() + QPoint((free.width() - scaled.width()) / 2,
                                                (free.height() - scaled.height()) / 2));

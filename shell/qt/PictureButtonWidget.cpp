@@ -17,9 +17,7 @@ constexpr int kPictureEdge = 2;
 
 // The picture in its own pixels, one for one, whatever screen it was meant for.
 FramedPicture LoadPicture(const QString& name) {
-    // The pixmap is let go before the ratio is reset, so that the image, no longer shared with
-    // it, is not copied for that.
-    QImage picture = LoadArtwork(name, kSharpestPictures).toImage();
+    QImage picture = LoadArtwork(name, kSharpestPictures);
     const int edge = qRound(kPictureEdge * picture.devicePixelRatio());
     picture.setDevicePixelRatio(1);
     return FramedPicture{picture, edge};
