@@ -15,25 +15,29 @@ namespace {
 // How many pixels of a picture's side its ground beyond the side is averaged from.
 constexpr int kGroundDepth = 4;
 
-// The picture's ground carried on beyond two opposite sides of `placed`, across `free`.
-void CarryGroundOn(QPainter& painter, const QImage& scaled, const QRect& placed,
-                   const QRect& free) {
-    const int depth = std::min(kGroundDepth, std::min(scaled.width(), scaled.height()));
+// The picture's ground, placed at `placed` in the panel, carried on beyond two opposite sides of
+// it across `free`.
+void CarryGroundOn(QImage& panel, const QRect& placed, const QRect& free) {
+    const int depth = std::min(kGroundDepth, std::min(placed.width(), placed.height()));
     if (placed.width() < free.width()) {
-        const QSize column(1, scaled.height());
-        const QImage left = ScaledSmoothly(scaled, {0, 0, depth, scaled.height()}, column);
-        const QImage right =
-            ScaledSmoothly(scaled, {scaled.width() - depth, 0, depth, scaled.height()}, column);
+        const QSize column(1, placed.height());
+        const QImage left =
+            ScaledSmoothly(panel, {placed.left(), placed.top(), depth, placed.height()}, column);
+        const QImage right = ScaledSmoothly(
+            panel, {placed.right() + 1 - depth, placed.top(), depth, placed.height()}, column);
+        QPainter painter(&panel);
         painter.drawImage(
             QRect(free.left(), placed.top(), placed.left() - free.left(), placed.height()), left);
         painter.drawImage(
             QRect(placed.right() + 1, placed.top(), free.right() - placed.right(), placed.height()),
             right);
     } else if (placed.height() < free.height()) {
-        const QSize row(scaled.width(), 1);
-        const QImage top = ScaledSmoothly(scaled, {0, 0, scaled.width(), depth}, row);
-        const QImage bottom =
-            ScaledSmoothly(scaled, {0, scaled.height() - depth, scaled.width(), depth}, row);
+        const QSize row(placed.width(), 1);
+        const QImage top =
+            ScaledSmoothly(panel, {placed.left(), placed.top(), placed.width(), depth}, row);
+        const QImage bottom = ScaledSmoothly(
+            panel, {placed.left(), placed.bottom() + 1 - depth, placed.width(), depth}, row);
+        QPainter painter(&panel);
         painter.drawImage(
             QRect(placed.left(), free.top(), placed.width(), placed.top() - free.top()), top);
         painter.drawImage(QRect(placed.left(), placed.bottom() + 1, placed.width(),
@@ -44,7 +48,8 @@ void CarryGroundOn(QPainter& painter, const QImage& scaled, const QRect& placed,
 
 // The picture's edge, `frame` pixels deep, stretched round the whole panel `depth` pixels deep:
 // its corners as they are, its sides drawn out to the panel's length.
-void DrawEdge(QPainter& painter, const QImage& picture, int frame, QSize size, int depth) {
+void DrawEdge(QImage& panel, const QImage& picture, int frame, int depth) {
+    const QSize size = panel.size();
     const int width = picture.width();
     const int height = picture.height();
     const int innerWidth = width - 2 * frame;
@@ -67,6 +72,7 @@ void DrawEdge(QPainter& painter, const QImage& picture, int frame, QSize size, i
         {{0, depth, depth, panelInnerHeight}, {0, frame, frame, innerHeight}},
         {{right, depth, depth, panelInnerHeight}, {width - frame, frame, frame, innerHeight}},
     };
+    QPainter painter(&panel);
     // Each piece is cut out and given the panel's format first. A painter converts the whole of
     // a palette picture that it is given, and stretches one row by row over a pool of threads.
     for (const Piece& piece : pieces) {
@@ -93,16 +99,12 @@ QImage PanelImage(const FramedPicture& framed, QSize size) {
     if (free.isEmpty()) return panel;
 
     const QRect inner = picture.rect().adjusted(frame, frame, -frame, -frame);
-    const QImage scaled =
-        ScaledSmoothly(picture, inner, inner.size().scaled(free.size(), Qt::KeepAspectRatio));
-    QRect placed(QPoint(0, 0), scaled.size());
-    placed.moveTopLeft(free.topLeft() + QPoint((free.width() - scaled.width()) / 2,
-                                               (free.height() - scaled.height()) / 2));
-
-    QPainter painter(&panel);
-    painter.drawImage(placed.topLeft(), scaled);
-    CarryGroundOn(painter, scaled, placed, free);
-    DrawEdge(painter, picture, frame, size, depth);
+    QRect placed(QPoint(0, 0), inner.size().scaled(free.size(), Qt::KeepAspectRatio));
+    placed.moveTopLeft(free.topLeft() + QPoint((free.width() - placed.width()) / 2,
+                                               (free.height() - placed.height()) / 2));
+    ScaleSmoothlyInto(panel, placed, picture, inner);
+    CarryGroundOn(panel, placed, free);
+    DrawEdge(panel, picture, frame, depth);
     return panel;
 }
 

@@ -1,5 +1,7 @@
 #include "shell/qt/SmoothScaling.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,6 +19,9 @@ constexpr int kLaneBits = 21;
 constexpr Packed kLane = (Packed(1) << kLaneBits) - 1;
 // The widest part whose row sums still fit their lanes: shares along a row add up to its width.
 constexpr int kWidestPart = int(kLane / 255);
+// The fraction bits of the fixed-point reciprocal that a sum is divided by: enough to be off by no
+// more than a channel level for any part a picture can have, few enough that no product overflows.
+constexpr int kMeanShift = 40;
 
 Packed Pack(QRgb colour) {
     return Packed(qRed(colour)) | Packed(qGreen(colour)) << kLaneBits |
@@ -100,25 +105,27 @@ private:
     std::array<Packed, 256> palette_{};
 };
 
-// The part made smaller, or kept as large, either way.
-QImage AreaAverage(const QImage& picture, const QRect& part, QSize size) {
-    QImage shrunk(size, QImage::Format_RGB32);
-    const RowAverager averager(picture, part, size.width());
-    const std::vector<Share> rows = Shares(part.height(), size.height());
-    const double perWeight = 1.0 / (double(part.width()) * double(part.height()));
+// The part made smaller, or kept as large, either way, into `place`.
+void AreaAverage(const QImage& picture, const QRect& part, QImage& target, const QRect& place) {
+    const RowAverager averager(picture, part, place.width());
+    const std::vector<Share> rows = Shares(part.height(), place.height());
+    // A sum's mean, as a multiplication and a shift instead of a division.
+    const std::uint64_t total = std::uint64_t(part.width()) * std::uint64_t(part.height());
+    const std::uint64_t perTotal = ((std::uint64_t(1) << kMeanShift) + total - 1) / total;
+    const auto mean = [&](std::uint64_t sum) {
+        return int((sum + total / 2) * perTotal >> kMeanShift);
+    };
 
     // The picture's rows one at a time: each is averaged along itself, then added into the one
     // or two new rows that it falls into. A new row is written once no later row falls into it.
-    std::vector<Packed> row(size.width() + 1);
-    std::vector<ChannelSums> current(size.width());
-    std::vector<ChannelSums> next(size.width());
+    std::vector<Packed> row(place.width() + 1);
+    std::vector<ChannelSums> current(place.width());
+    std::vector<ChannelSums> next(place.width());
     int written = 0;
     const auto writeRow = [&] {
-        auto* line = reinterpret_cast<QRgb*>(shrunk.scanLine(written++));
-        const auto mean = [perWeight](std::uint64_t sum) {
-            return int(double(sum) * perWeight + 0.5);
-        };
-        for (int x = 0; x < size.width(); ++x) {
+        auto* line =
+            reinterpret_cast<QRgb*>(target.scanLine(place.top() + written++)) + place.left();
+        for (int x = 0; x < place.width(); ++x) {
             line[x] = qRgb(mean(current[x].red), mean(current[x].green), mean(current[x].blue));
         }
         current.swap(next);
@@ -127,26 +134,37 @@ QImage AreaAverage(const QImage& picture, const QRect& part, QSize size) {
     for (int y = 0; y < part.height(); ++y) {
         averager.Average(y, row);
         while (written < rows[y].first) writeRow();
-        for (int x = 0; x < size.width(); ++x) {
+        for (int x = 0; x < place.width(); ++x) {
             current[x].Add(row[x], rows[y].weight);
             if (rows[y].rest != 0) next[x].Add(row[x], rows[y].rest);
         }
     }
-    while (written < size.height()) writeRow();
-    return shrunk;
+    while (written < place.height()) writeRow();
 }
 
 }  // namespace
 
+void ScaleSmoothlyInto(QImage& target, const QRect& place, const QImage& picture,
+                       const QRect& part) {
+    if (place.isEmpty() || part.isEmpty() || !picture.rect().contains(part) ||
+        !target.rect().contains(place) || target.depth() != 32) {
+        return;
+    }
+    if (place.width() > part.width() || place.height() > part.height() ||
+        part.width() > kWidestPart) {
+        QPainter(&target).drawImage(place.topLeft(),
+                                    picture.copy(part).scaled(place.size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+        return;
+    }
+    AreaAverage(picture, part, target, place);
+}
+
 QImage ScaledSmoothly(const QImage& picture, const QRect& part, QSize size) {
     if (size.isEmpty() || part.isEmpty() || !picture.rect().contains(part)) return {};
-    if (size.width() > part.width() || size.height() > part.height() ||
-        part.width() > kWidestPart) {
-        return picture.copy(part)
-            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    return AreaAverage(picture, part, size);
+    QImage scaled(size, QImage::Format_RGB32);
+    ScaleSmoothlyInto(scaled, scaled.rect(), picture, part);
+    return scaled;
 }
 
 }  // namespace qm

@@ -16,4 +16,9 @@ namespace qm {
 // does: this reads a palette picture as it is, in one pass over the part, on the calling thread.
 QImage ScaledSmoothly(const QImage& picture, const QRect& part, QSize size);
 
+// The same drawn into `place` of `target`, a 32-bit image, instead of into an image of its own.
+// Nothing is drawn when the part or the place lies outside its image.
+void ScaleSmoothlyInto(QImage& target, const QRect& place, const QImage& picture,
+                       const QRect& part);
+
 }  // namespace qm
