@@ -11,133 +11,157 @@ namespace qm {
 
 namespace {
 
-// A colour's three channels side by side in one word, each with room for the sum of a row's
-// worth of channels weighted by their share of a pixel: a row's pixels are summed with two
-// multiplications a pixel instead of six.
+// A colour's three channels side by side in one word, each with room for the sum of the pixels
+// under a new pixel weighted by their shares of it: a row is summed across with one
+// multiplication a pixel instead of three.
 using Packed = std::uint64_t;
 constexpr int kLaneBits = 21;
 constexpr Packed kLane = (Packed(1) << kLaneBits) - 1;
-// The widest part whose row sums still fit their lanes: shares along a row add up to its width.
+// The widest part whose sums across still fit their lanes: the shares of a new pixel add up to
+// the part's width.
 constexpr int kWidestPart = int(kLane / 255);
-// The fraction bits of the fixed-point reciprocal that a sum is divided by: enough to be off by no
-// more than a channel level for any part a picture can have, few enough that no product overflows.
-constexpr int kMeanShift = 40;
 
 Packed Pack(QRgb colour) {
     return Packed(qRed(colour)) | Packed(qGreen(colour)) << kLaneBits |
            Packed(qBlue(colour)) << 2 * kLaneBits;
 }
 
-// How one of the picture's pixels along a side falls into the new pixels, in units in which a
-// picture pixel is `to` long and a new pixel `from` long: `weight` into `first`, and the `rest`
-// into the one after it. A pixel never spans more than two new ones, since these are no smaller.
-struct Share {
-    int first = 0;
-    std::uint32_t weight = 0;
-    std::uint32_t rest = 0;
+// The shares below are in units in which a picture pixel is `to` long and a new pixel `from`
+// long, so that they are whole numbers: the shares of a new pixel add up to `from`.
+
+// Across a row: for each new pixel, the picture's pixels under it and the share of each. Every new
+// pixel has `count` of them, the ones beyond those really under it with no share, so that the
+// sums run without a test.
+struct Taps {
+    int count = 0;
+    std::vector<int> pixels;
+    std::vector<std::uint32_t> shares;
 };
 
-std::vector<Share> Shares(int from, int to) {
-    std::vector<Share> shares(from);
-    for (int pixel = 0; pixel < from; ++pixel) {
-        const std::int64_t begin = std::int64_t(pixel) * to;
-        const std::int64_t end = begin + to;
-        const int first = int(begin / from);
-        const std::int64_t firstEnd = std::int64_t(first + 1) * from;
-        const auto weight = std::uint32_t(std::min(end, firstEnd) - begin);
-        shares[pixel] = {first, weight, std::uint32_t(to) - weight};
+Taps TapsAlong(int from, int to) {
+    Taps taps;
+    taps.count = (from + to - 1) / to + 1;
+    taps.pixels.reserve(std::size_t(taps.count) * std::size_t(to));
+    taps.shares.reserve(taps.pixels.capacity());
+    for (int pixel = 0; pixel < to; ++pixel) {
+        const std::int64_t begin = std::int64_t(pixel) * from;
+        const std::int64_t end = begin + from;
+        const int first = int(begin / to);
+        for (int tap = first; tap < first + taps.count; ++tap) {
+            const std::int64_t tapBegin = std::max(begin, std::int64_t(tap) * to);
+            const std::int64_t tapEnd = std::min(end, std::int64_t(tap + 1) * to);
+            taps.pixels.push_back(std::min(tap, from - 1));
+            taps.shares.push_back(tapEnd > tapBegin ? std::uint32_t(tapEnd - tapBegin) : 0);
+        }
     }
-    return shares;
+    return taps;
 }
 
-// The sums of whole rows weighted, a channel each.
-struct ChannelSums {
-    std::uint64_t red = 0;
-    std::uint64_t green = 0;
-    std::uint64_t blue = 0;
-
-    void Add(Packed row, std::uint64_t weight) {
-        red += weight * (row & kLane);
-        green += weight * (row >> kLaneBits & kLane);
-        blue += weight * (row >> 2 * kLaneBits);
-    }
+// Down the rows: how each of the picture's rows falls into the new rows, `share` into `first` and
+// the `rest` into the one after it. A row never spans more than two new ones, since these are no
+// smaller.
+struct RowShare {
+    int first = 0;
+    float share = 0;
+    float rest = 0;
 };
 
-// One row of the picture's part averaged along itself into the new pixels, packed.
-class RowAverager {
-public:
-    RowAverager(const QImage& picture, const QRect& part, int width)
-        : picture_(picture), part_(part), columns_(Shares(part.width(), width)) {
-        if (picture.format() == QImage::Format_Indexed8) {
-            const QList<QRgb> table = picture.colorTable();
-            for (qsizetype index = 0; index < std::min<qsizetype>(table.size(), 256); ++index) {
-                palette_[index] = Pack(table[index]);
-            }
-        } else if (picture.depth() != 32) {
-            picture_ = picture.copy(part).convertToFormat(QImage::Format_RGB32);
-            part_.moveTopLeft({0, 0});
+std::vector<RowShare> RowSharesAlong(int from, int to) {
+    std::vector<RowShare> rows(from);
+    for (int row = 0; row < from; ++row) {
+        const std::int64_t begin = std::int64_t(row) * to;
+        const std::int64_t end = begin + to;
+        const int first = int(begin / from);
+        const std::int64_t share = std::min(end, std::int64_t(first + 1) * from) - begin;
+        rows[row] = {first, float(share), float(to - share)};
+    }
+    return rows;
+}
+
+// A row of a palette picture, and of a 32-bit one, as packed colours.
+struct PaletteRow {
+    const uchar* indices;
+    const std::array<Packed, 256>* palette;
+    Packed operator[](int x) const { return (*palette)[indices[x]]; }
+};
+
+struct ColourRow {
+    const QRgb* colours;
+    Packed operator[](int x) const { return Pack(colours[x]); }
+};
+
+// The channels of a row of new pixels, each channel's values one after another.
+struct ChannelRows {
+    explicit ChannelRows(int pixels) : width(pixels), values(3 * std::size_t(pixels)) {}
+
+    float* red() { return values.data(); }
+    float* green() { return values.data() + width; }
+    float* blue() { return values.data() + 2 * width; }
+
+    void AddWeighted(const ChannelRows& row, float weight) {
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            values[value] += weight * row.values[value];
         }
     }
 
-    // `sums` has room for one more pixel, which takes the rest (nothing) of the last one.
-    void Average(int row, std::vector<Packed>& sums) const {
-        std::fill(sums.begin(), sums.end(), 0);
-        const uchar* line = picture_.constScanLine(part_.top() + row);
-        if (picture_.format() == QImage::Format_Indexed8) {
-            const uchar* indices = line + part_.left();
-            for (int x = 0; x < part_.width(); ++x) Add(sums, x, palette_[indices[x]]);
-        } else {
-            const QRgb* colours = reinterpret_cast<const QRgb*>(line) + part_.left();
-            for (int x = 0; x < part_.width(); ++x) Add(sums, x, Pack(colours[x]));
-        }
-    }
-
-private:
-    void Add(std::vector<Packed>& sums, int x, Packed colour) const {
-        const Share& share = columns_[x];
-        sums[share.first] += share.weight * colour;
-        sums[share.first + 1] += share.rest * colour;
-    }
-
-    QImage picture_;
-    QRect part_;
-    std::vector<Share> columns_;
-    std::array<Packed, 256> palette_{};
+    int width;
+    std::vector<float> values;
 };
 
-// The part made smaller, or kept as large, either way, into `place`.
-void AreaAverage(const QImage& picture, const QRect& part, QImage& target, const QRect& place) {
-    const RowAverager averager(picture, part, place.width());
-    const std::vector<Share> rows = Shares(part.height(), place.height());
-    // A sum's mean, as a multiplication and a shift instead of a division.
-    const std::uint64_t total = std::uint64_t(part.width()) * std::uint64_t(part.height());
-    const std::uint64_t perTotal = ((std::uint64_t(1) << kMeanShift) + total - 1) / total;
-    const auto mean = [&](std::uint64_t sum) {
-        return int((sum + total / 2) * perTotal >> kMeanShift);
-    };
+// One row of the part summed across into the new pixels, with `kTaps` taps a new pixel, or as
+// many as `columns` has when it is 0: the common counts are spelt out for speed.
+template <int kTaps, typename Row>
+void SumAcross(const Row& row, const Taps& columns, ChannelRows& sums) {
+    const int count = kTaps == 0 ? columns.count : kTaps;
+    const int* pixel = columns.pixels.data();
+    const std::uint32_t* share = columns.shares.data();
+    float* red = sums.red();
+    float* green = sums.green();
+    float* blue = sums.blue();
+    for (int x = 0; x < sums.width; ++x, pixel += count, share += count) {
+        Packed sum = 0;
+        for (int tap = 0; tap < count; ++tap) sum += Packed(share[tap]) * row[pixel[tap]];
+        red[x] = float(std::int32_t(sum & kLane));
+        green[x] = float(std::int32_t(sum >> kLaneBits & kLane));
+        blue[x] = float(std::int32_t(sum >> 2 * kLaneBits));
+    }
+}
 
-    // The picture's rows one at a time: each is averaged along itself, then added into the one
-    // or two new rows that it falls into. A new row is written once no later row falls into it.
-    std::vector<Packed> row(place.width() + 1);
-    std::vector<ChannelSums> current(place.width());
-    std::vector<ChannelSums> next(place.width());
+// The part made smaller, or kept as large, either way, into `place`. `rowAt(y)` gives the part's
+// row y. Each row is summed across into the new pixels, then added into the one or two new rows
+// that it falls into; a new row is written once no later row falls into it. The sums down are in
+// floating point: off by far less than a channel level, and summed many at a time.
+template <typename RowAt>
+void AreaAverage(const RowAt& rowAt, QSize part, QImage& target, const QRect& place) {
+    const Taps columns = TapsAlong(part.width(), place.width());
+    const std::vector<RowShare> rows = RowSharesAlong(part.height(), place.height());
+    const float perTotal = float(1.0 / (double(part.width()) * double(part.height())));
+    ChannelRows across(place.width());
+    ChannelRows current(place.width());
+    ChannelRows next(place.width());
     int written = 0;
     const auto writeRow = [&] {
-        auto* line =
-            reinterpret_cast<QRgb*>(target.scanLine(place.top() + written++)) + place.left();
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(place.top() + written++));
+        line += place.left();
+        const float* red = current.red();
+        const float* green = current.green();
+        const float* blue = current.blue();
+        const auto mean = [perTotal](float sum) { return int(sum * perTotal + 0.5F); };
         for (int x = 0; x < place.width(); ++x) {
-            line[x] = qRgb(mean(current[x].red), mean(current[x].green), mean(current[x].blue));
+            line[x] = qRgb(mean(red[x]), mean(green[x]), mean(blue[x]));
         }
-        current.swap(next);
-        std::fill(next.begin(), next.end(), ChannelSums{});
+        std::swap(current, next);
+        std::fill(next.values.begin(), next.values.end(), 0.0F);
     };
     for (int y = 0; y < part.height(); ++y) {
-        averager.Average(y, row);
-        while (written < rows[y].first) writeRow();
-        for (int x = 0; x < place.width(); ++x) {
-            current[x].Add(row[x], rows[y].weight);
-            if (rows[y].rest != 0) next[x].Add(row[x], rows[y].rest);
+        if (columns.count == 3) {
+            SumAcross<3>(rowAt(y), columns, across);
+        } else {
+            SumAcross<0>(rowAt(y), columns, across);
         }
+        while (written < rows[y].first) writeRow();
+        current.AddWeighted(across, rows[y].share);
+        if (rows[y].rest != 0) next.AddWeighted(across, rows[y].rest);
     }
     while (written < place.height()) writeRow();
 }
@@ -157,7 +181,27 @@ void ScaleSmoothlyInto(QImage& target, const QRect& place, const QImage& picture
                                                               Qt::SmoothTransformation));
         return;
     }
-    AreaAverage(picture, part, target, place);
+    if (picture.format() == QImage::Format_Indexed8) {
+        std::array<Packed, 256> palette{};
+        const QList<QRgb> table = picture.colorTable();
+        for (qsizetype index = 0; index < std::min<qsizetype>(table.size(), 256); ++index) {
+            palette[index] = Pack(table[index]);
+        }
+        const auto rowAt = [&](int y) {
+            return PaletteRow{picture.constScanLine(part.top() + y) + part.left(), &palette};
+        };
+        AreaAverage(rowAt, part.size(), target, place);
+        return;
+    }
+    const bool direct = picture.depth() == 32;
+    const QImage colours =
+        direct ? picture : picture.copy(part).convertToFormat(QImage::Format_RGB32);
+    const QPoint origin = direct ? part.topLeft() : QPoint(0, 0);
+    const auto rowAt = [&](int y) {
+        const auto* line = reinterpret_cast<const QRgb*>(colours.constScanLine(origin.y() + y));
+        return ColourRow{line + origin.x()};
+    };
+    AreaAverage(rowAt, part.size(), target, place);
 }
 
 QImage ScaledSmoothly(const QImage& picture, const QRect& part, QSize size) {
