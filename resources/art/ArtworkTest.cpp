@@ -1,5 +1,6 @@
 // The embedded pictures: present under ":/art/", at their exact sizes, in the sixteen VGA colours,
-// with sharp double-size twins, and drawn the same way every time the build draws them.
+// with sharp double-size twins shown from where they lie, and drawn the same way every time the
+// build draws them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QResource>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -106,6 +108,20 @@ TEST(ArtworkTest, EveryBitmapHasATwinDrawnAtTwiceItsSize) {
             single.convertToFormat(QImage::Format_ARGB32)
                 .scaled(twin.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         EXPECT_NE(blownUp, twin.convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+TEST(ArtworkTest, TwinsAreShownFromWhereTheyAreEmbeddedAsTheyDecode) {
+    for (const BitmapCase& bitmap : kBitmaps) {
+        SCOPED_TRACE(bitmap.name);
+        const QResource embedded(BitmapPath(bitmap.name, "@2x"));
+        ASSERT_TRUE(embedded.isValid());
+        const QImage shown = LoadArtwork(QLatin1String(bitmap.name), 2.0);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_GE(shown.constBits(), embedded.data());
+        EXPECT_LE(shown.constBits() + shown.sizeInBytes(), embedded.data() + embedded.size());
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32),
+                  LoadImage(BitmapPath(bitmap.name, "@2x")).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

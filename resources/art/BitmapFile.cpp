@@ -13,7 +13,8 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int kPaletteSize = 4 * kVgaColourCount;
-constexpr int kBitsPerPixel = 4;
+
+int BitsPerPixel(BitmapLayout layout) { return layout == BitmapLayout::FourBitsBottomUp ? 4 : 8; }
 
 void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int width) {
     for (int shift = 0; shift < 8 * width; shift += 8) {
@@ -21,11 +22,18 @@ void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int width) {
     }
 }
 
-// Rows hold two pixels a byte, high nibble first, and are padded to a multiple of four bytes.
-int RowSize(int width) { return ((width * kBitsPerPixel + 31) / 32) * 4; }
+// Rows hold two pixels a byte, high nibble first, or one, and are padded to a multiple of four
+// bytes.
+int RowSize(int width, BitmapLayout layout) {
+    return ((width * BitsPerPixel(layout) + 31) / 32) * 4;
+}
 
-QByteArray Headers(const QImage& indexed) {
-    const auto pixelBytes = static_cast<std::uint32_t>(RowSize(indexed.width()) * indexed.height());
+QByteArray Headers(const QImage& indexed, BitmapLayout layout) {
+    const auto pixelBytes =
+        static_cast<std::uint32_t>(RowSize(indexed.width(), layout) * indexed.height());
+    // A negative height marks the top row first.
+    const auto height = static_cast<std::uint32_t>(
+        layout == BitmapLayout::ByteTopDown ? -indexed.height() : indexed.height());
     const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + kPaletteSize;
     QByteArray bytes;
     bytes.append("BM");
@@ -34,9 +42,9 @@ QByteArray Headers(const QImage& indexed) {
     AppendLittleEndian(bytes, pixelOffset, 4);
     AppendLittleEndian(bytes, kInfoHeaderSize, 4);
     AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.width()), 4);
-    AppendLittleEndian(bytes, static_cast<std::uint32_t>(indexed.height()), 4);  // bottom-up
-    AppendLittleEndian(bytes, 1, 2);                                             // planes
-    AppendLittleEndian(bytes, kBitsPerPixel, 2);
+    AppendLittleEndian(bytes, height, 4);
+    AppendLittleEndian(bytes, 1, 2);  // planes
+    AppendLittleEndian(bytes, static_cast<std::uint32_t>(BitsPerPixel(layout)), 2);
     AppendLittleEndian(bytes, 0, 4);  // no compression
     AppendLittleEndian(bytes, pixelBytes, 4);
     AppendLittleEndian(bytes, 3780, 4);  // 96 pixels an inch, in pixels a metre
@@ -52,17 +60,25 @@ QByteArray Headers(const QImage& indexed) {
     return bytes;
 }
 
-QByteArray Pixels(const QImage& indexed) {
-    QByteArray bytes;
-    const int rowSize = RowSize(indexed.width());
-    for (int y = indexed.height() - 1; y >= 0; --y) {
-        QByteArray row(rowSize, '\0');
-        const uchar* source = indexed.constScanLine(y);
-        for (int x = 0; x < indexed.width(); ++x) {
+QByteArray Row(const QImage& indexed, int y, BitmapLayout layout) {
+    QByteArray row(RowSize(indexed.width(), layout), '\0');
+    const uchar* source = indexed.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) {
+        if (layout == BitmapLayout::ByteTopDown) {
+            row[x] = static_cast<char>(source[x]);
+        } else {
             const int shift = (x % 2 == 0) ? 4 : 0;
             row[x / 2] = static_cast<char>(static_cast<uchar>(row[x / 2]) | (source[x] << shift));
         }
-        bytes.append(row);
+    }
+    return row;
+}
+
+QByteArray Pixels(const QImage& indexed, BitmapLayout layout) {
+    QByteArray bytes;
+    for (int row = 0; row < indexed.height(); ++row) {
+        const int y = layout == BitmapLayout::ByteTopDown ? row : indexed.height() - 1 - row;
+        bytes.append(Row(indexed, y, layout));
     }
     return bytes;
 }
@@ -88,13 +104,14 @@ bool IndexVgaColours(const QImage& picture, QImage& indexed, QString& error) {
     return true;
 }
 
-bool WriteSixteenColourBitmap(const QImage& indexed, const QString& fileName, QString& error) {
+bool WriteSixteenColourBitmap(const QImage& indexed, BitmapLayout layout, const QString& fileName,
+                              QString& error) {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         error = file.errorString();
         return false;
     }
-    const QByteArray bytes = Headers(indexed) + Pixels(indexed);
+    const QByteArray bytes = Headers(indexed, layout) + Pixels(indexed, layout);
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         error = file.errorString();
         return false;

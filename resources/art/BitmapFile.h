@@ -9,7 +9,16 @@ namespace qm::art {
 // the VGA palette. Fails, naming the first stray pixel in `error`, if any pixel is another colour.
 bool IndexVgaColours(const QImage& picture, QImage& indexed, QString& error);
 
-// Writes a 16-colour (4 bits a pixel) Windows bitmap, the kind Windows 3.1 resources hold.
-bool WriteSixteenColourBitmap(const QImage& indexed, const QString& fileName, QString& error);
+// How a 16-colour Windows bitmap lays out its pixels.
+enum class BitmapLayout {
+    // 4 bits a pixel, the bottom row first: the kind Windows 3.1 resources hold.
+    FourBitsBottomUp,
+    // A byte a pixel, the top row first: rows that an image can use where they lie, unconverted.
+    ByteTopDown,
+};
+
+// Writes a 16-colour Windows bitmap, its colour table the VGA palette.
+bool WriteSixteenColourBitmap(const QImage& indexed, BitmapLayout layout, const QString& fileName,
+                              QString& error);
 
 }  // namespace qm::art

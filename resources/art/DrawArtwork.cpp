@@ -27,15 +27,19 @@ void Complain(const QString& message) {
     std::fprintf(stderr, "quillmaker-draw-artwork: %s\n", qPrintable(message));
 }
 
-bool Save(const Artwork& artwork, const QImage& picture, const QString& fileName) {
+bool Save(const Artwork& artwork, Twin twin, const QImage& picture, const QString& fileName) {
     QString error;
     if (artwork.storage == Storage::Png) {
         if (picture.save(fileName, "PNG")) return true;
         error = QStringLiteral("cannot write the file");
     } else {
+        // The program shows the double-size twins, scaled to its dialogs, straight from where
+        // they are embedded; the pictures at their own size are kept as Windows resources are.
+        const BitmapLayout layout =
+            twin == Twin::DoubleSize ? BitmapLayout::ByteTopDown : BitmapLayout::FourBitsBottomUp;
         QImage indexed;
         if (IndexVgaColours(picture, indexed, error) &&
-            WriteSixteenColourBitmap(indexed, fileName, error)) {
+            WriteSixteenColourBitmap(indexed, layout, fileName, error)) {
             return true;
         }
     }
@@ -53,7 +57,7 @@ bool DrawAndSave(const Artwork& artwork, Twin twin, const QDir& output, Drawn& d
     Canvas canvas(artwork.size, twin == Twin::DoubleSize ? 2 : 1, artwork.ground);
     artwork.draw(canvas);
     const QString fileName = FileNameOf(artwork, twin);
-    if (!Save(artwork, canvas.Image(), output.filePath(fileName))) return false;
+    if (!Save(artwork, twin, canvas.Image(), output.filePath(fileName))) return false;
     drawn.fileNames.insert(fileName);
     (twin == Twin::DoubleSize ? drawn.doubleSize : drawn.singleSize).push_back(canvas.Image());
     return true;
