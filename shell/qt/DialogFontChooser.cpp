@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -49,15 +50,30 @@ QList<quint32> LaidOutGlyphs(const QFont& font, const QRawFont& raw, const QStri
     return glyphs;
 }
 
-// Whether the font has a glyph of its own for every character of `texts`, each asked once.
-bool HasEveryCharacter(const QRawFont& raw, const QStringList& texts) {
-    std::unordered_set<char32_t> asked;
+// The characters of `texts`, each once.
+std::unordered_set<char32_t> CharactersOf(const QStringList& texts) {
+    std::unordered_set<char32_t> characters;
     for (const QString& text : texts) {
-        for (const char32_t character : text.toUcs4()) {
-            if (asked.insert(character).second && !raw.supportsCharacter(character)) return false;
-        }
+        for (const char32_t character : text.toUcs4()) characters.insert(character);
     }
-    return true;
+    return characters;
+}
+
+// Whether the font has a glyph of its own for every one of `characters`.
+bool HasEveryCharacter(const QRawFont& raw, const std::unordered_set<char32_t>& characters) {
+    return std::all_of(characters.begin(), characters.end(),
+                       [&raw](char32_t character) { return raw.supportsCharacter(character); });
+}
+
+// Whether Qt draws `characters` in `font` glyph by glyph, each its character's own glyph from the
+// font's character map: it does for a font that asks for no shaping, in the writing systems that
+// need none, Latin and the characters common to all.
+bool DrawnGlyphByGlyph(const QFont& font, const std::unordered_set<char32_t>& characters) {
+    if ((font.styleStrategy() & QFont::PreferNoShaping) == 0) return false;
+    return std::all_of(characters.begin(), characters.end(), [](char32_t character) {
+        const QChar::Script script = QChar::script(character);
+        return script == QChar::Script_Latin || script == QChar::Script_Common;
+    });
 }
 
 // One glyph a character, each the font's own for that character: nothing merged.
@@ -104,7 +120,11 @@ QStringList TemplateTexts() {
 bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio) {
     const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid() || !DrawsAtScale(font, devicePixelRatio)) return false;
-    if (!HasEveryCharacter(raw, texts)) return false;
+    const std::unordered_set<char32_t> characters = CharactersOf(texts);
+    if (!HasEveryCharacter(raw, characters)) return false;
+    // Nothing can be merged then: laying the texts out would only confirm it, at a cost that the
+    // program's start would pay.
+    if (DrawnGlyphByGlyph(font, characters)) return true;
     // Many controls share a text ("Cancel", "< &Back"): each is laid out once.
     std::unordered_set<QString> laidOut;
     for (const QString& text : texts) {
