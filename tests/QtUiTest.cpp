@@ -1,6 +1,7 @@
 #include "shell/qt/QtUi.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -50,6 +51,32 @@ TEST(QtUi, ANameTypedWithoutExtensionGetsALowerCaseSuffixOnThisSystem) {
     EXPECT_EQ(suffix, QStringLiteral("htm"));
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, directory.filePath(QStringLiteral("homepage.htm")).toStdString());
+}
+
+// Custom colours kept from another run (Qt keeps them in its settings) are white again at the
+// first colour dialog; one made in the run is still there at the next.
+TEST(QtUi, TheColourDialogsCustomColoursStartWhiteAndLastTheRun) {
+    QColor firstShown;
+    QColor secondShown;
+    QColorDialog::setCustomColor(0, Qt::red);
+    QtUi ui;
+    QTimer::singleShot(0, [&] {
+        firstShown = QColorDialog::customColor(0);
+        QColorDialog::setCustomColor(0, Qt::blue);
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    EXPECT_FALSE(ui.ChooseColor().has_value());
+    QTimer::singleShot(0, [&] {
+        secondShown = QColorDialog::customColor(0);
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    EXPECT_FALSE(ui.ChooseColor().has_value());
+    EXPECT_EQ(firstShown, QColor(Qt::white));
+    EXPECT_EQ(secondShown, QColor(Qt::blue));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 #include <QFileDialog>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace qm {
 
 namespace {
 
-// The colour dialog's custom colours start white and keep their changes for the whole run.
+// The colour dialog's custom colours start white and keep their changes for the whole run. Qt
+// reads the ones kept from other programs' runs from their settings file when first asked.
 void WhitenCustomColors() {
     for (int index = 0; index < QColorDialog::customCount(); ++index) {
         QColorDialog::setCustomColor(index, Qt::white);
@@ -80,7 +83,7 @@ QString ToQtFilter(std::string_view filter) {
     return entries.join(QStringLiteral(";;"));
 }
 
-QtUi::QtUi() { WhitenCustomColors(); }
+QtUi::QtUi() = default;
 
 int QtUi::RunModal(Dialog& dialog) {
     QtDialogWindow window(dialog, WindowOf(dialog.owner()));
@@ -131,6 +134,8 @@ std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
 }
 
 std::optional<Rgb> QtUi::ChooseColor() {
+    // Not before a colour is chosen: a run that chooses none does not read the settings file.
+    if (!std::exchange(customColorsWhitened_, true)) WhitenCustomColors();
     QColorDialog dialog;
     std::optional<Rgb> chosen;
     if (dialog.exec() == QDialog::Accepted) {

@@ -42,6 +42,7 @@ protected:
 
 private:
     std::vector<std::pair<const Dialog*, QtDialogWindow*>> openWindows_;
+    bool customColorsWhitened_ = false;
     UserActionObserver* observer_ = nullptr;
 };
 
