@@ -22,9 +22,9 @@ DialogFontSource& ChosenSource() {
     return source;
 }
 
-bool HasFamily(const QFont& font) {
-    return QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) == 0;
-}
+// Asks the font database alone: matching the font would load whatever font stands in for a
+// missing family.
+bool HasFamily(const QFont& font) { return QFontDatabase::hasFamily(font.family()); }
 
 // Loads a font file for this program once; false when it is missing or unreadable.
 bool LoadFontFile(const QString& fontFile) {
