@@ -108,22 +108,31 @@ struct ChannelRows {
     std::vector<float> values;
 };
 
-// One row of the part summed across into the new pixels, with `kTaps` taps a new pixel, or as
-// many as `columns` has when it is 0: the common counts are spelt out for speed.
+// One row of the part summed across into the new pixels, packed, with `kTaps` taps a new pixel, or
+// as many as `columns` has when it is 0: the common count is spelt out for speed.
 template <int kTaps, typename Row>
-void SumAcross(const Row& row, const Taps& columns, ChannelRows& sums) {
+void SumAcross(const Row& row, const Taps& columns, std::vector<Packed>& sums) {
     const int count = kTaps == 0 ? columns.count : kTaps;
     const int* pixel = columns.pixels.data();
     const std::uint32_t* share = columns.shares.data();
-    float* red = sums.red();
-    float* green = sums.green();
-    float* blue = sums.blue();
-    for (int x = 0; x < sums.width; ++x, pixel += count, share += count) {
+    const auto width = sums.size();
+    for (std::size_t x = 0; x < width; ++x, pixel += count, share += count) {
         Packed sum = 0;
         for (int tap = 0; tap < count; ++tap) sum += Packed(share[tap]) * row[pixel[tap]];
-        red[x] = float(std::int32_t(sum & kLane));
-        green[x] = float(std::int32_t(sum >> kLaneBits & kLane));
-        blue[x] = float(std::int32_t(sum >> 2 * kLaneBits));
+        sums[x] = sum;
+    }
+}
+
+// Packed sums spread into their channels, apart from the summing so that it runs many at a time.
+void Unpack(const std::vector<Packed>& sums, ChannelRows& channels) {
+    float* red = channels.red();
+    float* green = channels.green();
+    float* blue = channels.blue();
+    const int width = channels.width;
+    for (int x = 0; x < width; ++x) {
+        red[x] = float(std::int32_t(sums[x] & kLane));
+        green[x] = float(std::int32_t(sums[x] >> kLaneBits & kLane));
+        blue[x] = float(std::int32_t(sums[x] >> 2 * kLaneBits));
     }
 }
 
@@ -136,6 +145,7 @@ void AreaAverage(const RowAt& rowAt, QSize part, QImage& target, const QRect& pl
     const Taps columns = TapsAlong(part.width(), place.width());
     const std::vector<RowShare> rows = RowSharesAlong(part.height(), place.height());
     const float perTotal = float(1.0 / (double(part.width()) * double(part.height())));
+    std::vector<Packed> packed(place.width());
     ChannelRows across(place.width());
     ChannelRows current(place.width());
     ChannelRows next(place.width());
@@ -146,19 +156,25 @@ void AreaAverage(const RowAt& rowAt, QSize part, QImage& target, const QRect& pl
         const float* red = current.red();
         const float* green = current.green();
         const float* blue = current.blue();
-        const auto mean = [perTotal](float sum) { return int(sum * perTotal + 0.5F); };
-        for (int x = 0; x < place.width(); ++x) {
-            line[x] = qRgb(mean(red[x]), mean(green[x]), mean(blue[x]));
+        // The width is read once: a store through `line` might, for all the compiler knows,
+        // change `place`, and would keep the loop from running many pixels at a time.
+        const int width = place.width();
+        for (int x = 0; x < width; ++x) {
+            const auto meanRed = std::uint32_t(std::int32_t(red[x] * perTotal + 0.5F));
+            const auto meanGreen = std::uint32_t(std::int32_t(green[x] * perTotal + 0.5F));
+            const auto meanBlue = std::uint32_t(std::int32_t(blue[x] * perTotal + 0.5F));
+            line[x] = 0xFF000000U | meanRed << 16 | meanGreen << 8 | meanBlue;  // qRgb, opaque
         }
         std::swap(current, next);
         std::fill(next.values.begin(), next.values.end(), 0.0F);
     };
     for (int y = 0; y < part.height(); ++y) {
         if (columns.count == 3) {
-            SumAcross<3>(rowAt(y), columns, across);
+            SumAcross<3>(rowAt(y), columns, packed);
         } else {
-            SumAcross<0>(rowAt(y), columns, across);
+            SumAcross<0>(rowAt(y), columns, packed);
         }
+        Unpack(packed, across);
         while (written < rows[y].first) writeRow();
         current.AddWeighted(across, rows[y].share);
         if (rows[y].rest != 0) next.AddWeighted(across, rows[y].rest);
