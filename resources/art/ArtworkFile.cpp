@@ -58,6 +58,8 @@ std::optional<QImage> ImageInPlace(const QString& path) {
         const uchar* entry = bytes + palette + 4 * colour;  // blue, green, red, unused
         table.append(qRgb(entry[2], entry[1], entry[0]));
     }
+    // The rows lie wherever the resource compiler put the file, not on any boundary: a palette
+    // image is read a byte at a time, and copied, never written in place.
     QImage image(bytes + pixels, int(width), int(height), rowSize, QImage::Format_Indexed8);
     image.setColorTable(table);
     if (QFileInfo(path).completeBaseName().endsWith(QLatin1String("@2x"))) {
