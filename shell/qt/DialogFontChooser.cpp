@@ -22,9 +22,12 @@ DialogFontSource& ChosenSource() {
     return source;
 }
 
-// Asks the font database alone: matching the font would load whatever font stands in for a
-// missing family.
-bool HasFamily(const QFont& font) { return QFontDatabase::hasFamily(font.family()); }
+// Whether a font of the family is installed, or loaded by this program. The families are listed
+// as they are: matching the font, or resolving the family as an alias, could give whatever font
+// stands in for a missing family (and matching loads it, only to compare its name).
+bool HasFamily(const QFont& font) {
+    return QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive);
+}
 
 // Loads a font file for this program once; false when it is missing or unreadable.
 bool LoadFontFile(const QString& fontFile) {
