@@ -7,9 +7,6 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QGlyphRun>
-#include <QRawFont>
-#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -46,20 +43,7 @@ TEST_F(DialogFontTest, TheCheckSeesLettersMergedByShaping) {
 // The check takes Qt at its word that a font asking for no shaping has its Latin texts drawn
 // glyph by glyph, each character's own glyph, and lays nothing out: this lays them all out.
 TEST_F(DialogFontTest, TheTemplateFontDrawsEveryTemplateTextGlyphByGlyph) {
-    const QFont font = *TemplateFont(page, 1);
-    const QRawFont raw = QRawFont::fromFont(font);
-    for (const QString& text : TemplateTexts()) {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        layout.createLine();
-        layout.endLayout();
-        QList<quint32> glyphs;
-        for (const QGlyphRun& run : layout.glyphRuns()) {
-            EXPECT_EQ(run.rawFont().familyName(), raw.familyName()) << text.toStdString();
-            glyphs += run.glyphIndexes();
-        }
-        EXPECT_EQ(glyphs, raw.glyphIndexesForString(text)) << text.toStdString();
-    }
+    EXPECT_TRUE(LaysOutEveryTextUnmerged(*TemplateFont(page, 1), TemplateTexts()));
 }
 
 TEST_F(DialogFontTest, TheCheckSeesCharactersTheFontLacks) {

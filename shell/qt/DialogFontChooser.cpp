@@ -127,7 +127,11 @@ bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devi
     if (!HasEveryCharacter(raw, characters)) return false;
     // Nothing can be merged then: laying the texts out would only confirm it, at a cost that the
     // program's start would pay.
-    if (DrawnGlyphByGlyph(font, characters)) return true;
+    return DrawnGlyphByGlyph(font, characters) || LaysOutEveryTextUnmerged(font, texts);
+}
+
+bool LaysOutEveryTextUnmerged(const QFont& font, const QStringList& texts) {
+    const QRawFont raw = QRawFont::fromFont(font);
     // Many controls share a text ("Cancel", "< &Back"): each is laid out once.
     std::unordered_set<QString> laidOut;
     for (const QString& text : texts) {

@@ -38,6 +38,11 @@ std::optional<QFont> TemplateFont(const DialogTemplate& dialogTemplate, qreal de
 // few pixel sizes draws them unscaled on a sharper screen, in spaces twice their width).
 bool DrawsEveryTextRight(const QFont& font, const QStringList& texts, qreal devicePixelRatio);
 
+// Whether each of `texts`, laid out in `font`, is drawn one glyph a character, each the font's own
+// for that character: nothing merged, nothing from another font. The check above lays the texts
+// out only where Qt may shape them.
+bool LaysOutEveryTextUnmerged(const QFont& font, const QStringList& texts);
+
 // The texts of every control of every template, line by line.
 QStringList TemplateTexts();
 
