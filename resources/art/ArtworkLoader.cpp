@@ -3,8 +3,6 @@
 #include "resources/art/ArtworkFile.h"
 #include "resources/art/LazyIconEngine.h"
 
-#include <QFile>
-
 #include <array>
 
 namespace qm {
@@ -19,9 +17,11 @@ QString ArtworkFile(const QString& name, const QString& twin) {
 }  // namespace
 
 QImage LoadArtwork(const QString& name, qreal devicePixelRatio) {
-    const QString twin = ArtworkFile(name, QStringLiteral("@2x"));
-    // Reading an "@2x" file sets the image's device pixel ratio to 2.
-    if (devicePixelRatio >= kTwinFrom && QFile::exists(twin)) return ReadArtworkFile(twin);
+    if (devicePixelRatio >= kTwinFrom) {
+        // Reading an "@2x" file sets the image's device pixel ratio to 2.
+        QImage twin = ReadArtworkFile(ArtworkFile(name, QStringLiteral("@2x")));
+        if (!twin.isNull()) return twin;
+    }
     return ReadArtworkFile(ArtworkFile(name, QString()));
 }
 
