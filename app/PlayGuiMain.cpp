@@ -3,6 +3,7 @@
 
 #include "app/NoDisplayMessage.h"
 #include "app/Player.h"
+#include "shell/posix/ProcessSignals.h"
 #include "shell/qt/QtPlayedUi.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptio
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm::IgnoreFileSizeSignal();
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);

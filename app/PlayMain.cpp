@@ -2,6 +2,7 @@
 
 #include "app/Player.h"
 #include "shell/posix/PosixSharedLibrary.h"
+#include "shell/posix/ProcessSignals.h"
 
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ int RunDesktopPlayer(char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm::IgnoreFileSizeSignal();
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);

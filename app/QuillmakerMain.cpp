@@ -5,6 +5,7 @@
 #include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
 #include "shell/posix/PosixOs.h"
+#include "shell/posix/ProcessSignals.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@
 #include <variant>
 
 int main(int argc, char** argv) {
+    qm::IgnoreFileSizeSignal();
     // Asking for help or the version works without a display, so it is answered before the
     // toolkit, which needs one, starts.
     if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;

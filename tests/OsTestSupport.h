@@ -105,14 +105,13 @@ inline bool BecomeOrdinaryUser() {
     return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
 }
 
-// Limits the size of the files this process may write, the way a full disk would stop it.
-// The signal that the limit sends is left as the system sets it, which ends the program:
-// replacing a file must make it harmless on its own.
+// Limits the size of the files this process may write, the way a full disk would stop it. The
+// signal that the limit sends is ignored meanwhile, as every program ignores it from its start.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
         ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_DFL);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit = previous_;
         limit.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limit);

@@ -3,7 +3,6 @@
 #include "shell/FileError.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,7 +26,7 @@ constexpr std::size_t kTemporaryStemLength = 200;
 std::string Reason(int error) { return std::system_category().message(error); }
 
 FileError Failure(const char* action, const std::string& shownName, const std::string& reason) {
-    return FileError(std::string(action) + " \"" + shownName + "\": " + reason + ".");
+    return FileError(action, shownName, reason);
 }
 
 FileError Failure(const char* action, const std::string& shownName, int error) {
@@ -189,14 +188,6 @@ int CreateTemporaryFile(const std::string& targetPath, mode_t mode, const std::s
     }
 }
 
-// A write past the file-size limit then fails with an error instead of ending the program.
-void IgnoreFileSizeSignal() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGXFSZ, &ignore, nullptr);
-}
-
 }  // namespace
 
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
@@ -217,7 +208,6 @@ std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
 
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
                                                    const std::string& shownName) {
-    IgnoreFileSizeSignal();
     const std::string targetPath = FollowLinks(hostPath, shownName);
     struct stat status {};
     const bool replacing = ::stat(targetPath.c_str(), &status) == 0;

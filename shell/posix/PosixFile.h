@@ -16,8 +16,7 @@ namespace qm {
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName);
 // A new version of the file at `hostPath`, written into a new file in the same directory, then
-// synced, closed and renamed over the target at Close (see Os::CreateReplacement). A file-size
-// limit makes a write fail instead of ending the program.
+// synced, closed and renamed over the target at Close (see Os::CreateReplacement).
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
                                                    const std::string& shownName);
 
