@@ -20,7 +20,7 @@ std::string ImportTextFile(Os& os, const std::string& path) {
     File file;
     file.OpenForReading(os, path);
     std::vector<char> buffer(kLargestImport + kLookAhead);
-    const std::size_t count = file.Read(std::span(buffer.data(), buffer.size()));
+    const std::size_t count = file.ReadToFill(buffer);
     const std::string_view read(buffer.data(), count);
     const std::size_t nul = read.substr(0, kLargestImport).find('\0');
     if (nul != std::string_view::npos) return std::string(read.substr(0, nul));

@@ -32,6 +32,16 @@ std::size_t File::Read(std::span<char> buffer) {
     return handle_->Read(buffer);
 }
 
+std::size_t File::ReadToFill(std::span<char> buffer) {
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const std::size_t count = Read(buffer.subspan(filled));
+        if (count == 0) break;
+        filled += count;
+    }
+    return filled;
+}
+
 void File::Write(std::span<const char> bytes) {
     if (!handle_) throw FileError("The file is not open.");
     if (handle_->Write(bytes) != bytes.size()) throw FileError("The disk is full.");

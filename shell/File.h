@@ -27,6 +27,9 @@ public:
 
     // Reads up to `buffer.size()` bytes; 0 at the end. Throws FileError, also when closed.
     std::size_t Read(std::span<char> buffer);
+    // Reads until `buffer` is full or the file ends, however few bytes each read of the system
+    // gives (a network file system, a pipe, a signal); returns how many it holds. Throws as Read.
+    std::size_t ReadToFill(std::span<char> buffer);
     // Writes all the bytes or throws FileError (also for a short write: a full disk).
     void Write(std::span<const char> bytes);
     // Closes the file, reporting an error of the close as FileError; a replacement takes its

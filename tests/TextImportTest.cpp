@@ -3,30 +3,31 @@
 #include "shell/FileError.h"
 #include "shell/Os.h"
 #include "shell/PathRules.h"
+#include "support/MemoryOs.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <cstring>
+#include <limits>
 #include <map>
 #include <string>
+#include <thread>
 
 namespace qm {
 namespace {
 
-// Files held in memory. A read hands over as much as asked for, so that a single read of the
-// import decides what is taken; every read's request size is recorded.
-class MemoryOs final : public Os {
+// A system whose files come through a pipe of the smallest size the kernel allows, so that
+// every read of the import gets at most one page of bytes, as from a network file system.
+class PipeOs final : public Os {
 public:
     std::map<std::string, std::string> files;
-    std::vector<std::size_t> readRequests;
-    bool failReads = false;
-    int openHandles = 0;
 
     std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override {
-        const auto found = files.find(path);
-        if (found == files.end()) throw FileError("The file " + path + " does not exist.");
-        return std::make_unique<Handle>(*this, found->second);
+        return std::make_unique<PipeHandle>(files.at(path));
     }
     std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override {
         throw FileError("read-only test system");
@@ -38,36 +39,54 @@ public:
     const PathRules& Paths() const override { return PathRules::Posix(); }
     std::unique_ptr<SharedLibrary> LoadLibrary(const std::string&) override { return nullptr; }
 
+    // The largest number of bytes one read gave.
+    static std::size_t largestRead;
+
 private:
-    class Handle final : public FileHandle {
+    class PipeHandle final : public FileHandle {
     public:
-        Handle(MemoryOs& os, const std::string& bytes) : os_(os), bytes_(bytes) {
-            ++os_.openHandles;
+        explicit PipeHandle(std::string bytes) {
+            int ends[2];
+            if (::pipe(ends) != 0) throw FileError("no pipe");
+            readEnd_ = ends[0];
+            ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+            writer_ = std::thread([bytes = std::move(bytes), writeEnd = ends[1]] {
+                // A reader that lets go early makes a write fail instead of ending the tests.
+                sigset_t brokenPipe;
+                ::sigemptyset(&brokenPipe);
+                ::sigaddset(&brokenPipe, SIGPIPE);
+                ::pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+                for (std::size_t at = 0; at < bytes.size();) {
+                    const ssize_t count = ::write(writeEnd, bytes.data() + at, bytes.size() - at);
+                    if (count <= 0) break;
+                    at += static_cast<std::size_t>(count);
+                }
+                ::close(writeEnd);
+            });
         }
-        ~Handle() override {
-            if (open_) --os_.openHandles;
+        ~PipeHandle() override {
+            ::close(readEnd_);
+            writer_.join();
         }
+        PipeHandle(const PipeHandle&) = delete;
+        PipeHandle& operator=(const PipeHandle&) = delete;
+
         std::size_t Read(std::span<char> buffer) override {
-            os_.readRequests.push_back(buffer.size());
-            if (os_.failReads) throw FileError("The disk could not be read.");
-            const std::size_t count = std::min(buffer.size(), bytes_.size() - position_);
-            std::memcpy(buffer.data(), bytes_.data() + position_, count);
-            position_ += count;
-            return count;
+            const ssize_t count = ::read(readEnd_, buffer.data(), buffer.size());
+            if (count < 0) throw FileError("The pipe could not be read.");
+            largestRead = std::max(largestRead, static_cast<std::size_t>(count));
+            return static_cast<std::size_t>(count);
         }
         std::size_t Write(std::span<const char>) override { return 0; }
-        void Close() override {
-            if (open_) --os_.openHandles;
-            open_ = false;
-        }
+        void Close() override {}
 
     private:
-        MemoryOs& os_;
-        const std::string& bytes_;
-        std::size_t position_ = 0;
-        bool open_ = true;
+        int readEnd_ = -1;
+        std::thread writer_;
     };
 };
+
+std::size_t PipeOs::largestRead = 0;
 
 struct ImportCase {
     const char* name;
@@ -106,29 +125,53 @@ const ImportCase kImportCases[] = {
      std::string("ab\0", 3) + kLongText.substr(0, 32764) + "\xC3\xA9", "ab"},
 };
 
+// Compares texts of thousands of bytes by their lengths first, so that a failure says how much.
+void ExpectSameText(const std::string& imported, const std::string& expected) {
+    EXPECT_EQ(imported.size(), expected.size());
+    EXPECT_TRUE(imported == expected) << "the texts differ";
+}
+
+// However few bytes each read gives, the import is the same.
+const std::size_t kReadLimits[] = {std::numeric_limits<std::size_t>::max(), 4096, 1};
+
 TEST(ImportTextFile, TakesAtMostTheFirst32768BytesUpToTheFirstZeroByteInWholeCharacters) {
-    for (const ImportCase& importCase : kImportCases) {
-        SCOPED_TRACE(importCase.name);
-        MemoryOs os;
-        os.files["/note.txt"] = importCase.content;
-        EXPECT_EQ(ImportTextFile(os, "/note.txt"), importCase.imported);
-        // One read: the limit, and the three bytes that a character cut there could still need.
-        EXPECT_EQ(os.readRequests, std::vector<std::size_t>{32768 + 3});
-        EXPECT_EQ(os.openHandles, 0) << "the file is closed";
+    for (const std::size_t readLimit : kReadLimits) {
+        for (const ImportCase& importCase : kImportCases) {
+            SCOPED_TRACE(std::string(importCase.name) + ", reads of at most " +
+                         std::to_string(readLimit) + " bytes");
+            test::MemoryOs os(PathRules::Posix());
+            os.readLimit = readLimit;
+            os.files["/note.txt"] = importCase.content;
+            ExpectSameText(ImportTextFile(os, "/note.txt"), importCase.imported);
+            EXPECT_EQ(os.openFiles, 0u) << "the file is closed";
+        }
     }
 }
 
+TEST(ImportTextFile, ReadsAPipeThatGivesAPageAtATimeToTheLimit) {
+    PipeOs os;
+    // No more than the import reads, so that the writer is done when the reader lets go.
+    os.files["/note.txt"] = kLongText.substr(0, 32768 + 3);
+    PipeOs::largestRead = 0;
+    ExpectSameText(ImportTextFile(os, "/note.txt"), kLongText.substr(0, 32768));
+    EXPECT_LE(PipeOs::largestRead, 4096u) << "the pipe gave more at once than it should";
+}
+
 TEST(ImportTextFile, MissingFileIsAFileError) {
-    MemoryOs os;
+    test::MemoryOs os(PathRules::Posix());
     EXPECT_THROW(ImportTextFile(os, "/missing.txt"), FileError);
 }
 
 TEST(ImportTextFile, FailedReadIsAFileErrorAndClosesTheFile) {
-    MemoryOs os;
-    os.files["/note.txt"] = "text";
-    os.failReads = true;
-    EXPECT_THROW(ImportTextFile(os, "/note.txt"), FileError);
-    EXPECT_EQ(os.openHandles, 0);
+    for (const std::size_t failingRead : {1, 3}) {
+        SCOPED_TRACE("read " + std::to_string(failingRead) + " fails");
+        test::MemoryOs os(PathRules::Posix());
+        os.files["/note.txt"] = kLongText;
+        os.readLimit = 4096;
+        os.failingReadCall = failingRead;
+        EXPECT_THROW(ImportTextFile(os, "/note.txt"), FileError);
+        EXPECT_EQ(os.openFiles, 0u);
+    }
 }
 
 }  // namespace
