@@ -39,15 +39,12 @@ void BulletsPage::DoDataExchange(DataExchange& exchange) {
 }
 
 // While the page is on screen its items live in the list box.
-bool BulletsPage::OnInitDialog() {
-    Dialog::OnInitDialog();
-    LoadPicturePanel();
+bool BulletsPage::PrepareControls() {
     upButton.AutoLoad(window(), IDC_UP);
     downButton.AutoLoad(window(), IDC_DOWN);
     window().SetFocus(IDC_LIST_TITLE);
     for (const std::string& item : bulletItems) bulletList.InsertString(kEndOfList, item);
     bulletItems.clear();
-    CenterWindow();
     return false;
 }
 

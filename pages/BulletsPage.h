@@ -23,7 +23,8 @@ public:
 protected:
     bool OnCommand(int controlId, Notification notification) override;
     void DoDataExchange(DataExchange& exchange) override;
-    bool OnInitDialog() override;
+    // The arrow buttons loaded, the focus on the title, the items moved into the list.
+    bool PrepareControls() override;
 
 private:
     void OnInsert();

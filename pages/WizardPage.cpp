@@ -11,8 +11,9 @@ WizardPage::WizardPage(Platform& platform, int templateId) : Dialog(platform, te
 bool WizardPage::OnInitDialog() {
     Dialog::OnInitDialog();
     LoadPicturePanel();
+    const bool focusLeftToTheDialog = PrepareControls();
     CenterWindow();
-    return true;
+    return focusLeftToTheDialog;
 }
 
 void WizardPage::LeaveWith(int resultCode) {

@@ -17,17 +17,18 @@ public:
     WizardPage(Platform& platform, int templateId);
 
 protected:
-    // Fields into controls, picture panel bound, page centred; asks for the default focus.
+    // Fields into controls, picture panel bound, the page's own steps (PrepareControls), page
+    // centred.
     bool OnInitDialog() override;
+    // A page's own steps of showing it, after the frame's and before it is centred. Returns
+    // whether the focus is still to be put on the first control; false when the page put it.
+    virtual bool PrepareControls() { return true; }
 
     // Takes the controls' values into the fields and ends the page with `resultCode`; a refused
     // entry keeps the page open.
     void LeaveWith(int resultCode);
     void OnNext() { LeaveWith(PAGE_NEXT); }
     void OnPrevious() { LeaveWith(PAGE_PREVIOUS); }
-
-    // Binds the picture panel to control 1000.
-    void LoadPicturePanel();
 
     // The open-file dialog, owned by this page: the chosen full path, or nothing on Cancel.
     std::optional<std::string> ChooseFileToOpen(std::string_view defaultExtension,
@@ -36,6 +37,10 @@ protected:
     bool ConfirmEmptyImageName();
 
     PictureButton picturePanel;
+
+private:
+    // Binds the picture panel to control 1000.
+    void LoadPicturePanel();
 };
 
 }  // namespace qm

@@ -35,9 +35,10 @@ int Scale(int value, qreal unit, int perUnit) { return qRound(value * unit / per
 
 // Room that a check box or radio button takes beside its text.
 constexpr int kIndicatorRoom = 20;
-// How far the width unit may grow to make texts fit.
-constexpr qreal kMostWidening = 1.3;
-constexpr qreal kWideningStep = 0.02;
+// How far the width unit may grow to make texts fit, in hundredths, counted in whole steps so
+// that the last step is tried too.
+constexpr int kMostWideningPercent = 130;
+constexpr int kWideningStepPercent = 2;
 
 bool TextFits(const ControlTemplate& control, BaseUnits units, const QFontMetricsF& metrics) {
     const QRect place = ToPixels(control.rect, units);
@@ -79,8 +80,8 @@ BaseUnits FittingBaseUnits(const QFont& font) {
     const QFontMetricsF metrics(font);
     const std::vector<const ControlTemplate*> labelled = LabelledControls();
     std::vector<const ControlTemplate*> unfit = labelled;
-    for (qreal widening = 1; widening <= kMostWidening; widening += kWideningStep) {
-        const BaseUnits widened{measured.width * widening, measured.height};
+    for (int percent = 100; percent <= kMostWideningPercent; percent += kWideningStepPercent) {
+        const BaseUnits widened{measured.width * percent / 100, measured.height};
         // A text that fits stays fitting as the unit grows, but for a pixel that rounding may
         // take back: each step measures again only the texts that did not fit, and a whole
         // pass confirms the widening found, unless that step measured them all already.
@@ -89,7 +90,8 @@ BaseUnits FittingBaseUnits(const QFont& font) {
         if (unfit.empty() && !measuresAll) unfit = Unfit(labelled, widened, metrics);
         if (unfit.empty()) return widened;
     }
-    return BaseUnits{measured.width * kMostWidening, measured.height};
+    // Not even the widest unit fits every text: the widest is the nearest.
+    return BaseUnits{measured.width * kMostWideningPercent / 100, measured.height};
 }
 
 }  // namespace
