@@ -6,6 +6,7 @@
 #include "shell/ListBox.h"
 #include "shell/Ui.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -38,8 +39,13 @@ std::optional<unsigned> ParseNumber(std::string_view text) {
 }  // namespace
 
 DataExchange::DataExchange(Platform& platform, const DialogTemplate& dialogTemplate,
-                           DialogWindow& window, Exchange direction)
-    : platform_(platform), template_(dialogTemplate), window_(window), direction_(direction) {}
+                           DialogWindow& window, Exchange direction,
+                           std::vector<ListBox*>& boundListBoxes)
+    : platform_(platform),
+      template_(dialogTemplate),
+      window_(window),
+      direction_(direction),
+      boundListBoxes_(boundListBoxes) {}
 
 void DataExchange::Text(int controlId, std::string& field) {
     if (toFields()) {
@@ -88,7 +94,13 @@ void DataExchange::Number(int controlId, std::uint16_t& field, NumberRange range
     }
 }
 
-void DataExchange::Bind(int controlId, ListBox& listBox) { listBox.Attach(window_, controlId); }
+void DataExchange::Bind(int controlId, ListBox& listBox) {
+    listBox.Attach(window_, controlId);
+    if (std::find(boundListBoxes_.begin(), boundListBoxes_.end(), &listBox) ==
+        boundListBoxes_.end()) {
+        boundListBoxes_.push_back(&listBox);
+    }
+}
 
 void DataExchange::Refuse(int controlId, std::string_view message) {
     platform_.ui.MessageBox(message, kWarningCaption, BoxIcon::Warning, BoxButtons::Ok);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace qm {
 
@@ -21,8 +22,10 @@ struct NumberRange {
 // keep their new values, the later ones are not taken).
 class DataExchange {
 public:
+    // `boundListBoxes` collects the list-box objects bound, so that the dialog can let go of
+    // them when its window goes.
     DataExchange(Platform& platform, const DialogTemplate& dialogTemplate, DialogWindow& window,
-                 Exchange direction);
+                 Exchange direction, std::vector<ListBox*>& boundListBoxes);
 
     bool toFields() const { return direction_ == Exchange::ToFields; }
 
@@ -49,6 +52,7 @@ private:
     const DialogTemplate& template_;
     DialogWindow& window_;
     Exchange direction_;
+    std::vector<ListBox*>& boundListBoxes_;
 };
 
 }  // namespace qm

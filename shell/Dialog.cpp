@@ -5,6 +5,7 @@
 #include "shell/DataExchange.h"
 #include "shell/DialogWindow.h"
 #include "shell/FileError.h"
+#include "shell/ListBox.h"
 #include "shell/Ui.h"
 
 #include <cassert>
@@ -50,7 +51,11 @@ void Dialog::Command(int controlId, Notification notification) {
     }
 }
 
-void Dialog::Detach() { window_ = nullptr; }
+void Dialog::Detach() {
+    for (ListBox* listBox : boundListBoxes_) listBox->Detach();
+    boundListBoxes_.clear();
+    window_ = nullptr;
+}
 
 bool Dialog::OnCommand(int controlId, Notification notification) {
     if (notification != Notification::Clicked) return false;
@@ -79,7 +84,7 @@ void Dialog::OnOK() {
 void Dialog::OnCancel() { EndDialog(IDCANCEL); }
 
 bool Dialog::UpdateData(Exchange direction) {
-    DataExchange exchange(platform_, dialogTemplate(), window(), direction);
+    DataExchange exchange(platform_, dialogTemplate(), window(), direction, boundListBoxes_);
     try {
         DoDataExchange(exchange);
     } catch (const DataExchange::Refused&) {

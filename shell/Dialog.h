@@ -3,11 +3,13 @@
 #include "shell/Platform.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace qm {
 
 class DataExchange;
 class DialogWindow;
+class ListBox;
 struct DialogTemplate;
 
 // What a control tells its dialog.
@@ -87,6 +89,8 @@ private:
     int templateId_;
     const Dialog* owner_;
     DialogWindow* window_ = nullptr;
+    // The list-box objects bound to controls of the window, let go with it.
+    std::vector<ListBox*> boundListBoxes_;
 };
 
 }  // namespace qm

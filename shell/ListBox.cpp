@@ -2,6 +2,8 @@
 
 #include "shell/DialogWindow.h"
 
+#include <stdexcept>
+
 namespace qm {
 
 void ListBox::Attach(DialogWindow& window, int controlId) {
@@ -9,20 +11,31 @@ void ListBox::Attach(DialogWindow& window, int controlId) {
     controlId_ = controlId;
 }
 
+void ListBox::Detach() {
+    window_ = nullptr;
+    controlId_ = -1;
+}
+
+DialogWindow& ListBox::Window() const {
+    if (window_ == nullptr)
+        throw std::logic_error("a list box is used while its dialog is not shown");
+    return *window_;
+}
+
 int ListBox::AddString(std::string_view text) { return InsertString(-1, text); }
 
 int ListBox::InsertString(int index, std::string_view text) {
-    return window_->ListInsert(controlId_, index, text);
+    return Window().ListInsert(controlId_, index, text);
 }
 
-void ListBox::DeleteString(int index) { window_->ListDelete(controlId_, index); }
+void ListBox::DeleteString(int index) { Window().ListDelete(controlId_, index); }
 
-int ListBox::GetCount() const { return window_->ListCount(controlId_); }
+int ListBox::GetCount() const { return Window().ListCount(controlId_); }
 
-std::string ListBox::GetText(int index) const { return window_->ListText(controlId_, index); }
+std::string ListBox::GetText(int index) const { return Window().ListText(controlId_, index); }
 
-int ListBox::GetCurSel() const { return window_->ListSelection(controlId_); }
+int ListBox::GetCurSel() const { return Window().ListSelection(controlId_); }
 
-void ListBox::SetCurSel(int index) { window_->ListSelect(controlId_, index); }
+void ListBox::SetCurSel(int index) { Window().ListSelect(controlId_, index); }
 
 }  // namespace qm

@@ -1,10 +1,14 @@
 #include "resources/ResourceIds.h"
 #include "shell/DataExchange.h"
+#include "shell/ListBox.h"
+#include "shell/ShownDialog.h"
 #include "shell/script/ScriptWindow.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qm {
 namespace {
@@ -134,6 +138,38 @@ TEST_F(DataExchangeTest, PutsNumbersInDecimalAndCountsRadioButtonsInTemplateOrde
     fields.mode = 4;
     fields.Put();
     for (const int radio : {1036, 1037, 1029, 1030}) EXPECT_EQ(fields.model().Check(radio), 0);
+}
+
+constexpr int IDC_BULLET_LIST = 1021;
+
+// The bullet page's list, bound by its exchange.
+class ListFields final : public Dialog {
+public:
+    explicit ListFields(Platform& platform) : Dialog(platform, IDD_BULLETS) {}
+
+    ListBox list;
+
+protected:
+    void DoDataExchange(DataExchange& exchange) override { exchange.Bind(IDC_BULLET_LIST, list); }
+};
+
+TEST(ListBoxBinding, IsLetGoWhenTheDialogsWindowGoes) {
+    test::FakeUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+    ListFields dialog(platform);
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE("showing " + std::to_string(showing + 1));
+        {
+            ScriptWindow window(dialog.dialogTemplate());
+            const ShownDialog shown(dialog, window);
+            dialog.list.AddString("item");
+            EXPECT_EQ(dialog.list.GetCount(), 1);
+        }
+        // The window is gone: the list box must not reach into it.
+        EXPECT_THROW(dialog.list.GetCount(), std::logic_error);
+        EXPECT_THROW(dialog.list.AddString("late"), std::logic_error);
+    }
 }
 
 }  // namespace
