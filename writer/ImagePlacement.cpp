@@ -21,7 +21,7 @@ namespace qm {
 namespace {
 
 // The most bytes that one read of a copy moves.
-constexpr std::size_t kCopyChunk = 16 * 1024;
+constexpr std::size_t kCopyChunk = std::size_t{16} * 1024;
 
 enum class Placement { Placed, Dropped };
 

@@ -8,7 +8,7 @@ namespace qm {
 
 namespace {
 // Large enough for a whole ordinary page, colour cycling included, in one write.
-constexpr std::size_t kBufferSize = 16 * 1024;
+constexpr std::size_t kBufferSize = std::size_t{16} * 1024;
 }  // namespace
 
 OutputStream::OutputStream(File& file) : file_(file) { buffer_.reserve(kBufferSize); }

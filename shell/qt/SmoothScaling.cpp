@@ -96,7 +96,7 @@ struct ChannelRows {
 
     float* red() { return values.data(); }
     float* green() { return values.data() + width; }
-    float* blue() { return values.data() + 2 * width; }
+    float* blue() { return values.data() + 2 * std::size_t(width); }
 
     void AddWeighted(const ChannelRows& row, float weight) {
         for (std::size_t value = 0; value < values.size(); ++value) {
