@@ -18,7 +18,7 @@ namespace {
 // sure to agree: a scaling that weights a pixel wrongly shows it.
 QImage BusyPicture(QSize size, QImage::Format format) {
     QImage picture(size, QImage::Format_RGB32);
-    QRandomGenerator random(size.width() * 7919 + size.height());
+    QRandomGenerator random(quint32(size.width() * 7919 + size.height()));
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
             picture.setPixel(x, y,

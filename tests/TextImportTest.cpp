@@ -163,7 +163,7 @@ TEST(ImportTextFile, MissingFileIsAFileError) {
 }
 
 TEST(ImportTextFile, FailedReadIsAFileErrorAndClosesTheFile) {
-    for (const std::size_t failingRead : {1, 3}) {
+    for (const std::size_t failingRead : {std::size_t{1}, std::size_t{3}}) {
         SCOPED_TRACE("read " + std::to_string(failingRead) + " fails");
         test::MemoryOs os(PathRules::Posix());
         os.files["/note.txt"] = kLongText;

@@ -67,13 +67,13 @@ struct RowShare {
 };
 
 std::vector<RowShare> RowSharesAlong(int from, int to) {
-    std::vector<RowShare> rows(from);
+    std::vector<RowShare> rows(static_cast<std::size_t>(from));
     for (int row = 0; row < from; ++row) {
         const std::int64_t begin = std::int64_t(row) * to;
         const std::int64_t end = begin + to;
         const int first = int(begin / from);
         const std::int64_t share = std::min(end, std::int64_t(first + 1) * from) - begin;
-        rows[row] = {first, float(share), float(to - share)};
+        rows[std::size_t(row)] = {first, float(share), float(to - share)};
     }
     return rows;
 }
@@ -128,8 +128,8 @@ void Unpack(const std::vector<Packed>& sums, ChannelRows& channels) {
     float* red = channels.red();
     float* green = channels.green();
     float* blue = channels.blue();
-    const int width = channels.width;
-    for (int x = 0; x < width; ++x) {
+    const auto width = std::size_t(channels.width);
+    for (std::size_t x = 0; x < width; ++x) {
         red[x] = float(std::int32_t(sums[x] & kLane));
         green[x] = float(std::int32_t(sums[x] >> kLaneBits & kLane));
         blue[x] = float(std::int32_t(sums[x] >> 2 * kLaneBits));
@@ -145,7 +145,7 @@ void AreaAverage(const RowAt& rowAt, QSize part, QImage& target, const QRect& pl
     const Taps columns = TapsAlong(part.width(), place.width());
     const std::vector<RowShare> rows = RowSharesAlong(part.height(), place.height());
     const float perTotal = float(1.0 / (double(part.width()) * double(part.height())));
-    std::vector<Packed> packed(place.width());
+    std::vector<Packed> packed(std::size_t(place.width()));
     ChannelRows across(place.width());
     ChannelRows current(place.width());
     ChannelRows next(place.width());
@@ -175,9 +175,10 @@ void AreaAverage(const RowAt& rowAt, QSize part, QImage& target, const QRect& pl
             SumAcross<0>(rowAt(y), columns, packed);
         }
         Unpack(packed, across);
-        while (written < rows[y].first) writeRow();
-        current.AddWeighted(across, rows[y].share);
-        if (rows[y].rest != 0) next.AddWeighted(across, rows[y].rest);
+        const RowShare& row = rows[std::size_t(y)];
+        while (written < row.first) writeRow();
+        current.AddWeighted(across, row.share);
+        if (row.rest != 0) next.AddWeighted(across, row.rest);
     }
     while (written < place.height()) writeRow();
 }
@@ -201,7 +202,7 @@ void ScaleSmoothlyInto(QImage& target, const QRect& place, const QImage& picture
         std::array<Packed, 256> palette{};
         const QList<QRgb> table = picture.colorTable();
         for (qsizetype index = 0; index < std::min<qsizetype>(table.size(), 256); ++index) {
-            palette[index] = Pack(table[index]);
+            palette[std::size_t(index)] = Pack(table[index]);
         }
         const auto rowAt = [&](int y) {
             return PaletteRow{picture.constScanLine(part.top() + y) + part.left(), &palette};
