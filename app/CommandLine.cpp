@@ -12,7 +12,13 @@ namespace qm {
 
 namespace {
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+// Appended rather than added to a literal, which GCC 12 misreads in a Release build
+// (-Wrestrict).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
+}
 
 // The option as --help names it.
 std::string Written(const OptionName& option) {

@@ -2,7 +2,7 @@
 
 // What quillmaker and quillmaker-play share in reading a command line: one GNU-style reader for
 // a table of options, one wording for each kind of fault (GNU getopt's), the checks of the files
-// a command line names, and the check that what is written on standard output got there. Every word
+// a command line names, and the check that what goes to standard output gets there. Every word
 // of a command line is taken as bytes, whatever its encoding.
 
 #include <functional>

@@ -73,6 +73,10 @@ std::vector<OptionName> OptionNames() {
     return names;
 }
 
+// "-platform" for "platform". Appended rather than added to a literal, which GCC 12 misreads in
+// a Release build (-Wrestrict).
+std::string ToolkitWord(std::string_view name) { return std::string("-").append(name); }
+
 std::string EntryUsage(const WizardOptionEntry& entry) {
     std::string usage =
         entry.shortName != '\0' ? std::string("-") + entry.shortName + ", " : std::string("    ");
@@ -87,8 +91,8 @@ std::string ToolkitOptionList() {
     std::string list;
     std::string line(kIndent);
     for (const ToolkitOption& option : kToolkitOptions) {
-        std::string item = "-" + std::string(option.name);
-        if (!option.valueName.empty()) item += " " + std::string(option.valueName);
+        std::string item = ToolkitWord(option.name);
+        if (!option.valueName.empty()) item.append(" ").append(option.valueName);
         item += &option == std::end(kToolkitOptions) - 1 ? "." : ",";
         if (line.size() > kIndent.size() && line.size() + 1 + item.size() > 80) {
             list += line + '\n';
@@ -102,7 +106,7 @@ std::string ToolkitOptionList() {
 
 void Apply(const OptionName& name, const std::string& value, QuillmakerCommandLine& commandLine) {
     if (name.singleDash) {
-        commandLine.toolkitArguments.push_back("-" + std::string(name.longName));
+        commandLine.toolkitArguments.push_back(ToolkitWord(name.longName));
         if (name.takesValue) commandLine.toolkitArguments.push_back(value);
         return;
     }

@@ -237,7 +237,7 @@ TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
         if (!BecomeOrdinaryUser()) return 3;
         const int status = Run({"quillmaker-play", "--drive", drive, locked.string()});
         const bool says =
-            err_.str().find("'" + locked.string() + "': Permission denied") != std::string::npos;
+            err_.str().find(locked.string() + "': Permission denied") != std::string::npos;
         return status == kScriptError && says ? 0 : 1;
     });
     EXPECT_EQ(outcome, 0);
