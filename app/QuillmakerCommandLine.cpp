@@ -3,6 +3,8 @@
 #include "app/CommandLine.h"
 #include "app/VersionText.h"
 
+#include <unistd.h>
+
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -146,10 +148,27 @@ Request Parse(int argc, const char* const* argv, QuillmakerCommandLine& commandL
     return request;
 }
 
+// The folder that holds `path`, as the bytes of `path` name it.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 void CheckFiles(const QuillmakerOptions& options) {
-    if (options.resumePath.empty()) return;
-    if (const std::optional<std::string> reason = UnreadableFileReason(options.resumePath)) {
-        throw CannotRead(options.resumePath, *reason);
+    if (!options.resumePath.empty()) {
+        if (const std::optional<std::string> reason = UnreadableFileReason(options.resumePath)) {
+            throw CannotRead(options.resumePath, *reason);
+        }
+    }
+    // Whether the recording itself can be made is seen when it is; a folder that is not there
+    // or not writable is told now, before the user has done anything.
+    if (!options.recordPath.empty()) {
+        const std::string folder = FolderOf(options.recordPath);
+        if (const std::optional<std::string> reason = UnusableFolderReason(folder, W_OK | X_OK)) {
+            throw CommandLineError{"cannot record to '" + options.recordPath + "': " + *reason,
+                                   HelpHint::Omit};
+        }
     }
 }
 
