@@ -140,6 +140,13 @@ std::string SystemReason(int error) { return std::strerror(error); }
 
 }  // namespace
 
+std::string OptionUsage(char shortName, std::string_view longName, std::string_view valueName) {
+    std::string usage = shortName != '\0' ? std::string("-") + shortName + ", " : "    ";
+    usage.append("--").append(longName);
+    if (!valueName.empty()) usage.append("=").append(valueName);
+    return usage;
+}
+
 void TellCommandLineError(std::ostream& err, std::string_view program,
                           const CommandLineError& error) {
     err << program << ": " << error.message << '\n';

@@ -29,6 +29,9 @@ struct OptionName {
     bool singleDash = false;
 };
 
+// An option as --help lists it: "-h, --help", "    --record=FILE".
+std::string OptionUsage(char shortName, std::string_view longName, std::string_view valueName);
+
 // Whether a fault is one of the command line's form, after which --help is the way on, or one of
 // a file it names.
 enum class HelpHint { Show, Omit };

@@ -86,14 +86,6 @@ void CheckFolder(const std::string& path, int access, std::string_view what) {
     }
 }
 
-std::string EntryUsage(const PlayerOptionEntry& entry) {
-    std::string usage =
-        entry.shortName != '\0' ? std::string("-") + entry.shortName + ", " : std::string("    ");
-    usage.append("--").append(entry.longName);
-    if (!entry.valueName.empty()) usage.append("=").append(entry.valueName);
-    return usage;
-}
-
 }  // namespace
 
 std::span<const PlayerOptionEntry> PlayerOptionTable() { return kOptions; }
@@ -139,7 +131,8 @@ std::string PlayerHelp() {
          << "Plays the Quillmaker wizard from SCRIPT ('-' for standard input) and prints what a\n"
          << "user would see.\n\n";
     for (const PlayerOptionEntry& entry : kOptions) {
-        help << "  " << std::left << std::setw(24) << EntryUsage(entry) << entry.help;
+        help << "  " << std::left << std::setw(24)
+             << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help;
         help << (entry.repeatable ? " (repeatable)\n" : "\n");
     }
     help << "\nExit status: 0 when the script was played to its end, 1 when an expect line\n"

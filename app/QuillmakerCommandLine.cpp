@@ -79,14 +79,6 @@ std::vector<OptionName> OptionNames() {
 // a Release build (-Wrestrict).
 std::string ToolkitWord(std::string_view name) { return std::string("-").append(name); }
 
-std::string EntryUsage(const WizardOptionEntry& entry) {
-    std::string usage =
-        entry.shortName != '\0' ? std::string("-") + entry.shortName + ", " : std::string("    ");
-    usage.append("--").append(entry.longName);
-    if (!entry.valueName.empty()) usage.append("=").append(entry.valueName);
-    return usage;
-}
-
 // "-platform NAME, -display DISPLAY, ..., -dograb.", in indented lines of at most 80 columns.
 std::string ToolkitOptionList() {
     constexpr std::string_view kIndent = "  ";
@@ -134,9 +126,9 @@ Request Parse(int argc, const char* const* argv, QuillmakerCommandLine& commandL
     Request request = Request::Run;
     const std::vector<std::string> operands =
         ReadOptions(words, names, [&](const OptionName& name, const std::string& value) {
-            if (!name.singleDash && name.id == static_cast<int>(WizardOption::Help)) {
+            if (name.id == static_cast<int>(WizardOption::Help)) {
                 request = Request::ShowHelp;
-            } else if (!name.singleDash && name.id == static_cast<int>(WizardOption::Version)) {
+            } else if (name.id == static_cast<int>(WizardOption::Version)) {
                 request = Request::ShowVersion;
             }
             Apply(name, value, commandLine);
@@ -180,7 +172,8 @@ std::string QuillmakerHelp() {
          << "Builds a personal homepage: ten pages of questions, then one HTML file\n"
          << "and copies of its pictures beside it.\n\n";
     for (const WizardOptionEntry& entry : kWizardOptions) {
-        help << "  " << std::left << std::setw(22) << EntryUsage(entry) << entry.help << '\n';
+        help << "  " << std::left << std::setw(22)
+             << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help << '\n';
     }
     help << "\nThese options of the toolkit are handed on to it:\n"
          << ToolkitOptionList()
