@@ -112,9 +112,9 @@ const std::string kQuillmaker = "quillmaker";
 const std::string kPlayer = "quillmaker-play";
 const std::string kFull = "/dev/full";
 
-// The scratch directory holds `script` (a script that ends the program at once), `folder`,
-// `locked.qms` that only its owner may read, `read-only` (a folder no one may write in) and the
-// FIFO `fifo`.
+// The scratch directory holds `script` (a script that ends the program at once), `folder`, the
+// FIFO `fifo`, and for the cases run as an ordinary user `locked.qms`, which no one but root may
+// read, and `read-only`, a folder no one but root may write in.
 const Case kCases[] = {
     {"unknown option",
      Program::Quillmaker,
@@ -297,7 +297,7 @@ protected:
         directory_.WriteFile("script", "escape\n");
         directory_.MakeDirectory("folder");
         directory_.WriteFile("locked.qms", "escape\n");
-        ::chmod(directory_.Path("locked.qms").c_str(), 0600);
+        ::chmod(directory_.Path("locked.qms").c_str(), 0);
         directory_.MakeDirectory("read-only");
         ::chmod(directory_.Path("read-only").c_str(), 0555);
         ASSERT_EQ(::mkfifo(directory_.Path("fifo").c_str(), 0644), 0);
