@@ -20,10 +20,16 @@ bool IsDisplayFailure(QtMsgType type, const QString& message) {
     return type == QtFatalMsg && message.contains(QStringLiteral("Qt platform plugin"));
 }
 
-// Its warning just before, which the message below says better.
+// Its warnings just before, of the display that could not be reached and of the plugin that
+// could not start, which the message below says better.
 bool IsPluginWarning(const QMessageLogContext& context, const QString& message) {
-    return qstrcmp(context.category, "qt.qpa.plugin") == 0 &&
-           message.startsWith(QStringLiteral("Could not load the Qt platform plugin"));
+    const bool unreachableDisplay =
+        qstrcmp(context.category, "qt.qpa.xcb") == 0 &&
+        message.startsWith(QStringLiteral("could not connect to display"));
+    const bool failedPlugin =
+        qstrcmp(context.category, "qt.qpa.plugin") == 0 &&
+        message.startsWith(QStringLiteral("Could not load the Qt platform plugin"));
+    return unreachableDisplay || failedPlugin;
 }
 
 void HandleMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {

@@ -18,8 +18,8 @@ namespace {
 int RunDesktopPlayer(char** argv) {
     const std::string desktopPlayer = qm::ProgramDirectory() + "/quillmaker-play-gui";
     execv(desktopPlayer.c_str(), argv);
-    std::cerr << qm::kPlayerProgram << ": --gui needs " << desktopPlayer << ": "
-              << std::strerror(errno) << '\n';
+    std::cerr << qm::kPlayerProgram << ": --gui needs '" << desktopPlayer
+              << "': " << std::strerror(errno) << '\n';
     return qm::kUsageError;
 }
 

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -30,6 +31,15 @@ struct StartError {
     std::string message;
 };
 
+// A sentence of the platform layer ("Drive C: is given twice.") as a message says it.
+std::string AsClause(std::string sentence) {
+    if (sentence.ends_with('.')) sentence.pop_back();
+    if (!sentence.empty()) {
+        sentence[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(sentence[0])));
+    }
+    return sentence;
+}
+
 std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
     if (!options.drives.empty()) {
         std::vector<DosDrive> drives;
@@ -39,8 +49,8 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
         return std::make_unique<DosDriveOs>(std::move(drives), options.currentDirectory);
     }
     if (!options.currentDirectory.empty() && chdir(options.currentDirectory.c_str()) != 0) {
-        throw StartError{"cannot change to " + options.currentDirectory + ": " +
-                         std::strerror(errno)};
+        throw StartError{"cannot change to '" + options.currentDirectory +
+                         "': " + std::strerror(errno)};
     }
     return std::make_unique<PosixOs>();
 }
@@ -71,6 +81,9 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
         return kScriptError;
     } catch (const ExpectationFailed&) {
         return kExpectationFailed;
+    } catch (const TranscriptWriteError& error) {
+        TellWriteError(err, kPlayerProgram, error.error);
+        return kWriteError;
     }
     return kPlayedToTheEnd;
 }
@@ -84,15 +97,20 @@ std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions&) {
 int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& err,
                const PlayedUiFactory& makeUi) {
     try {
-        std::unique_ptr<Os> os = MakeOs(options);
-        if (options.scriptPath == "-") return Play(options, *os, std::cin, out, err, makeUi);
+        // The script is found where the player was started, as the command line checked it,
+        // before --cwd moves the current directory.
+        if (options.scriptPath == "-") {
+            std::unique_ptr<Os> os = MakeOs(options);
+            return Play(options, *os, std::cin, out, err, makeUi);
+        }
         std::ifstream file = OpenScript(options.scriptPath);
+        std::unique_ptr<Os> os = MakeOs(options);
         return Play(options, *os, file, out, err, makeUi);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';
         return kUsageError;
     } catch (const std::invalid_argument& error) {
-        err << kPlayerProgram << ": " << error.what() << '\n';
+        err << kPlayerProgram << ": " << AsClause(error.what()) << '\n';
         return kUsageError;
     } catch (const std::exception& error) {
         err << kPlayerProgram << ": internal error: " << error.what() << '\n';

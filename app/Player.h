@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "app/PlayerCommandLine.h"
 #include "shell/Ui.h"
 
@@ -13,8 +14,9 @@ namespace qm {
 inline constexpr int kPlayedToTheEnd = 0;
 inline constexpr int kExpectationFailed = 1;
 inline constexpr int kScriptError = 2;
-inline constexpr int kUsageError = 2;  // a command line that cannot be played
+inline constexpr int kUsageError = kWrongCommandLine;  // a command line that cannot be played
 inline constexpr int kInternalError = 3;
+inline constexpr int kWriteError = 4;  // the transcript, or --help, could not be written
 
 class ScriptPlayer;
 

@@ -1,11 +1,13 @@
 #include "app/PlayerCommandLine.h"
 
+#include "app/CommandLine.h"
 #include "app/Player.h"
 #include "app/VersionText.h"
 
-#include <getopt.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -26,59 +28,24 @@ constexpr PlayerOptionEntry kOptions[] = {
      "with --gui: save a picture of each dialog in DIR"},
 };
 
-// getopt_long's code for an option: its short name, or a number past every character.
-int CodeOf(const PlayerOptionEntry& entry) {
-    return entry.shortName != '\0' ? entry.shortName : 256 + static_cast<int>(entry.option);
-}
-
-const PlayerOptionEntry* FindByCode(int code) {
-    const auto found =
-        std::find_if(std::begin(kOptions), std::end(kOptions),
-                     [code](const PlayerOptionEntry& entry) { return CodeOf(entry) == code; });
-    return found == std::end(kOptions) ? nullptr : &*found;
-}
-
-// The long names that `argument` (a "--name" or "--name=value") abbreviates.
-std::vector<std::string_view> LongNamesAbbreviated(std::string_view argument) {
-    std::string_view name = argument.substr(2);
-    name = name.substr(0, name.find('='));
-    std::vector<std::string_view> names;
+// The table as the reader knows it.
+std::vector<OptionName> OptionNames() {
+    std::vector<OptionName> names;
     for (const PlayerOptionEntry& entry : kOptions) {
-        if (entry.longName.starts_with(name)) names.push_back(entry.longName);
+        names.push_back(OptionName{static_cast<int>(entry.option), entry.shortName, entry.longName,
+                                   !entry.valueName.empty()});
     }
     return names;
 }
 
-// What getopt_long refused, in words. `argument` is the command-line word it stopped at, which
-// names a long option; a short one is named by its letter alone, since getopt_long may still be
-// inside a word of several letters ("-xh") and has not yet moved past it.
-std::string Refusal(int code, int optionCode, std::string_view argument) {
-    const PlayerOptionEntry* entry = FindByCode(optionCode);
-    const bool isShortOption = optionCode > 0 && optionCode < 256;
-    if (isShortOption) {
-        const std::string written = "-" + std::string(1, static_cast<char>(optionCode));
-        if (code == ':' && entry != nullptr) return "option '" + written + "' needs a value";
-        return "unknown option '" + written + "'";
-    }
-    if (entry != nullptr) {
-        const std::string written = "--" + std::string(entry->longName);
-        if (code == ':') return "option '" + written + "' needs a value";
-        return "option '" + written + "' takes no value";
-    }
-    if (LongNamesAbbreviated(argument).size() > 1) {
-        return "option '" + std::string(argument) + "' is ambiguous";
-    }
-    return "unknown option '" + std::string(argument) + "'";
-}
-
 PlayerOptions::Drive ParseDrive(std::string_view value) {
-    if (value.size() < 3 || value[1] != '=') {
-        throw UsageError{"--drive takes X=DIR, not '" + std::string(value) + "'"};
-    }
+    const bool isDrive = value.size() >= 3 && value[1] == '=' &&
+                         std::isalpha(static_cast<unsigned char>(value[0])) != 0;
+    if (!isDrive) throw CommandLineError{InvalidValue(value, "--drive")};
     return PlayerOptions::Drive{value[0], std::string(value.substr(2))};
 }
 
-void Apply(PlayerOption option, const char* value, PlayerOptions& options) {
+void Apply(PlayerOption option, const std::string& value, PlayerOptions& options) {
     switch (option) {
         case PlayerOption::Drive:
             options.drives.push_back(ParseDrive(value));
@@ -102,22 +69,21 @@ void Apply(PlayerOption option, const char* value, PlayerOptions& options) {
 }
 
 void CheckOperands(const std::vector<std::string>& operands, PlayerOptions& options) {
-    if (operands.empty()) throw UsageError{"no script given"};
-    if (operands.size() > 1) {
-        throw UsageError{"one script at a time, not also '" + operands[1] + "'"};
-    }
+    if (operands.empty()) throw CommandLineError{MissingOperand("script")};
+    if (operands.size() > 1) throw CommandLineError{ExtraOperand(operands[1])};
     if (!options.gui && (options.display || !options.screenshotDirectory.empty())) {
-        throw UsageError{"--display and --screenshots go with --gui"};
+        throw CommandLineError{"--display and --screenshots go with --gui"};
     }
     options.scriptPath = operands.front();
 }
 
-std::string EntryUsage(const PlayerOptionEntry& entry) {
-    std::string usage =
-        entry.shortName != '\0' ? std::string("-") + entry.shortName + ", " : std::string("    ");
-    usage.append("--").append(entry.longName);
-    if (!entry.valueName.empty()) usage.append("=").append(entry.valueName);
-    return usage;
+// A folder that cannot be used as `what` is, told as "cannot WHAT 'PATH': REASON".
+void CheckFolder(const std::string& path, int access, std::string_view what) {
+    if (const std::optional<std::string> reason = UnusableFolderReason(path, access)) {
+        throw CommandLineError{
+            std::string("cannot ") + std::string(what) + " '" + path + "': " + *reason,
+            HelpHint::Omit};
+    }
 }
 
 }  // namespace
@@ -125,42 +91,38 @@ std::string EntryUsage(const PlayerOptionEntry& entry) {
 std::span<const PlayerOptionEntry> PlayerOptionTable() { return kOptions; }
 
 PlayerCommandLine ParsePlayerCommandLine(int argc, const char* const* argv) {
-    std::string shortOptions = ":";  // ':' first: a missing value is told apart from the rest
-    std::vector<option> longOptions;
-    for (const PlayerOptionEntry& entry : kOptions) {
-        const int hasValue = entry.valueName.empty() ? no_argument : required_argument;
-        if (entry.shortName != '\0') {
-            shortOptions += entry.shortName;
-            if (hasValue == required_argument) shortOptions += ':';
-        }
-        longOptions.push_back(option{entry.longName.data(), hasValue, nullptr, CodeOf(entry)});
-    }
-    longOptions.push_back(option{nullptr, 0, nullptr, 0});
-
-    // getopt_long reorders the words it is given, so it works on copies of them.
-    std::vector<std::string> words(argv, argv + argc);
-    std::vector<char*> wordPointers;
-    for (std::string& word : words) wordPointers.push_back(word.data());
-    wordPointers.push_back(nullptr);
-
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<OptionName> names = OptionNames();
     PlayerCommandLine commandLine;
-    opterr = 0;
-    optind = 0;  // start afresh, however often a program parses
-    for (;;) {
-        const int code = getopt_long(argc, wordPointers.data(), shortOptions.c_str(),
-                                     longOptions.data(), nullptr);
-        if (code == -1) break;
-        if (code == '?' || code == ':') {
-            throw UsageError{Refusal(code, optopt, wordPointers[optind - 1])};
-        }
-        const PlayerOptionEntry& entry = *FindByCode(code);
-        if (entry.option == PlayerOption::Help) return {PlayerRequest::ShowHelp, {}};
-        if (entry.option == PlayerOption::Version) return {PlayerRequest::ShowVersion, {}};
-        Apply(entry.option, optarg, commandLine.options);
-    }
-    CheckOperands({wordPointers.begin() + optind, wordPointers.begin() + argc},
-                  commandLine.options);
+    const std::vector<std::string> operands =
+        ReadOptions(words, names, [&](const OptionName& name, const std::string& value) {
+            const auto option = static_cast<PlayerOption>(name.id);
+            if (option == PlayerOption::Help) commandLine.request = PlayerRequest::ShowHelp;
+            if (option == PlayerOption::Version) commandLine.request = PlayerRequest::ShowVersion;
+            Apply(option, value, commandLine.options);
+            return commandLine.request == PlayerRequest::Play;
+        });
+    if (commandLine.request != PlayerRequest::Play) return {commandLine.request, {}};
+    CheckOperands(operands, commandLine.options);
     return commandLine;
+}
+
+void CheckPlayerFiles(const PlayerOptions& options) {
+    if (options.scriptPath != "-") {
+        if (const std::optional<std::string> reason = UnreadableFileReason(options.scriptPath)) {
+            throw CannotRead(options.scriptPath, *reason);
+        }
+    }
+    for (const PlayerOptions::Drive& drive : options.drives) {
+        CheckFolder(drive.hostDirectory, R_OK | X_OK, "use drive folder");
+    }
+    // On drives, the current directory is a DOS path, which the drives find.
+    if (options.drives.empty() && !options.currentDirectory.empty()) {
+        CheckFolder(options.currentDirectory, X_OK, "change to");
+    }
+    if (!options.screenshotDirectory.empty()) {
+        CheckFolder(options.screenshotDirectory, W_OK | X_OK, "save screenshots in");
+    }
 }
 
 std::string PlayerHelp() {
@@ -169,11 +131,13 @@ std::string PlayerHelp() {
          << "Plays the Quillmaker wizard from SCRIPT ('-' for standard input) and prints what a\n"
          << "user would see.\n\n";
     for (const PlayerOptionEntry& entry : kOptions) {
-        help << "  " << std::left << std::setw(24) << EntryUsage(entry) << entry.help;
+        help << "  " << std::left << std::setw(24)
+             << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help;
         help << (entry.repeatable ? " (repeatable)\n" : "\n");
     }
     help << "\nExit status: 0 when the script was played to its end, 1 when an expect line\n"
-         << "failed, 2 for a script error or a wrong command line, 3 for an internal error.\n"
+         << "failed, 2 for a script error or a wrong command line, 3 for an internal error,\n"
+         << "4 when standard output could not be written.\n"
          << "The script language: man quillmaker-play.\n";
     return help.str();
 }
@@ -184,18 +148,28 @@ std::variant<int, PlayerOptions> ReadPlayerCommandLine(int argc, const char* con
         PlayerCommandLine commandLine = ParsePlayerCommandLine(argc, argv);
         switch (commandLine.request) {
             case PlayerRequest::ShowHelp:
-                out << PlayerHelp();
-                return kPlayedToTheEnd;
+                return WriteOutput(out, PlayerHelp(), kPlayerProgram, err) ? kPlayedToTheEnd
+                                                                           : kWriteError;
             case PlayerRequest::ShowVersion:
-                out << VersionText(kPlayerProgram);
-                return kPlayedToTheEnd;
+                return WriteOutput(out, VersionText(kPlayerProgram), kPlayerProgram, err)
+                           ? kPlayedToTheEnd
+                           : kWriteError;
             case PlayerRequest::Play:
                 break;
         }
-        return std::move(commandLine.options);
-    } catch (const UsageError& error) {
-        err << kPlayerProgram << ": " << error.message << "\nTry '" << kPlayerProgram
-            << " --help'.\n";
+        CheckPlayerFiles(commandLine.options);
+        // Found where the player was started, as it was checked, however --cwd moves the
+        // current directory.
+        PlayerOptions& options = commandLine.options;
+        std::error_code unknownDirectory;
+        const std::filesystem::path screenshots =
+            std::filesystem::absolute(options.screenshotDirectory, unknownDirectory);
+        if (!options.screenshotDirectory.empty() && !unknownDirectory) {
+            options.screenshotDirectory = screenshots;
+        }
+        return std::move(options);
+    } catch (const CommandLineError& error) {
+        TellCommandLineError(err, kPlayerProgram, error);
         return kUsageError;
     }
 }

@@ -14,6 +14,7 @@ namespace qm {
 
 inline constexpr std::string_view kPlayerProgram = "quillmaker-play";
 
+// The paths are the command line's bytes, unchanged.
 struct PlayerOptions {
     struct Drive {
         char letter;
@@ -23,7 +24,7 @@ struct PlayerOptions {
     std::string currentDirectory;     // --cwd PATH
     bool gui = false;                 // --gui: on the real dialogs
     bool display = false;             // --display: on the desktop rather than offscreen
-    std::string screenshotDirectory;  // --screenshots DIR
+    std::string screenshotDirectory;  // --screenshots DIR, made absolute when read
     std::string scriptPath;           // "-" for standard input
 };
 
@@ -41,12 +42,6 @@ struct PlayerOptionEntry {
 // Every option, in the order --help and the manual list them.
 std::span<const PlayerOptionEntry> PlayerOptionTable();
 
-// A command line that cannot be played: told as "quillmaker-play: MESSAGE", then a pointer to
-// --help, and the player ends with the usage status.
-struct UsageError {
-    std::string message;
-};
-
 enum class PlayerRequest { Play, ShowHelp, ShowVersion };
 
 struct PlayerCommandLine {
@@ -54,15 +49,19 @@ struct PlayerCommandLine {
     PlayerOptions options;
 };
 
-// GNU style: options and the script in any order, "--opt=value" or "--opt value", unambiguous
-// abbreviations of long names, "--" ends the options, "-" is standard input. Throws UsageError.
+// GNU style (ReadOptions, app/CommandLine.h): options and the script in any order, "-" for
+// standard input. Throws CommandLineError. The files it names are not looked at yet.
 PlayerCommandLine ParsePlayerCommandLine(int argc, const char* const* argv);
+
+// Whether the script, the drives' folders, the current directory and the screenshots' folder
+// can be used, before anything else is opened. Throws CommandLineError.
+void CheckPlayerFiles(const PlayerOptions& options);
 
 // What --help prints.
 std::string PlayerHelp();
 
-// Reads the command line and answers --help, --version and usage errors itself: then it returns
-// the exit status; otherwise the options to play with.
+// Reads and checks the command line and answers --help, --version and its faults itself: then
+// it returns the exit status; otherwise the options to play with.
 std::variant<int, PlayerOptions> ReadPlayerCommandLine(int argc, const char* const* argv,
                                                        std::ostream& out, std::ostream& err);
 

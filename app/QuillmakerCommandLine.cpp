@@ -1,148 +1,209 @@
 #include "app/QuillmakerCommandLine.h"
 
+#include "app/CommandLine.h"
 #include "app/VersionText.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
+#include <unistd.h>
 
-#include <iostream>
-#include <vector>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
 
 namespace qm {
 
 namespace {
 
-constexpr const char* kProgram = "quillmaker";
-constexpr int kWrongCommandLine = 2;
+// Told when standard output cannot take --help or --version, as when the wizard cannot write
+// its recording.
+constexpr int kWriteFailed = 1;
 
-const QString kRecord = QStringLiteral("record");
-const QString kResume = QStringLiteral("resume");
+enum class WizardOption { Help, Version, Record, Resume };
 
-// The wizard's own options, in the order --help lists them.
-std::vector<QCommandLineOption> WizardOptions() {
-    return {
-        QCommandLineOption(kRecord, QStringLiteral("write what you do to FILE as a script"),
-                           QStringLiteral("FILE")),
-        QCommandLineOption(kResume, QStringLiteral("play FILE, then go on by hand"),
-                           QStringLiteral("FILE")),
-    };
-}
-
-QuillmakerOptions TakeWizardOptions(const QCommandLineParser& parser) {
-    return QuillmakerOptions{parser.value(kRecord).toLocal8Bit().toStdString(),
-                             parser.value(kResume).toLocal8Bit().toStdString()};
-}
-
-// The parser with every option declared. Single-dash words are long options, as the toolkit's
-// own are ("-style fusion"), so that no toolkit option reads as a cluster of short ones.
-class Parser {
-public:
-    Parser() : options_(WizardOptions()) {
-        options_.insert(options_.begin(), {help_, version_});
-        parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        for (const QCommandLineOption& option : options_) parser_.addOption(option);
-    }
-
-    bool Parse(const QStringList& arguments) { return parser_.parse(arguments); }
-    bool AsksForHelp() const { return parser_.isSet(help_); }
-    bool AsksForVersion() const { return parser_.isSet(version_); }
-    const QCommandLineParser& parser() const { return parser_; }
-
-    std::string Help() const {
-        std::string help = std::string("Usage: ") + kProgram +
-                           " [OPTION]...\n"
-                           "Builds a personal homepage: ten pages of questions, then one HTML "
-                           "file\nand copies of its pictures beside it.\n\n";
-        for (const QCommandLineOption& option : options_) help += OptionHelp(option);
-        help +=
-            "\nThe toolkit's own options work too, such as -platform NAME, -display DISPLAY,\n"
-            "-style STYLE and -reverse. To play the wizard from a script, without a display,\n"
-            "see quillmaker-play --help.\n";
-        return help;
-    }
-
-private:
-    static std::string OptionHelp(const QCommandLineOption& option) {
-        QString names;
-        for (const QString& name : option.names()) {
-            if (!names.isEmpty()) names += QStringLiteral(", ");
-            names += (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
-        }
-        if (option.names().constFirst().size() > 1) names.prepend(QStringLiteral("    "));
-        if (!option.valueName().isEmpty()) names += QLatin1Char('=') + option.valueName();
-        return "  " + names.leftJustified(22).toStdString() + option.description().toStdString() +
-               '\n';
-    }
-
-    QCommandLineParser parser_;
-    QCommandLineOption help_{{QStringLiteral("h"), QStringLiteral("help")},
-                             QStringLiteral("show this help and exit")};
-    QCommandLineOption version_{{QStringLiteral("V"), QStringLiteral("version")},
-                                QStringLiteral("show the version and exit")};
-    std::vector<QCommandLineOption> options_;
+struct WizardOptionEntry {
+    WizardOption option;
+    char shortName;              // '\0': long name only
+    std::string_view longName;   // without the leading "--"
+    std::string_view valueName;  // empty: the option takes no value
+    std::string_view help;
 };
 
-// The word of the command line that named an unknown option, as the user wrote it.
-QString WrittenOption(const QStringList& arguments, const QString& name) {
-    for (const QString& argument : arguments.mid(1)) {
-        QString written = argument.section(QLatin1Char('='), 0, 0);
-        QString bare = written;
-        while (bare.startsWith(QLatin1Char('-'))) bare.remove(0, 1);
-        if (bare == name) return written;
+// The wizard's options, in the order --help lists them.
+constexpr WizardOptionEntry kWizardOptions[] = {
+    {WizardOption::Help, 'h', "help", "", "show this help and exit"},
+    {WizardOption::Version, 'V', "version", "", "show the version and exit"},
+    {WizardOption::Record, '\0', "record", "FILE", "write what you do to FILE as a script"},
+    {WizardOption::Resume, '\0', "resume", "FILE", "play FILE, then go on by hand"},
+};
+
+struct ToolkitOption {
+    std::string_view name;       // without the leading "-"
+    std::string_view valueName;  // empty: the option takes no value
+};
+
+// The toolkit's own options that the program hands on to it. Those that would load code
+// (-plugin, -platformpluginpath) are left out, and so is -reverse: the pages are laid out from
+// the left by their templates, and mirroring them whole would mirror their artwork's lettering.
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", "NAME"},
+    {"platformtheme", "NAME"},
+    {"display", "DISPLAY"},
+    {"style", "STYLE"},
+    {"stylesheet", "FILE"},
+    {"geometry", "GEOMETRY"},
+    {"qwindowgeometry", "GEOMETRY"},
+    {"title", "TITLE"},
+    {"qwindowtitle", "TITLE"},
+    {"session", "ID"},
+    {"name", "NAME"},
+    {"nograb", ""},
+    {"dograb", ""},
+};
+
+// A toolkit option's number for the reader: past every wizard option's.
+constexpr int kFirstToolkitId = 100;
+
+std::vector<OptionName> OptionNames() {
+    std::vector<OptionName> names;
+    for (const WizardOptionEntry& entry : kWizardOptions) {
+        names.push_back(OptionName{static_cast<int>(entry.option), entry.shortName, entry.longName,
+                                   !entry.valueName.empty()});
     }
-    return QStringLiteral("--") + name;
+    int id = kFirstToolkitId;
+    for (const ToolkitOption& option : kToolkitOptions) {
+        names.push_back(OptionName{id++, '\0', option.name, !option.valueName.empty(), true});
+    }
+    return names;
 }
 
-// What is wrong with a command line, as a GNU program says it.
-std::string Complaint(const Parser& parser, const QStringList& arguments) {
-    const QStringList unknown = parser.parser().unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        return "unknown option '" + WrittenOption(arguments, unknown.constFirst()).toStdString() +
-               "'";
+// "-platform" for "platform". Appended rather than added to a literal, which GCC 12 misreads in
+// a Release build (-Wrestrict).
+std::string ToolkitWord(std::string_view name) { return std::string("-").append(name); }
+
+// "-platform NAME, -display DISPLAY, ..., -dograb.", in indented lines of at most 80 columns.
+std::string ToolkitOptionList() {
+    constexpr std::string_view kIndent = "  ";
+    std::string list;
+    std::string line(kIndent);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        std::string item = ToolkitWord(option.name);
+        if (!option.valueName.empty()) item.append(" ").append(option.valueName);
+        item += &option == std::end(kToolkitOptions) - 1 ? "." : ",";
+        if (line.size() > kIndent.size() && line.size() + 1 + item.size() > 80) {
+            list += line + '\n';
+            line = kIndent;
+        }
+        if (line.size() > kIndent.size()) line += ' ';
+        line += item;
     }
-    if (!parser.parser().positionalArguments().isEmpty()) {
-        return "unexpected argument '" +
-               parser.parser().positionalArguments().constFirst().toStdString() + "'";
-    }
-    // The parser's own words, such as "Missing value after '--record'.", as a clause.
-    QString text = parser.parser().errorText();
-    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-    if (!text.isEmpty()) text[0] = text[0].toLower();
-    return text.toStdString();
+    return list + line + '\n';
 }
 
-QStringList ArgumentList(int argc, const char* const* argv) {
-    QStringList arguments;
-    for (int index = 0; index < argc; ++index) arguments << QString::fromLocal8Bit(argv[index]);
-    return arguments;
+void Apply(const OptionName& name, const std::string& value, QuillmakerCommandLine& commandLine) {
+    if (name.singleDash) {
+        commandLine.toolkitArguments.push_back(ToolkitWord(name.longName));
+        if (name.takesValue) commandLine.toolkitArguments.push_back(value);
+        return;
+    }
+    switch (static_cast<WizardOption>(name.id)) {
+        case WizardOption::Record:
+            commandLine.options.recordPath = value;
+            break;
+        case WizardOption::Resume:
+            commandLine.options.resumePath = value;
+            break;
+        case WizardOption::Help:
+        case WizardOption::Version:
+            break;
+    }
+}
+
+enum class Request { Run, ShowHelp, ShowVersion };
+
+// The command line read, or what it asks to be shown instead; throws CommandLineError.
+Request Parse(int argc, const char* const* argv, QuillmakerCommandLine& commandLine) {
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const std::vector<OptionName> names = OptionNames();
+    Request request = Request::Run;
+    const std::vector<std::string> operands =
+        ReadOptions(words, names, [&](const OptionName& name, const std::string& value) {
+            if (name.id == static_cast<int>(WizardOption::Help)) {
+                request = Request::ShowHelp;
+            } else if (name.id == static_cast<int>(WizardOption::Version)) {
+                request = Request::ShowVersion;
+            }
+            Apply(name, value, commandLine);
+            return request == Request::Run;
+        });
+    if (request == Request::Run && !operands.empty()) {
+        throw CommandLineError{ExtraOperand(operands.front())};
+    }
+    return request;
+}
+
+// The folder that holds `path`, as the bytes of `path` name it.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void CheckFiles(const QuillmakerOptions& options) {
+    if (!options.resumePath.empty()) {
+        if (const std::optional<std::string> reason = UnreadableFileReason(options.resumePath)) {
+            throw CannotRead(options.resumePath, *reason);
+        }
+    }
+    // Whether the recording itself can be made is seen when it is; a folder that is not there
+    // or not writable is told now, before the user has done anything.
+    if (!options.recordPath.empty()) {
+        const std::string folder = FolderOf(options.recordPath);
+        if (const std::optional<std::string> reason = UnusableFolderReason(folder, W_OK | X_OK)) {
+            throw CommandLineError{"cannot record to '" + options.recordPath + "': " + *reason,
+                                   HelpHint::Omit};
+        }
+    }
 }
 
 }  // namespace
 
-std::optional<int> AnswerInformationRequests(int argc, const char* const* argv) {
-    // The toolkit's options are still in the command line here, so the parser's complaints about
-    // them wait until they are gone.
-    Parser parser;
-    parser.Parse(ArgumentList(argc, argv));
-    if (parser.AsksForHelp()) {
-        std::cout << parser.Help();
-        return 0;
+std::string QuillmakerHelp() {
+    std::ostringstream help;
+    help << "Usage: " << kQuillmakerProgram << " [OPTION]...\n"
+         << "Builds a personal homepage: ten pages of questions, then one HTML file\n"
+         << "and copies of its pictures beside it.\n\n";
+    for (const WizardOptionEntry& entry : kWizardOptions) {
+        help << "  " << std::left << std::setw(22)
+             << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help << '\n';
     }
-    if (parser.AsksForVersion()) {
-        std::cout << VersionText(kProgram);
-        return 0;
-    }
-    return std::nullopt;
+    help << "\nThese options of the toolkit are handed on to it:\n"
+         << ToolkitOptionList()
+         << "\nTo play the wizard from a script, without a display, see quillmaker-play --help.\n";
+    return help.str();
 }
 
-std::variant<int, QuillmakerOptions> ReadQuillmakerCommandLine(const QStringList& arguments) {
-    Parser parser;
-    if (!parser.Parse(arguments) || !parser.parser().positionalArguments().isEmpty()) {
-        std::cerr << kProgram << ": " << Complaint(parser, arguments) << "\nTry '" << kProgram
-                  << " --help'.\n";
+std::variant<int, QuillmakerCommandLine> ReadQuillmakerCommandLine(int argc,
+                                                                   const char* const* argv,
+                                                                   std::ostream& out,
+                                                                   std::ostream& err) {
+    try {
+        QuillmakerCommandLine commandLine;
+        switch (Parse(argc, argv, commandLine)) {
+            case Request::ShowHelp:
+                return WriteOutput(out, QuillmakerHelp(), kQuillmakerProgram, err) ? 0
+                                                                                   : kWriteFailed;
+            case Request::ShowVersion:
+                return WriteOutput(out, VersionText(kQuillmakerProgram), kQuillmakerProgram, err)
+                           ? 0
+                           : kWriteFailed;
+            case Request::Run:
+                break;
+        }
+        CheckFiles(commandLine.options);
+        return commandLine;
+    } catch (const CommandLineError& error) {
+        TellCommandLineError(err, kQuillmakerProgram, error);
         return kWrongCommandLine;
     }
-    return TakeWizardOptions(parser.parser());
 }
 
 }  // namespace qm

@@ -1,30 +1,43 @@
 #pragma once
 
-// quillmaker's command line: --help and --version, the wizard's own options, and the toolkit's
-// (such as -platform, -display and -style), which the toolkit takes out before the rest is read.
+// quillmaker's command line: --help and --version, the wizard's own options, and those of the
+// toolkit's own options that the program hands on to the toolkit (such as -platform, -display
+// and -style). It is read whole, and the file to resume checked, before the toolkit starts, so
+// that a wrong command line is told as such with or without a display.
 
-#include <QStringList>
-
-#include <optional>
+#include <iosfwd>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace qm {
 
-// What the command line asks of the wizard. An option of the wizard's own is a field here, a
-// QCommandLineOption in WizardOptions() and a line in TakeWizardOptions(), in
-// QuillmakerCommandLine.cpp.
+inline constexpr std::string_view kQuillmakerProgram = "quillmaker";
+
+// What the command line asks of the wizard: the command line's bytes, unchanged. An option of
+// the wizard's own is a field here and a line of the option table in QuillmakerCommandLine.cpp.
 struct QuillmakerOptions {
     std::string recordPath;  // --record FILE: write what the user does to FILE
     std::string resumePath;  // --resume FILE: play FILE, then hand the run to the user
 };
 
-// Answers --help and --version, which need no display, from the command line as the program got
-// it, before the toolkit starts. Returns the exit status when the program is to end at once.
-std::optional<int> AnswerInformationRequests(int argc, const char* const* argv);
+struct QuillmakerCommandLine {
+    QuillmakerOptions options;
+    // The toolkit's options given, each name and its value a word of their own, in the form the
+    // toolkit reads them ("-platform", "offscreen"), for the toolkit's argv after the program's
+    // name.
+    std::vector<std::string> toolkitArguments;
+};
 
-// Reads the command line once the toolkit has taken its own options out of it. A wrong one is
-// told on standard error: then the result is the exit status.
-std::variant<int, QuillmakerOptions> ReadQuillmakerCommandLine(const QStringList& arguments);
+// What --help prints.
+std::string QuillmakerHelp();
+
+// Reads and checks the command line and answers --help, --version (on `out`) and its faults (on
+// `err`) itself: then it returns the exit status; otherwise what to run.
+std::variant<int, QuillmakerCommandLine> ReadQuillmakerCommandLine(int argc,
+                                                                   const char* const* argv,
+                                                                   std::ostream& out,
+                                                                   std::ostream& err);
 
 }  // namespace qm

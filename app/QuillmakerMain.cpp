@@ -12,23 +12,30 @@
 #include <cstdlib>
 #include <iostream>
 #include <variant>
+#include <vector>
 
 int main(int argc, char** argv) {
     qm::IgnoreFileSizeSignal();
-    // Asking for help or the version works without a display, so it is answered before the
-    // toolkit, which needs one, starts.
-    if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
-    qm::ExplainMissingDisplay(
-        "quillmaker: this program needs a graphical display, and none could be opened.\n"
-        "quillmaker-play runs the same wizard from a script without one.\n",
-        EXIT_FAILURE);
-    QApplication application(argc, argv);
-    const auto commandLine = qm::ReadQuillmakerCommandLine(QApplication::arguments());
+    // The whole command line is read first: a wrong one, --help and --version need no display.
+    auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
+    qm::QuillmakerCommandLine& read = std::get<qm::QuillmakerCommandLine>(commandLine);
+
+    qm::ExplainMissingDisplay(
+        "quillmaker: this program needs a graphical display, and none could be opened\n"
+        "quillmaker-play runs the same wizard from a script without one\n",
+        EXIT_FAILURE);
+    // The toolkit sees only its own options that the command line gave; it keeps this argv for
+    // the application's life.
+    std::vector<char*> toolkitArguments{argv[0]};
+    for (std::string& argument : read.toolkitArguments) toolkitArguments.push_back(argument.data());
+    toolkitArguments.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(toolkitArguments.size()) - 1;
+    QApplication application(toolkitArgc, toolkitArguments.data());
     // The wizard's pages come and go before the message loop runs; none of them ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());
 
     qm::PosixOs os;
-    return qm::RunDesktop(std::get<qm::QuillmakerOptions>(commandLine), os, std::cerr);
+    return qm::RunDesktop(read.options, os, std::cerr);
 }

@@ -1,10 +1,11 @@
-// quillmaker without a display: a plain message that names the player, and status 1, whether
-// no display is set or the one set cannot be reached.
+// quillmaker without a display: a plain message that names the player, alone, and status 1,
+// whether no display is set or the one set cannot be reached.
 
 #include "support/UnservedDisplay.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,9 @@ TEST(NoDisplay, QuillmakerSaysItNeedsADisplayAndExitsWithStatus1) {
     };
     for (const DisplayCase& c : cases) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A runtime folder of its own, of which the toolkit would warn when none is set.
+        const QTemporaryDir runtime;
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QString::fromLatin1(name));
         }
@@ -37,9 +41,11 @@ TEST(NoDisplay, QuillmakerSaysItNeedsADisplayAndExitsWithStatus1) {
         const std::string errors = quillmaker.readAllStandardError().toStdString();
         EXPECT_EQ(quillmaker.exitStatus(), QProcess::NormalExit) << c.name << "\n" << errors;
         EXPECT_EQ(quillmaker.exitCode(), 1) << c.name << "\n" << errors;
-        EXPECT_NE(errors.find("needs a graphical display"), std::string::npos) << c.name;
-        EXPECT_NE(errors.find("quillmaker-play"), std::string::npos) << c.name;
-        EXPECT_EQ(errors.find("Reinstalling the application"), std::string::npos) << c.name;
+        // Nothing of the toolkit's own: no "could not connect to display", no plugin advice.
+        EXPECT_EQ(errors,
+                  "quillmaker: this program needs a graphical display, and none could be opened\n"
+                  "quillmaker-play runs the same wizard from a script without one\n")
+            << c.name;
     }
 }
 

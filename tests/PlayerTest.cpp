@@ -109,63 +109,69 @@ struct CommandLineCase {
     const char* err;  // standard error, in full
 };
 
+// The faults that both programs share are in CommandLineTest.cpp, run as processes.
 const CommandLineCase kCommandLineCases[] = {
     {"value after an equals sign", {"--drive=C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
     {"value as the next word", {"--drive", "C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
     {"script before the options", {"@DIR@/script", "--drive", "C=@DIR@"}, kPlayedToTheEnd, ""},
     {"abbreviated long option", {"--dr=C=@DIR@", "@DIR@/script"}, kPlayedToTheEnd, ""},
-    {"unknown long option",
-     {"--x", "@DIR@/script"},
-     kUsageError,
-     "quillmaker-play: unknown option '--x'\nTry 'quillmaker-play --help'.\n"},
-    {"unknown short option",
-     {"-x", "@DIR@/script"},
-     kUsageError,
-     "quillmaker-play: unknown option '-x'\nTry 'quillmaker-play --help'.\n"},
     {"unknown letter among others, after an option",
      {"--gui", "-xh", "@DIR@/script"},
      kUsageError,
-     "quillmaker-play: unknown option '-x'\nTry 'quillmaker-play --help'.\n"},
-    {"ambiguous abbreviation",
-     {"--d", "@DIR@/script"},
+     "quillmaker-play: invalid option -- 'x'\n"
+     "Try 'quillmaker-play --help' for more information.\n"},
+    {"a value that names the next option",
+     {"--cwd", "--gui", "@DIR@/script"},
      kUsageError,
-     "quillmaker-play: option '--d' is ambiguous\nTry 'quillmaker-play --help'.\n"},
-    {"missing value",
-     {"@DIR@/script", "--cwd"},
-     kUsageError,
-     "quillmaker-play: option '--cwd' needs a value\nTry 'quillmaker-play --help'.\n"},
-    {"value for an option that takes none",
-     {"--gui=yes", "@DIR@/script"},
-     kUsageError,
-     "quillmaker-play: option '--gui' takes no value\nTry 'quillmaker-play --help'.\n"},
+     "quillmaker-play: cannot change to '--gui': No such file or directory\n"},
     {"words after -- are no options",
      {"--drive=C=@DIR@", "--", "@DIR@/script", "--gui"},
      kUsageError,
-     "quillmaker-play: one script at a time, not also '--gui'\nTry 'quillmaker-play --help'.\n"},
+     "quillmaker-play: extra operand '--gui'\n"
+     "Try 'quillmaker-play --help' for more information.\n"},
     {"no script",
      {},
      kUsageError,
-     "quillmaker-play: no script given\nTry 'quillmaker-play --help'.\n"},
+     "quillmaker-play: missing script operand\n"
+     "Try 'quillmaker-play --help' for more information.\n"},
     {"--display without --gui",
      {"--display", "@DIR@/script"},
      kUsageError,
      "quillmaker-play: --display and --screenshots go with --gui\n"
-     "Try 'quillmaker-play --help'.\n"},
+     "Try 'quillmaker-play --help' for more information.\n"},
+    {"a drive that is no letter",
+     {"--drive=1=@DIR@", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: invalid argument '1=@DIR@' for '--drive'\n"
+     "Try 'quillmaker-play --help' for more information.\n"},
+    {"a drive's folder that is not there",
+     {"--drive=C=@DIR@/gone", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: cannot use drive folder '@DIR@/gone': No such file or directory\n"},
+    {"a current directory on no drive",
+     {"--drive=C=@DIR@", "--cwd=D:\\", "@DIR@/script"},
+     kUsageError,
+     "quillmaker-play: the current directory \"D:\\\" is not a full path on one of the drives\n"},
 };
+
+// `text` with every @DIR@ in it replaced by `directory`.
+std::string WithDirectory(std::string text, const std::string& directory) {
+    for (std::size_t at = text.find("@DIR@"); at != std::string::npos;
+         at = text.find("@DIR@", at + directory.size())) {
+        text.replace(at, 5, directory);
+    }
+    return text;
+}
 
 TEST_F(PlayerTest, ReadsItsCommandLineAsGnuProgramsDo) {
     std::ofstream(directory_ / "script") << "escape\n";
     for (const CommandLineCase& c : kCommandLineCases) {
         std::vector<std::string> arguments{"quillmaker-play"};
         for (const std::string& argument : c.arguments) {
-            std::string replaced = argument;
-            if (const std::size_t at = replaced.find("@DIR@"); at != std::string::npos) {
-                replaced.replace(at, 5, directory_.string());
-            }
-            arguments.push_back(replaced);
+            arguments.push_back(WithDirectory(argument, directory_.string()));
         }
         EXPECT_EQ(Run(arguments), c.status) << c.what;
-        EXPECT_EQ(err_.str(), c.err) << c.what;
+        EXPECT_EQ(err_.str(), WithDirectory(c.err, directory_.string())) << c.what;
     }
 }
 
@@ -218,7 +224,8 @@ TEST_F(PlayerTest, ALineOverOneMebibyteIsAScriptErrorWithItsNumber) {
 TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
     const std::string drive = "C=" + directory_.string();
     EXPECT_EQ(Run({"quillmaker-play", "--drive", drive, directory_.string()}), kScriptError);
-    EXPECT_NE(err_.str().find(directory_.string() + ": it is a directory"), std::string::npos)
+    EXPECT_NE(err_.str().find("cannot read '" + directory_.string() + "': Is a directory"),
+              std::string::npos)
         << err_.str();
 
     // Read permission stops only an ordinary user.
@@ -230,7 +237,7 @@ TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
         if (!BecomeOrdinaryUser()) return 3;
         const int status = Run({"quillmaker-play", "--drive", drive, locked.string()});
         const bool says =
-            err_.str().find(locked.string() + ": Permission denied") != std::string::npos;
+            err_.str().find(locked.string() + "': Permission denied") != std::string::npos;
         return status == kScriptError && says ? 0 : 1;
     });
     EXPECT_EQ(outcome, 0);

@@ -1,87 +1,86 @@
-// quillmaker's command line: --help and --version answered before the toolkit starts, whatever
-// toolkit options stand beside them, and GNU-style complaints about the rest.
+// quillmaker's command line as it is read: what goes to the wizard, byte for byte, and what is
+// handed on to the toolkit. Its faults are told in CommandLineTest.cpp, by the program itself.
 
 #include "app/QuillmakerCommandLine.h"
 #include "shell/Version.h"
 
+#include "OsTestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace qm {
 namespace {
 
-std::optional<int> Answer(const std::vector<const char*>& argv) {
-    return AnswerInformationRequests(static_cast<int>(argv.size()), argv.data());
+struct Reading {
+    std::variant<int, QuillmakerCommandLine> result;
+    std::string out;
+    std::string err;
+};
+
+Reading Read(std::vector<const char*> arguments) {
+    arguments.insert(arguments.begin(), "quillmaker");
+    std::ostringstream out;
+    std::ostringstream err;
+    auto result =
+        ReadQuillmakerCommandLine(static_cast<int>(arguments.size()), arguments.data(), out, err);
+    return {std::move(result), out.str(), err.str()};
 }
 
-TEST(QuillmakerCommandLine, AnswersHelpAndVersionBeforeTheToolkit) {
+TEST(QuillmakerCommandLine, AnswersHelpAndVersionWhateverStandsBesideThem) {
     struct Case {
-        std::vector<const char*> argv;
-        const char* starts;
+        std::vector<const char*> arguments;
+        std::string starts;
     };
+    const std::string usage = "Usage: quillmaker [OPTION]...\n";
     const std::string version = std::string("quillmaker (Quillmaker) ") + kVersion + "\n";
     const Case cases[] = {
-        {{"quillmaker", "--help"}, "Usage: quillmaker [OPTION]...\n"},
-        {{"quillmaker", "-h"}, "Usage: quillmaker [OPTION]...\n"},
+        {{"--help"}, usage},
+        {{"-h"}, usage},
+        {{"--he"}, usage},
         // A toolkit option whose letters hold an "h" is no cluster of short options.
-        {{"quillmaker", "-stylesheet", "look.qss", "--help"}, "Usage: quillmaker [OPTION]...\n"},
-        {{"quillmaker", "--version"}, version.c_str()},
-        {{"quillmaker", "-platform", "offscreen", "-V"}, version.c_str()},
+        {{"-stylesheet", "look.qss", "--help"}, usage},
+        // Read in order: what comes after --help is not looked at.
+        {{"--help", "--bogus"}, usage},
+        {{"--version"}, version},
+        {{"-platform", "offscreen", "-V"}, version},
     };
     for (const Case& c : cases) {
-        testing::internal::CaptureStdout();
-        const std::optional<int> status = Answer(c.argv);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, 0) << c.argv.back();
-        EXPECT_TRUE(out.starts_with(c.starts)) << out;
+        const Reading reading = Read(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<int>(reading.result)) << c.arguments.back();
+        EXPECT_EQ(std::get<int>(reading.result), 0) << c.arguments.back();
+        EXPECT_TRUE(reading.out.starts_with(c.starts)) << reading.out;
+        EXPECT_EQ(reading.err, "");
     }
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(Answer({"quillmaker", "-stylesheet", "look.qss", "--bogus"}), std::nullopt);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const std::string help = Read({"--help"}).out;
+    for (const char* option : {"--record=FILE", "--resume=FILE", "-platform NAME", "-display"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option << "\n" << help;
+    }
+    EXPECT_EQ(help.find("-reverse"), std::string::npos) << help;
 }
 
-TEST(QuillmakerCommandLine, ComplainsAsGnuProgramsDo) {
-    struct Case {
-        QStringList arguments;
-        const char* err;
-    };
-    const Case cases[] = {
-        {{"quillmaker", "--bogus"}, "quillmaker: unknown option '--bogus'\n"},
-        {{"quillmaker", "-bogus"}, "quillmaker: unknown option '-bogus'\n"},
-        {{"quillmaker", "page.htm"}, "quillmaker: unexpected argument 'page.htm'\n"},
-    };
-    for (const Case& c : cases) {
-        testing::internal::CaptureStderr();
-        const auto read = ReadQuillmakerCommandLine(c.arguments);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string(c.err) + "Try 'quillmaker --help'.\n");
-        ASSERT_TRUE(std::holds_alternative<int>(read));
-        EXPECT_EQ(std::get<int>(read), 2);
-    }
-    EXPECT_TRUE(
-        std::holds_alternative<QuillmakerOptions>(ReadQuillmakerCommandLine({"quillmaker"})));
-}
-
-TEST(QuillmakerCommandLine, TakesTheFilesToRecordToAndToResume) {
-    const auto read = ReadQuillmakerCommandLine(
-        {"quillmaker", "--resume", "last-month.qms", "--record=this-month.qms"});
-    ASSERT_TRUE(std::holds_alternative<QuillmakerOptions>(read));
-    EXPECT_EQ(std::get<QuillmakerOptions>(read).resumePath, "last-month.qms");
-    EXPECT_EQ(std::get<QuillmakerOptions>(read).recordPath, "this-month.qms");
-
-    testing::internal::CaptureStderr();
-    const auto missing = ReadQuillmakerCommandLine({"quillmaker", "--record"});
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "quillmaker: missing value after '--record'\nTry 'quillmaker --help'.\n");
-    EXPECT_TRUE(std::holds_alternative<int>(missing));
-
-    testing::internal::CaptureStdout();
-    Answer({"quillmaker", "--help"});
-    const std::string help = testing::internal::GetCapturedStdout();
-    EXPECT_NE(help.find("--record=FILE"), std::string::npos) << help;
-    EXPECT_NE(help.find("--resume=FILE"), std::string::npos) << help;
+TEST(QuillmakerCommandLine, GivesTheWizardItsBytesAndTheToolkitOnlyItsOwnOptions) {
+    const TemporaryDirectory directory;
+    const std::string resume = directory.Path("last-month.qms");
+    directory.WriteFile("last-month.qms", "escape\n");
+    const std::string record =
+        "rec\xfe"
+        "2.qms";
+    const std::string resumeOption = "--resume=" + resume;
+    const Reading reading =
+        Read({"-platform", "offscreen", "--rec", record.c_str(), "-style=fusion", "-nograb",
+              resumeOption.c_str(), "-display", ":7"});
+    ASSERT_TRUE(std::holds_alternative<QuillmakerCommandLine>(reading.result)) << reading.err;
+    const QuillmakerCommandLine& commandLine = std::get<QuillmakerCommandLine>(reading.result);
+    EXPECT_EQ(commandLine.options.recordPath, record);
+    EXPECT_EQ(commandLine.options.resumePath, resume);
+    const std::vector<std::string> toolkit{"-platform", "offscreen", "-style", "fusion",
+                                           "-nograb",   "-display",  ":7"};
+    EXPECT_EQ(commandLine.toolkitArguments, toolkit);
+    EXPECT_EQ(reading.out + reading.err, "");
 }
 
 }  // namespace

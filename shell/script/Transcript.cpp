@@ -1,5 +1,7 @@
 #include "shell/script/Transcript.h"
 
+#include <cerrno>
+
 namespace qm {
 
 std::string Quote(std::string_view text) {
@@ -39,6 +41,12 @@ std::string Quote(std::string_view text) {
 
 Transcript::Transcript(std::ostream& output) : output_(output) {}
 
-void Transcript::Line(std::string_view text) { output_ << text << '\n' << std::flush; }
+void Transcript::Line(std::string_view text) {
+    if (output_.rdbuf() == nullptr) return;
+    errno = 0;
+    output_ << text << '\n' << std::flush;
+    // A stream that is no file fails without a word from the system.
+    if (!output_) throw TranscriptWriteError{errno != 0 ? errno : EIO};
+}
 
 }  // namespace qm
