@@ -34,7 +34,7 @@ const PlayCase kPlayCases[] = {
     {"played to its end", "escape\n", kPlayedToTheEnd, ""},
     {"unknown action", "dance\n", kScriptError, ":1: unknown action \"dance\""},
     {"line that does not parse", "# fine\ntype 1 \"open\n", kScriptError, ":2: a quoted text"},
-    {"missing control", "click 1032\n", kScriptError, ":1: dialog 202 has no control 1032"},
+    {"missing control", "click 1032\n", kScriptError, ":1: dialog \"Quillmaker\" has no control 1032, in the line 'click 1032'"},
     {"answer with no box open", "answer yes\n", kScriptError, ":1: answer: no message box"},
     {"box open when the line is no answer",
      "click 1028\nclick 1028\nclick 1028\ntype 1031 x\nclick 1028\nclick 1028\n", kScriptError,
@@ -46,7 +46,7 @@ const PlayCase kPlayCases[] = {
      "click 1028\nclick 1028\nclick 1028\nclick 1028\nclick 1007\nclick 1007\ntype 1008 x\n",
      kScriptError, ":7: control 1008 is disabled"},
     {"script ends while a dialog is open", "click 1028\n", kScriptError,
-     ":2: the script ended while dialog 201 is open"},
+     ":2: the script ended while dialog \"Welcome\" is open"},
     {"lines left after the program ended", "escape\n\nclick 1028\n", kScriptError,
      ":3: the program has ended, but the script goes on"},
     {"failed expectation", "expect focus 2\n", kExpectationFailed, ""},
@@ -218,7 +218,7 @@ TEST_F(PlayerTest, ALineOverOneMebibyteIsAScriptErrorWithItsNumber) {
 TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
     const std::string drive = "C=" + directory_.string();
     EXPECT_EQ(Run({"quillmaker-play", "--drive", drive, directory_.string()}), kScriptError);
-    EXPECT_NE(err_.str().find(directory_.string() + ": it is a directory"), std::string::npos)
+    EXPECT_NE(err_.str().find("cannot read '" + directory_.string() + "': Is a directory"), std::string::npos)
         << err_.str();
 
     // Read permission stops only an ordinary user.
@@ -230,7 +230,7 @@ TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
         if (!BecomeOrdinaryUser()) return 3;
         const int status = Run({"quillmaker-play", "--drive", drive, locked.string()});
         const bool says =
-            err_.str().find(locked.string() + ": Permission denied") != std::string::npos;
+            err_.str().find(locked.string() + "': Permission denied") != std::string::npos;
         return status == kScriptError && says ? 0 : 1;
     });
     EXPECT_EQ(outcome, 0);

@@ -409,40 +409,43 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
                "click 1028\n"
                "type 1099 \"gone\"\n"
                "click 1028\n");
-    // The new recording replaces an old one only when the run is over.
+    // The new recording replaces an old one only when the run writes its page.
     const QString recording = space.Path("session.qms");
     WriteBytes(recording, "# last month's\n");
-    const auto isTheRecordingSoFar = [&](const QString& name) {
-        return name != QStringLiteral("session.qms") &&
-               ReadBytes(space.Path(name)).startsWith("# Recorded by");
-    };
     std::vector<Step> steps{
-        AnswerBox(QMessageBox::Ok, QStringLiteral("Line 4 of ") + script +
-                                       QStringLiteral(" does not fit here: dialog 203 has no "
-                                                      "control 1099.")),
+        AnswerBox(QMessageBox::Ok,
+                  QStringLiteral("Line 4 of ") + script +
+                      QStringLiteral(" does not fit here: dialog \"Select a Title for your WEB "
+                                     "page\" has no control 1099, in the line 'type 1099 "
+                                     "\"gone\"'.")),
         OnDialog(IDD_TITLE,
                  [&](QWidget* top) {
                      EXPECT_EQ(ReadBytes(recording), "# last month's\n");
-                     const QStringList beside =
-                         QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden);
-                     EXPECT_EQ(std::count_if(beside.begin(), beside.end(), isTheRecordingSoFar), 1)
-                         << beside.join(' ').toStdString();
+                     EXPECT_TRUE(ReadBytes(recording + ".partial").startsWith("# Recorded by"));
+                     // Nothing else, hidden or not, lies beside them.
+                     EXPECT_EQ(QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden),
+                               QStringList({"edited.qms", "session.qms", "session.qms.partial"}));
                      TypeInto(top, kTitle, QStringLiteral("Mine after all"));
                      PressKey(top, Qt::Key_Escape);
                  }),
     };
     const std::string errors = RunDesktopProgram(
         QuillmakerOptions{recording.toStdString(), script.toStdString()}, std::move(steps));
-    EXPECT_EQ(errors, "");
-    const QList<QByteArray> recorded = Lines(ReadBytes(recording));
-    ASSERT_EQ(recorded.size(), 5);
-    EXPECT_EQ(recorded.mid(1),
-              QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+    // Cancelled: last month's recording stays, and this run's is where the user is told.
+    EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
+                          " is kept as it was; this run's recording is in " +
+                          recording.toStdString() + ".partial\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QList<QByteArray> recorded = Lines(ReadBytes(recording + ".partial"));
+    ASSERT_EQ(recorded.size(), 6);
+    EXPECT_EQ(recorded.mid(1), QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
+                                                  "enter", "click 1028",
+                                                  "type 1009 \"Mine after all\"", "escape"}));
 }
 
-TEST(QtRecording, TheHeaderIsACommentWhereverTheRunStarts) {
+TEST(QtRecording, TheHeaderIsACommentAndTheFolderLineNamesTheFolderWhateverItsName) {
     const Workspace space;
-    const QString folder = space.Path(QStringLiteral("a line\nbreak"));
+    const QString folder = space.Path(QStringLiteral("a line\nbreak \"quoted\""));
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
     std::string written;
@@ -452,6 +455,11 @@ TEST(QtRecording, TheHeaderIsACommentWhereverTheRunStarts) {
     }
     std::istringstream input(written);
     Script script(input);
+    const std::optional<ScriptLine> first = script.Next();
+    ASSERT_TRUE(first.has_value()) << written;
+    EXPECT_EQ(first->number, 2);
+    EXPECT_EQ(first->verb, "folder");
+    EXPECT_EQ(first->words, std::vector<std::string>{folder.toStdString()});
     EXPECT_FALSE(script.Next().has_value()) << written;
 }
 
@@ -467,7 +475,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
 
     EXPECT_EQ(
         RunDesktopProgram(QuillmakerOptions{{}, space.Path("pics").toStdString()}, {}, &status),
-        "quillmaker: cannot read " + space.Path("pics").toStdString() + ": it is a directory\n");
+        "quillmaker: cannot read '" + space.Path("pics").toStdString() + "': Is a directory\n");
     EXPECT_EQ(status, 2);
 
     // A recording that cannot be made stops the run before it starts.
@@ -478,7 +486,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     WriteBytes(script, "escape\nclick 1028\n");
     EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()}, {}),
               "quillmaker: " + script.toStdString() +
-                  ":2: the program has ended, but the script goes on\n");
+                  ":2: the program has ended, but the script goes on, in the line 'click 1028'\n");
 }
 
 }  // namespace
