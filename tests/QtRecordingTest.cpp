@@ -438,9 +438,9 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     EXPECT_EQ(ReadBytes(recording), "# last month's\n");
     const QList<QByteArray> recorded = Lines(ReadBytes(recording + ".partial"));
     ASSERT_EQ(recorded.size(), 6);
-    EXPECT_EQ(recorded.mid(1), QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
-                                                  "enter", "click 1028",
-                                                  "type 1009 \"Mine after all\"", "escape"}));
+    EXPECT_EQ(recorded.mid(1),
+              QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
+                                 "enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
 }
 
 TEST(QtRecording, TheHeaderIsACommentAndTheFolderLineNamesTheFolderWhateverItsName) {
