@@ -5,6 +5,7 @@
 
 #include "app/DesktopRun.h"
 #include "resources/ResourceIds.h"
+#include "shell/TextRules.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/SessionRecorder.h"
@@ -28,6 +29,7 @@ using test::ChooseColor;
 using test::ChooseFile;
 using test::ClickControl;
 using test::ClickListItem;
+using test::ControlOf;
 using test::OnDialog;
 using test::PressKey;
 using test::Step;
@@ -42,6 +44,7 @@ constexpr int kImageRadio = 1030;
 constexpr int kSelectColor = 1005;
 constexpr int kLocate = 1006;
 constexpr int kIncludeParagraph = 1007;
+constexpr int kImport = 1005;
 constexpr int kParagraph = 1001;
 constexpr int kListTitle = 1026;
 constexpr int kBulletList = 1021;
@@ -348,6 +351,135 @@ QByteArray Joined(const QList<QByteArray>& lines) {
     QByteArray script;
     for (const QByteArray& line : lines) script += line + '\n';
     return script;
+}
+
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool IsStrictUtf8(const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::size_t at = 0; at < text.size();) {
+        const TextCharacter character = ReadCharacter(text.substr(at));
+        if (character.length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) return false;
+        at += character.length;
+    }
+    return true;
+}
+
+// A text that reaches a recording: typed into the title or the paragraph, imported into the
+// paragraph from a file, or the name of the chosen picture.
+struct RecordedText {
+    enum class Way { TypedTitle, TypedParagraph, Imported, PicturePath };
+    const char* what;
+    Way way;
+    QByteArray text;
+    const char* recorded;  // part of the line that the recording must hold
+};
+
+const RecordedText kRecordedTexts[] = {
+    {"ASCII title", RecordedText::Way::TypedTitle, "Plain page", "type 1009 \"Plain page\""},
+    {"UTF-8 title", RecordedText::Way::TypedTitle, "Caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5",
+     "type 1009 \"Caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\""},
+    {"quote and backslash typed", RecordedText::Way::TypedTitle, "say \"hi\" C:\\WEB",
+     R"(type 1009 "say \"hi\" C:\\WEB")"},
+    {"line breaks typed", RecordedText::Way::TypedParagraph, "one\ntwo", R"("one\r\ntwo")"},
+    {"Windows-1252 imported", RecordedText::Way::Imported, "caf\xE9 \x80 na\xEFve",
+     R"(type 1001 "caf\xE9 \x80 na\xEFve!")"},
+    {"a NUL cuts the import", RecordedText::Way::Imported, QByteArray("kept\0lost", 9),
+     R"(type 1001 "kept!")"},
+    {"CR, LF and tab imported", RecordedText::Way::Imported, "a\rb\nc\td\r\n", R"(c\td\r\n!")"},
+    {"quote and backslash imported", RecordedText::Way::Imported, "\"q\" \\b",
+     R"(type 1001 "\"q\" \\b!")"},
+    {"a picture's path", RecordedText::Way::PicturePath, "pics/it's back\\slash \xC3\xA9.gif",
+     "it's back\\\\slash \xC3\xA9.gif\""},
+};
+
+// Types a title that may hold characters beyond ASCII, which QTest's key clicks cannot: each one
+// comes as a key event that carries its text, as an input method gives it.
+void TypeTitle(QWidget* top, const QString& text) {
+    TypeInto(top, kTitle, QString());
+    QWidget* edit = ControlOf(top, kTitle);
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+// A run that takes the defaults apart from the one text, and writes web/page.htm.
+std::vector<Step> RunWithText(const Workspace& space, const RecordedText& c) {
+    using Way = RecordedText::Way;
+    const QString text = QString::fromUtf8(c.text);
+    std::vector<Step> steps{
+        OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_TITLE,
+                 [&c, text](QWidget* top) {
+                     if (c.way == Way::TypedTitle) TypeTitle(top, text);
+                     ClickControl(top, IDC_NEXT);
+                 }),
+        OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+    };
+    if (c.way == Way::PicturePath) {
+        steps.push_back(OnDialog(IDD_PICTURE, [](QWidget* top) { ClickControl(top, kLocate); }));
+        steps.push_back(ChooseFile(space.Path(text)));
+    }
+    steps.push_back(OnDialog(IDD_PICTURE, [](QWidget* top) { ClickControl(top, IDC_NEXT); }));
+    if (c.way == Way::Imported) {
+        // The import is played as the file chosen; the text reaches the recording once the
+        // user changes it: a "!" at its end.
+        steps.push_back(OnDialog(IDD_PARAGRAPH, [](QWidget* top) { ClickControl(top, kImport); }));
+        steps.push_back(ChooseFile(space.Path("import.txt")));
+        steps.push_back(OnDialog(IDD_PARAGRAPH, [](QWidget* top) {
+            QWidget* edit = ControlOf(top, kParagraph);
+            ClickControl(top, kParagraph);
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(edit, QStringLiteral("!"));
+        }));
+    }
+    steps.push_back(OnDialog(IDD_PARAGRAPH, [&c, text](QWidget* top) {
+        if (c.way == Way::TypedParagraph) {
+            ClickControl(top, kIncludeParagraph);
+            TypeInto(top, kParagraph, text);
+        }
+        ClickControl(top, IDC_NEXT);
+    }));
+    for (const int page : {IDD_BULLETS, IDD_LINKS, IDD_EMAIL}) {
+        steps.push_back(OnDialog(page, [](QWidget* top) { ClickControl(top, IDC_NEXT); }));
+    }
+    steps.push_back(OnDialog(IDD_COMPLETE, [&space](QWidget* top) {
+        TypeInto(top, kOutputName, space.Path("web/page.htm"));
+        ClickControl(top, kDone);
+    }));
+    if (c.way == Way::PicturePath) {
+        steps.push_back(AnswerBox(QMessageBox::No, QStringLiteral("copy of the image")));
+    }
+    steps.push_back(OnDialog(IDD_SUMMARY, [](QWidget* top) { ClickControl(top, IDOK); }));
+    return steps;
+}
+
+TEST(QtRecording, EveryTextIsRecordedAsUtf8AndComesBackByteForByte) {
+    for (const RecordedText& c : kRecordedTexts) {
+        SCOPED_TRACE(c.what);
+        const Workspace space;
+        if (c.way == RecordedText::Way::Imported) WriteBytes(space.Path("import.txt"), c.text);
+        if (c.way == RecordedText::Way::PicturePath) {
+            WriteBytes(space.Path(QString::fromUtf8(c.text)), "GIF89a");
+        }
+        const QString recording = space.Path("texts.qms");
+        EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}},
+                                    RunWithText(space, c)),
+                  "");
+        const QByteArray script = ReadBytes(recording);
+        EXPECT_TRUE(IsStrictUtf8(script)) << script.toStdString();
+        EXPECT_TRUE(script.contains(c.recorded)) << script.toStdString();
+        const QByteArray page = ReadBytes(space.Path("web/page.htm"));
+        ASSERT_FALSE(page.isEmpty());
+
+        QFile::remove(space.Path("web/page.htm"));
+        EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "");
+        EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << "resumed";
+        QFile::remove(space.Path("web/page.htm"));
+        PlayHeadless(recording);
+        EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << "replayed";
+    }
 }
 
 TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
