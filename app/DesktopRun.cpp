@@ -115,16 +115,26 @@ bool StartRecording(std::optional<Recording>& recording, const std::string& path
     }
 }
 
-// The wizard on `ui`, and the recording put in place; returns the exit status.
-int RunWizard(QtUi& ui, Os& os, Recording* recording) {
+// How the wizard ended.
+struct WizardEnd {
+    int status;
+    bool pageWritten;
+};
+
+WizardEnd RunWizard(QtUi& ui, Os& os, Recording* recording) {
     if (recording != nullptr) ui.SetObserver(&recording->recorder());
     Platform platform{ui, os};
     WizardApp app(platform);
     const int status = app.Run();
-    if (recording != nullptr && !recording->Finish(app.pageWritten()) && status == 0) {
+    return {status, app.pageWritten()};
+}
+
+// Puts the recording, if any, in place once its last line is written; returns the exit status.
+int FinishRun(const WizardEnd& end, Recording* recording) {
+    if (recording != nullptr && !recording->Finish(end.pageWritten) && end.status == 0) {
         return kRecordingFailed;
     }
-    return status;
+    return end.status;
 }
 
 // A path that still leads to the same file once the current directory changes.
@@ -173,14 +183,18 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
             recording->recorder().WritePlayedLine(line.text);
         });
     }
-    const int status = RunWizard(ui, os, recording ? &*recording : nullptr);
-    if (ui.handedOver()) return status;
-    try {
-        player.RequireEnd();
-    } catch (const ScriptError& error) {
-        err << "quillmaker: " << path << ":" << error.line << ": " << player.Explain(error) << '\n';
+    Recording* recorded = recording ? &*recording : nullptr;
+    const WizardEnd end = RunWizard(ui, os, recorded);
+    if (!ui.handedOver()) {
+        try {
+            // Confirms the last line played, which the recording then gets.
+            player.RequireEnd();
+        } catch (const ScriptError& error) {
+            err << "quillmaker: " << path << ":" << error.line << ": " << player.Explain(error)
+                << '\n';
+        }
     }
-    return status;
+    return FinishRun(end, recorded);
 }
 
 }  // namespace
@@ -201,7 +215,8 @@ int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err) {
     std::optional<Recording> recording;
     if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
     QtUi ui;
-    return RunWizard(ui, os, recording ? &*recording : nullptr);
+    Recording* recorded = recording ? &*recording : nullptr;
+    return FinishRun(RunWizard(ui, os, recorded), recorded);
 }
 
 }  // namespace qm

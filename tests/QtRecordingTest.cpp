@@ -3,6 +3,7 @@
 // display by quillmaker-play, which must build the same page and image copies to the byte.
 // Resuming plays a recording on the real dialogs and hands the rest of the run to the user.
 
+#include "OsTestSupport.h"
 #include "app/DesktopRun.h"
 #include "resources/ResourceIds.h"
 #include "shell/TextRules.h"
@@ -13,6 +14,7 @@
 #include "support/TestUser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,6 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include <sys/stat.h>
+
+#include <csignal>
 
 namespace qm {
 namespace {
@@ -480,6 +486,294 @@ TEST(QtRecording, EveryTextIsRecordedAsUtf8AndComesBackByteForByte) {
         PlayHeadless(recording);
         EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << "replayed";
     }
+}
+
+// Presses OK on the message box on top, whose text must be `text` whole.
+Step AnswerBoxSaying(QString text) {
+    return Step{"a message box saying " + text.toStdString(),
+                [](QWidget* top) { return qobject_cast<QMessageBox*>(top) != nullptr; },
+                [text](QWidget* top) {
+                    auto* box = static_cast<QMessageBox*>(top);
+                    EXPECT_EQ(box->text(), text);
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                }};
+}
+
+Step EscapeFromPage(int templateId) {
+    return OnDialog(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
+}
+
+QByteArray Repeated(const QByteArray& line, int times) {
+    QByteArray lines;
+    for (int count = 0; count < times; ++count) lines += line;
+    return lines;
+}
+
+TEST(QtRecording, ARecordingPlaysInTheFolderItWasMadeInFromAnyOther) {
+    const Workspace space;
+    const QString recording = space.Path("keys.qms");
+    // The keyboard run names its page without a folder: web/keys.htm.
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, KeyboardRun(space));
+    const QStringList outputs{"web/keys.htm", "web/me.gif", "web/tile.gif"};
+    std::vector<QByteArray> made;
+    for (const QString& output : outputs) {
+        made.push_back(ReadBytes(space.Path(output)));
+        ASSERT_FALSE(made.back().isEmpty()) << output.toStdString();
+    }
+    const auto expectTheSameFilesInTheSamePlaces = [&](const char* how) {
+        for (qsizetype index = 0; index < outputs.size(); ++index) {
+            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[index])
+                << how << ": " << outputs[index].toStdString();
+            QFile::remove(space.Path(outputs[index]));
+        }
+    };
+    expectTheSameFilesInTheSamePlaces("recorded");
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "");
+    expectTheSameFilesInTheSamePlaces("resumed from elsewhere");
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    PlayHeadless(recording);
+    expectTheSameFilesInTheSamePlaces("replayed from elsewhere");
+    EXPECT_TRUE(
+        QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(QtRecording, AFolderThatIsGoneStopsBeforeTheFirstPageAndHandsOver) {
+    const Workspace space;
+    const QString made = space.Path("made");
+    ASSERT_TRUE(QDir().mkpath(made));
+    ASSERT_TRUE(QDir::setCurrent(made));
+    const QString recording = space.Path("short.qms");
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}},
+                      {OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+                       EscapeFromPage(IDD_INTRO)});
+    ASSERT_TRUE(QDir(made).removeRecursively());
+    ASSERT_TRUE(QDir::setCurrent(space.Path(".")));
+    const std::string here = QDir::currentPath().toStdString();
+
+    const std::string unusable = recording.toStdString() + ": the folder '" + made.toStdString() +
+                                 "' that the script was recorded in cannot be used: No such file "
+                                 "or directory";
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()},
+                                {AnswerBoxSaying(QString::fromStdString(
+                                     unusable +
+                                     ".\n\nNothing of it is played: the wizard starts "
+                                     "from the beginning in " +
+                                     here + ", and the run is yours.")),
+                                 EscapeFromPage(IDD_WELCOME)}),
+              "");
+
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {recording});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 2);
+    EXPECT_EQ(player.readAllStandardError().toStdString(),
+              "quillmaker-play: " + recording.toStdString() + ":2: the folder '" +
+                  made.toStdString() +
+                  "' that the script was recorded in cannot be used: No such file or directory, "
+                  "in the line 'folder \"" +
+                  made.toStdString() + "\"'\n");
+}
+
+TEST(QtRecording, ABrokenRecordingIsToldBeforeOrWhereItBreaks) {
+    const Workspace space;
+    const QString script = space.Path("broken.qms");
+    const std::string name = script.toStdString();
+    int status = -1;
+
+    WriteBytes(script, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, name}, {}, &status),
+              "quillmaker: '" + name + "' is not a script: it is not a text file\n");
+    EXPECT_EQ(status, 2);
+
+    WriteBytes(script, "# Recorded by Quillmaker\n\n");
+    EXPECT_EQ(RunDesktopProgram(
+                  QuillmakerOptions{{}, name},
+                  {AnswerBoxSaying('\'' + script +
+                                   "' holds no actions; the wizard starts from the beginning."),
+                   EscapeFromPage(IDD_WELCOME)}),
+              "");
+
+    WriteBytes(script, "click 1028\nclick 1028\nclick 10");
+    EXPECT_EQ(RunDesktopProgram(
+                  QuillmakerOptions{{}, name},
+                  {AnswerBoxSaying(QStringLiteral("Line 3 of ") + script +
+                                   QStringLiteral(" does not fit here: dialog \"Select a Title for "
+                                                  "your WEB page\" has no control 10, in the line "
+                                                  "'click 10'; the file seems to be cut off there, "
+                                                  "for it ends in that line.\n\nPlaying stops "
+                                                  "there; the rest is up to you.")),
+                   EscapeFromPage(IDD_TITLE)}),
+              "");
+}
+
+TEST(QtRecording, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    const Workspace space;
+    const QString fifo = space.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const HangGuard guard;
+    for (const std::string& path : {fifo.toStdString(), std::string("/dev/zero")}) {
+        int status = -1;
+        const std::string errors = RunDesktopProgram(QuillmakerOptions{{}, path}, {}, &status);
+        EXPECT_EQ(errors.rfind("quillmaker: cannot read '" + path + "': ", 0), 0) << errors;
+        EXPECT_EQ(status, 2) << path;
+    }
+}
+
+TEST(QtRecording, APartialRecordingResumesWhileItIsWrittenAnew) {
+    const Workspace space;
+    const QString recording = space.Path("session.qms");
+    const QString partial = recording + ".partial";
+    WriteBytes(recording, "# last month's\n");
+    // Played to the background page, where the user takes over.
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Half a title\"\nclick 1028\n";
+    WriteBytes(partial,
+               "# Recorded by Quillmaker\nfolder \"" + space.Path(".").toUtf8() + "\"\n" + played);
+    const std::string errors =
+        RunDesktopProgram(QuillmakerOptions{recording.toStdString(), partial.toStdString()},
+                          {EscapeFromPage(IDD_BACKGROUND)});
+    EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
+                          " is kept as it was; this run's recording is in " +
+                          partial.toStdString() + "\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    // The new partial: its own header and folder, the lines played from the old one, and what
+    // the user did after them.
+    const QList<QByteArray> lines = Lines(ReadBytes(partial));
+    ASSERT_EQ(lines.size(), 7) << ReadBytes(partial).toStdString();
+    EXPECT_TRUE(lines[0].startsWith("# Recorded by Quillmaker " + QByteArray(kVersion)));
+    EXPECT_EQ(lines[1], "folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"");
+    EXPECT_EQ(Joined(lines.mid(2, 4)), played);
+    EXPECT_EQ(lines[6], "escape");
+}
+
+// The desktop program as its own process, offscreen, in the workspace.
+class DesktopProcess {
+public:
+    explicit DesktopProcess(const QStringList& arguments) {
+        // A runtime folder of its own, so that the toolkit has nothing to say about it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process_.setProcessEnvironment(environment);
+        process_.setProgram(QStringLiteral(QUILLMAKER_PROGRAM_DIR "/quillmaker"));
+        process_.setArguments(
+            QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
+        process_.start();
+        EXPECT_TRUE(process_.waitForStarted());
+    }
+    ~DesktopProcess() {
+        if (process_.state() != QProcess::NotRunning) KillOutright();
+    }
+
+    // Waits for the end; its exit status, or -1 when it did not end by itself.
+    int Finish() {
+        if (process_.state() != QProcess::NotRunning) {
+            EXPECT_TRUE(process_.waitForFinished(60000));
+        }
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    void KillOutright() {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished(60000);
+    }
+    std::string Errors() { return process_.readAllStandardError().toStdString(); }
+    bool Running() const { return process_.state() == QProcess::Running; }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess process_;
+};
+
+// Last month's recording, cancelled this month at a page: the old file stays whole, and this
+// run's lines are beside it.
+struct CancelledRun {
+    const char* page;
+    QByteArray lines;  // played, up to and including the Escape
+};
+
+const CancelledRun kCancelledRuns[] = {
+    {"the welcome page", "escape\n"},
+    {"the title page", "click 1028\nclick 1028\ntype 1009 \"New\"\nescape\n"},
+    {"the last page", Repeated("click 1028\n", 9) + "escape\n"},
+};
+
+TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
+    for (const CancelledRun& run : kCancelledRuns) {
+        SCOPED_TRACE(run.page);
+        const Workspace space;
+        const QString recording = space.Path("homepage.qms");
+        const QByteArray lastMonth = "# Recorded last month\n" + Repeated("click 1028\n", 33);
+        WriteBytes(recording, lastMonth);
+        const QString script = space.Path("this-month.qms");
+        WriteBytes(script, run.lines);
+        DesktopProcess quillmaker(
+            {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+        EXPECT_EQ(quillmaker.Finish(), 0);
+        EXPECT_EQ(quillmaker.Errors(), "quillmaker: no page was written, so " +
+                                           recording.toStdString() +
+                                           " is kept as it was; this run's recording is in " +
+                                           recording.toStdString() + ".partial\n");
+        EXPECT_EQ(ReadBytes(recording), lastMonth);
+        EXPECT_EQ(Joined(Lines(ReadBytes(recording + ".partial")).mid(2)), run.lines);
+    }
+    // Where there was no recording, the cancelled run's lines become it.
+    const Workspace space;
+    const QString recording = space.Path("first.qms");
+    const QString script = space.Path("cancel.qms");
+    WriteBytes(script, kCancelledRuns[1].lines);
+    DesktopProcess quillmaker(
+        {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+    EXPECT_EQ(quillmaker.Finish(), 0);
+    EXPECT_EQ(quillmaker.Errors(), "");
+    EXPECT_EQ(Joined(Lines(ReadBytes(recording)).mid(2)), kCancelledRuns[1].lines);
+    EXPECT_FALSE(QFile::exists(recording + ".partial"));
+}
+
+TEST(QtRecording, ARunKilledOutrightLeavesItsLinesInThePartialFileWhichResumesThere) {
+    const Workspace space;
+    const QString recording = space.Path("k.qms");
+    WriteBytes(recording, "# last month's\n");
+    const QString script = space.Path("to-the-title.qms");
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Killed\"\nclick 1028\n";
+    WriteBytes(script, played);
+    {
+        // The script ends on the background page, which is then the user's: the program waits.
+        DesktopProcess quillmaker(
+            {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+        QElapsedTimer waited;
+        waited.start();
+        while (!ReadBytes(recording + ".partial").endsWith(played) && quillmaker.Running() &&
+               waited.elapsed() < 30000) {
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(quillmaker.Running()) << quillmaker.Errors();
+        quillmaker.KillOutright();
+        EXPECT_EQ(quillmaker.Finish(), -1);
+    }
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QString partial = recording + ".partial";
+    EXPECT_EQ(Joined(Lines(ReadBytes(partial)).mid(2)), played);
+    EXPECT_EQ(QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"k.qms", "k.qms.partial", "to-the-title.qms"}));
+
+    // Resumed, the partial file hands the run over on the background page, where it was killed,
+    // with the title as it was played.
+    RunDesktopProgram(
+        QuillmakerOptions{{}, partial.toStdString()},
+        {OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, IDC_PREVIOUS); }),
+         OnDialog(IDD_TITLE, [](QWidget* top) {
+             EXPECT_EQ(static_cast<QtDialogWindow*>(top)->Text(kTitle), "Killed");
+             PressKey(top, Qt::Key_Escape);
+         })});
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {partial});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 2);
+    EXPECT_EQ(player.readAllStandardError().toStdString(),
+              "quillmaker-play: " + partial.toStdString() +
+                  ":7: the script ended while dialog \"Specify a background color or bitmap\" is "
+                  "open\n");
 }
 
 TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
