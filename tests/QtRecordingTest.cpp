@@ -776,6 +776,39 @@ TEST(QtRecording, ARunKilledOutrightLeavesItsLinesInThePartialFileWhichResumesTh
                   "open\n");
 }
 
+TEST(QtRecording, ARecordingThatCannotBeWrittenStopsAndLeavesTheOldOneWhole) {
+    const Workspace space;
+    const QString recording = space.Path("full.qms");
+    WriteBytes(recording, "# last month's\n");
+    int status = -1;
+    std::string errors;
+    {
+        // The disk takes the header, the folder and the first clicks, not the long title.
+        const FileSizeLimit limit(200);
+        errors = RunDesktopProgram(
+            QuillmakerOptions{recording.toStdString(), {}},
+            {OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+             OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+             OnDialog(IDD_TITLE,
+                      [](QWidget* top) {
+                          TypeInto(top, kTitle, QString(150, QLatin1Char('t')));
+                          PressKey(top, Qt::Key_Escape);
+                      })},
+            &status);
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors,
+              "quillmaker: the recording stopped: No space left on device; what it holds "
+              "is in " +
+                  recording.toStdString() + ".partial, and " + recording.toStdString() +
+                  " is as it was\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QByteArray partial = ReadBytes(recording + ".partial");
+    EXPECT_EQ(partial.size(), 200);
+    EXPECT_TRUE(partial.contains("\nclick 1028\nclick 1028\ntype 1009 \"ttt"))
+        << partial.toStdString();
+}
+
 TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
     const Workspace space;
     const QString whole = space.Path("whole.qms");
