@@ -450,9 +450,9 @@ void QtDialogWindow::RouteEnterKey() {
     }
 }
 
-bool QtDialogWindow::PressEnter() {
+bool QtDialogWindow::PressEnter(int focusId) {
     if (ending_) return true;
-    const EnterKeyEffect effect = EnterKeyOn(template_, *this, Focus());
+    const EnterKeyEffect effect = EnterKeyOn(template_, *this, focusId);
     switch (effect.kind) {
         case EnterKeyEffect::Kind::Click:
             static_cast<QAbstractButton*>(Widget(effect.controlId))->click();
@@ -475,7 +475,11 @@ bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
         lines->insertPlainText(QStringLiteral("\n"));
         return true;
     }
-    return PressEnter();
+    // The key is the control's that it came to, wherever the window's focus is.
+    for (const Control& control : controls_) {
+        if (control.widget == watched) return PressEnter(control.layout->id);
+    }
+    return false;
 }
 
 void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
@@ -483,7 +487,7 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
-    PressEnter();
+    PressEnter(Focus());
     event->accept();
 }
 

@@ -76,8 +76,8 @@ private:
     void RouteArrowKeys();
     // Enter goes to PressEnter before any control sees it.
     void RouteEnterKey();
-    // Presses Enter with the focus where it is; false when the focused edit takes it itself.
-    bool PressEnter();
+    // Presses Enter with the focus on `focusId`; false when that edit takes the key itself.
+    bool PressEnter(int focusId);
     void Notify(int controlId, Notification notification);
     // Hands what the user did to the dialog, telling the observer before and after.
     void Perform(const UserAction& action);
