@@ -7,15 +7,20 @@
 #include "shell/qt/SessionRecorder.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
+#include "shell/script/ScriptFile.h"
 #include "shell/script/ScriptPlayer.h"
 #include "shell/script/Transcript.h"
 #include "wizard/WizardApp.h"
 
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <system_error>
 
 namespace qm {
 
@@ -24,118 +29,194 @@ namespace {
 constexpr int kRecordingFailed = 1;
 constexpr int kUnusableScript = 2;
 
-int RunWizard(Ui& ui, Os& os) {
-    Platform platform{ui, os};
-    WizardApp app(platform);
-    return app.Run();
-}
-
-// The recording: a new version of FILE that replaces it whole when the run is over, each line
-// written as it comes. A failed write stops the recording and leaves FILE as it was; the run
-// itself goes on.
+// The recording: its lines go, one write each, to a draft beside FILE (FILE.partial), which
+// any end of the program leaves as it stands. Only a run that wrote its page replaces FILE
+// with it; a run that wrote none makes it FILE only where there was no FILE. A failed write
+// stops the recording; the run itself goes on.
 class Recording {
 public:
     Recording(const std::string& path, Os& os, std::ostream& err)
         : path_(path),
-          file_(os.CreateReplacement(path)),
+          draft_(os.CreateDraft(path)),
           err_(err),
           recorder_([this](std::string_view line) { Write(line); }) {}
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+    // A run that ends by an exception leaves the draft as it stands; the user is told where.
+    ~Recording() {
+        if (!finished_ && !failed_) {
+            err_ << "quillmaker: the run ended early; its recording is in " << DraftName()
+                 << ", and " << path_ << " is as it was\n";
+        }
+    }
 
     SessionRecorder& recorder() { return recorder_; }
 
-    // Puts the recording in place; false when it could not be written.
-    bool Finish() {
+    // Puts the recording where it belongs, as the end of the run allows; false when it could
+    // not be written.
+    bool Finish(bool pageWritten) {
+        finished_ = true;
         if (failed_) return false;
         try {
-            file_->Close();
+            if (pageWritten) {
+                draft_->Publish();
+            } else if (!draft_->PublishIfNew()) {
+                err_ << "quillmaker: no page was written, so " << path_
+                     << " is kept as it was; this run's recording is in " << DraftName() << '\n';
+            }
             return true;
         } catch (const FileError& error) {
-            Fail(error.what());
+            Fail(error.reason());
             return false;
         }
     }
 
 private:
+    std::string DraftName() const { return path_ + std::string(kDraftSuffix); }
+
     void Write(std::string_view line) {
         if (failed_) return;
         const std::string bytes = std::string(line) + '\n';
         try {
-            if (file_->Write(bytes) < bytes.size()) Fail("The disk is full.");
+            if (draft_->Write(bytes) < bytes.size()) {
+                Fail(std::system_category().message(ENOSPC));
+            }
         } catch (const FileError& error) {
-            Fail(error.what());
+            Fail(error.reason());
         }
     }
 
     void Fail(const std::string& why) {
         failed_ = true;
-        err_ << "quillmaker: the recording stopped: " << why << " " << path_
-             << " is left as it was.\n";
+        err_ << "quillmaker: the recording stopped: " << why << "; what it holds is in "
+             << DraftName() << ", and " << path_ << " is as it was\n";
     }
 
     std::string path_;
-    std::unique_ptr<FileHandle> file_;
+    std::unique_ptr<DraftFile> draft_;
     std::ostream& err_;
     bool failed_ = false;
-    // Last, for it writes its first line as it is made.
+    bool finished_ = false;
+    // Last, for it writes its first lines as it is made.
     SessionRecorder recorder_;
 };
 
+// Starts the run's recording, if one is asked for; false, with the reason told, when it cannot
+// be made.
+bool StartRecording(std::optional<Recording>& recording, const std::string& path, Os& os,
+                    std::ostream& err) {
+    if (path.empty()) return true;
+    try {
+        recording.emplace(path, os, err);
+        return true;
+    } catch (const FileError& error) {
+        err << "quillmaker: cannot record: " << error.what() << '\n';
+        return false;
+    }
+}
+
+// How the wizard ended.
+struct WizardEnd {
+    int status;
+    bool pageWritten;
+};
+
+WizardEnd RunWizard(QtUi& ui, Os& os, Recording* recording) {
+    if (recording != nullptr) ui.SetObserver(&recording->recorder());
+    Platform platform{ui, os};
+    WizardApp app(platform);
+    const int status = app.Run();
+    return {status, app.pageWritten()};
+}
+
+// Puts the recording, if any, in place once its last line is written; returns the exit status.
+int FinishRun(const WizardEnd& end, Recording* recording) {
+    if (recording != nullptr && !recording->Finish(end.pageWritten) && end.status == 0) {
+        return kRecordingFailed;
+    }
+    return end.status;
+}
+
+// A path that still leads to the same file once the current directory changes.
+std::string Absolute(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.native();
+}
+
+// Goes to the folder that the script names first, if it does; why the script cannot be played
+// at all when that fails or the script holds nothing to play.
+std::optional<std::string> PrepareToPlay(ScriptPlayer& player, const std::string& path) {
+    const std::optional<ScriptLine> folder = player.TakeFolder();
+    if (folder && ::chdir(folder->words[0].c_str()) != 0) {
+        const std::string reason = std::system_category().message(errno);
+        std::error_code here;
+        const std::string current = std::filesystem::current_path(here).native();
+        return path + ": " + FolderUnusable(folder->words[0], reason) +
+               ".\n\nNothing of it is played: the wizard starts from the beginning in " + current +
+               ", and the run is yours.";
+    }
+    if (player.AtEnd()) return HoldsNoActions(path) + "; the wizard starts from the beginning.";
+    return std::nullopt;
+}
+
 // Plays the script, then hands the run to the user.
-int Resume(std::istream& input, const std::string& path, Recording* recording, Os& os,
+int Resume(ScriptFile& file, const std::string& path, const std::string& recordPath, Os& os,
            std::ostream& err) {
-    Script script(input);
+    Script script(file.stream());
     std::ostream nowhere(nullptr);
     Transcript transcript(nowhere);
     ScriptPlayer player(script, transcript);
     QtPlayedUi ui(player, {}, ScriptEnd::HandOver, QString::fromLocal8Bit(path.c_str()));
-    if (recording != nullptr) {
-        player.TellPlayedLines([recording](const ScriptLine& line) {
+    try {
+        if (const std::optional<std::string> why = PrepareToPlay(player, path)) ui.HandOver(*why);
+    } catch (const ScriptError& error) {
+        ui.HandOver("Line " + std::to_string(error.line) + " of " + path + " does not fit here: " +
+                    player.Explain(error) + ".\n\nNothing of it is played; the run is yours.");
+    }
+    // Made in the folder the run is played in, which its own folder line names.
+    std::optional<Recording> recording;
+    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
+    if (recording) {
+        player.TellPlayedLines([&recording](const ScriptLine& line) {
             recording->recorder().WritePlayedLine(line.text);
         });
-        ui.SetObserver(&recording->recorder());
     }
-    const int status = RunWizard(ui, os);
-    if (ui.handedOver()) return status;
-    try {
-        player.RequireEnd();
-    } catch (const ScriptError& error) {
-        err << "quillmaker: " << path << ":" << error.line << ": " << error.message << '\n';
+    Recording* recorded = recording ? &*recording : nullptr;
+    const WizardEnd end = RunWizard(ui, os, recorded);
+    if (!ui.handedOver()) {
+        try {
+            // Confirms the last line played, which the recording then gets.
+            player.RequireEnd();
+        } catch (const ScriptError& error) {
+            err << "quillmaker: " << path << ":" << error.line << ": " << player.Explain(error)
+                << '\n';
+        }
     }
-    return status;
+    return FinishRun(end, recorded);
 }
 
 }  // namespace
 
 int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err) {
-    std::ifstream script;
+    // The recording's name is taken where the program was started, wherever the script leads.
+    const std::string recordPath = Absolute(options.recordPath);
     if (!options.resumePath.empty()) {
+        std::optional<ScriptFile> script;
         try {
-            script = OpenScriptFile(options.resumePath);
+            script.emplace(os, options.resumePath);
         } catch (const std::runtime_error& error) {
             err << "quillmaker: " << error.what() << '\n';
             return kUnusableScript;
         }
+        return Resume(*script, options.resumePath, recordPath, os, err);
     }
     std::optional<Recording> recording;
-    if (!options.recordPath.empty()) {
-        try {
-            recording.emplace(options.recordPath, os, err);
-        } catch (const FileError& error) {
-            err << "quillmaker: cannot record: " << error.what() << '\n';
-            return kRecordingFailed;
-        }
-    }
+    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
+    QtUi ui;
     Recording* recorded = recording ? &*recording : nullptr;
-    int status = 0;
-    if (!options.resumePath.empty()) {
-        status = Resume(script, options.resumePath, recorded, os, err);
-    } else {
-        QtUi ui;
-        if (recorded != nullptr) ui.SetObserver(&recorded->recorder());
-        status = RunWizard(ui, os);
-    }
-    if (recorded != nullptr && !recorded->Finish() && status == 0) status = kRecordingFailed;
-    return status;
+    return FinishRun(RunWizard(ui, os, recorded), recorded);
 }
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 #include "shell/posix/PosixOs.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
+#include "shell/script/ScriptFile.h"
 #include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptUi.h"
 #include "shell/script/Transcript.h"
@@ -15,9 +16,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,13 +56,26 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
     return std::make_unique<PosixOs>();
 }
 
-// The script file, open for reading; a StartError says why it cannot be.
-std::ifstream OpenScript(const std::string& path) {
+// The script file, open for reading, read by the host's own paths whatever drives are given; a
+// StartError says why it cannot be a script.
+std::unique_ptr<ScriptFile> OpenScript(const std::string& path) {
+    PosixOs host;
     try {
-        return OpenScriptFile(path);
+        return std::make_unique<ScriptFile>(host, path);
     } catch (const std::runtime_error& error) {
         throw StartError{error.what()};
     }
+}
+
+// Goes to the folder that the script names first, unless the command line says where the run
+// is; a ScriptError when it cannot, a StartError when the script holds no actions.
+void PrepareToPlay(const PlayerOptions& options, ScriptPlayer& player) {
+    const std::optional<ScriptLine> folder = player.TakeFolder();
+    const bool placedByOptions = !options.currentDirectory.empty() || !options.drives.empty();
+    if (folder && !placedByOptions && ::chdir(folder->words[0].c_str()) != 0) {
+        throw ScriptError{folder->number, FolderUnusable(folder->words[0], std::strerror(errno))};
+    }
+    if (player.AtEnd()) throw StartError{HoldsNoActions(options.scriptPath)};
 }
 
 int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
@@ -69,15 +83,16 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
     Script script(input);
     Transcript transcript(out);
     ScriptPlayer player(script, transcript);
-    const std::unique_ptr<Ui> ui = makeUi(player, options);
-    Platform platform{*ui, os};
     try {
+        PrepareToPlay(options, player);
+        const std::unique_ptr<Ui> ui = makeUi(player, options);
+        Platform platform{*ui, os};
         WizardApp app(platform);
         app.Run();
         player.RequireEnd();
     } catch (const ScriptError& error) {
         err << kPlayerProgram << ": " << options.scriptPath << ":" << error.line << ": "
-            << error.message << '\n';
+            << player.Explain(error) << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
         return kExpectationFailed;
@@ -103,9 +118,9 @@ int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& er
             std::unique_ptr<Os> os = MakeOs(options);
             return Play(options, *os, std::cin, out, err, makeUi);
         }
-        std::ifstream file = OpenScript(options.scriptPath);
+        const std::unique_ptr<ScriptFile> file = OpenScript(options.scriptPath);
         std::unique_ptr<Os> os = MakeOs(options);
-        return Play(options, *os, file, out, err, makeUi);
+        return Play(options, *os, file->stream(), out, err, makeUi);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';
         return kUsageError;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -23,6 +24,25 @@ public:
     // its target's place only now; when that fails, it is removed and the target is untouched.
     virtual void Close() = 0;
 };
+
+// A draft of a file: bytes written one call at a time to a visible file beside the target, named
+// after it with kDraftSuffix, which stays as it stands whatever ends the program. Destroying the
+// handle closes the draft and leaves it where it is. Failures throw FileError.
+class DraftFile {
+public:
+    virtual ~DraftFile() = default;
+    // Writes the bytes and returns how many the system took; fewer means the disk is full.
+    virtual std::size_t Write(std::span<const char> bytes) = 0;
+    // Flushes the draft to the disk and puts it in its target's place in one step; nothing is
+    // left under the draft's name.
+    virtual void Publish() = 0;
+    // The same where no file has the target's name; false, with the draft left as it stands,
+    // where one has.
+    virtual bool PublishIfNew() = 0;
+};
+
+// What the name of a draft adds to its target's name.
+inline constexpr std::string_view kDraftSuffix = ".partial";
 
 // A loaded shared library; destroying it frees the library.
 class SharedLibrary {
@@ -49,6 +69,11 @@ public:
     // that exists and is not a regular file, or that this user may not write, is refused. Throws
     // FileError.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
+    // Starts a draft of the file at `path` (see DraftFile), which need not exist yet, as
+    // `path` + kDraftSuffix. A draft of that name already there is replaced in one step, so that
+    // a reader of it keeps what it read. A target that exists and is not a regular file, or that
+    // this user may not write, is refused. Throws FileError.
+    virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& path) = 0;
     // Whether both names lead to one existing file.
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
 

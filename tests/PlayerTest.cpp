@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -34,7 +35,8 @@ const PlayCase kPlayCases[] = {
     {"played to its end", "escape\n", kPlayedToTheEnd, ""},
     {"unknown action", "dance\n", kScriptError, ":1: unknown action \"dance\""},
     {"line that does not parse", "# fine\ntype 1 \"open\n", kScriptError, ":2: a quoted text"},
-    {"missing control", "click 1032\n", kScriptError, ":1: dialog 202 has no control 1032"},
+    {"missing control", "click 1032\n", kScriptError,
+     ":1: dialog \"Quillmaker\" has no control 1032, in the line 'click 1032'"},
     {"answer with no box open", "answer yes\n", kScriptError, ":1: answer: no message box"},
     {"box open when the line is no answer",
      "click 1028\nclick 1028\nclick 1028\ntype 1031 x\nclick 1028\nclick 1028\n", kScriptError,
@@ -46,10 +48,13 @@ const PlayCase kPlayCases[] = {
      "click 1028\nclick 1028\nclick 1028\nclick 1028\nclick 1007\nclick 1007\ntype 1008 x\n",
      kScriptError, ":7: control 1008 is disabled"},
     {"script ends while a dialog is open", "click 1028\n", kScriptError,
-     ":2: the script ended while dialog 201 is open"},
+     ":2: the script ended while dialog \"Welcome\" is open"},
     {"lines left after the program ended", "escape\n\nclick 1028\n", kScriptError,
      ":3: the program has ended, but the script goes on"},
     {"failed expectation", "expect focus 2\n", kExpectationFailed, ""},
+    {"folder line after the first action", "# c\nfolder \"/tmp\"\nescape\n", kPlayedToTheEnd, ""},
+    {"folder line that is not first", "click 1028\nfolder \"/tmp\"\n", kScriptError,
+     ":2: folder: only the first action of a script may name the folder it was recorded in"},
 };
 
 class PlayerTest : public testing::Test {
@@ -241,6 +246,70 @@ TEST_F(PlayerTest, AScriptThatCannotBeReadSaysWhy) {
         return status == kScriptError && says ? 0 : 1;
     });
     EXPECT_EQ(outcome, 0);
+}
+
+// Recordings that are broken: each is told whole, before the wizard or at its line.
+struct BrokenCase {
+    const char* what;
+    std::string script;
+    std::string error;  // standard error, SCRIPT standing for the script's path
+};
+
+const BrokenCase kBrokenCases[] = {
+    {"binary",
+     std::string("\x7F"
+                 "ELF\x02\x01\x01\0\0\0",
+                 10),
+     "quillmaker-play: 'SCRIPT' is not a script: it is not a text file\n"},
+    {"empty", "", "quillmaker-play: 'SCRIPT' holds no actions\n"},
+    {"only a header and a folder", "# Recorded by Quillmaker\nfolder \"/\"\n",
+     "quillmaker-play: 'SCRIPT' holds no actions\n"},
+    {"cut in its last line", "click 1028\nclick 1028\nclick 10",
+     "quillmaker-play: SCRIPT:3: dialog \"Select a Title for your WEB page\" has no control 10, "
+     "in the line 'click 10'; "
+     "the file seems to be cut off there, for it ends in that line\n"},
+    {"a line that no longer fits", "click 1028\nclick 1028\ntype 1099 \"gone\"\nclick 1028\n",
+     "quillmaker-play: SCRIPT:3: dialog \"Select a Title for your WEB page\" has no control "
+     "1099, in the line 'type 1099 \"gone\"'\n"},
+};
+
+TEST_F(PlayerTest, ABrokenRecordingIsToldWhole) {
+    const std::string script = (directory_ / "script").string();
+    for (const BrokenCase& c : kBrokenCases) {
+        EXPECT_EQ(Play(c.script, {"--drive", "C=" + directory_.string()}), kScriptError) << c.what;
+        std::string expected = c.error;
+        expected.replace(expected.find("SCRIPT"), 6, script);
+        EXPECT_EQ(err_.str(), expected) << c.what;
+        EXPECT_EQ(out_.str().empty(), c.error.find(":3:") == std::string::npos)
+            << c.what << ": the wizard starts only for a script that has actions";
+    }
+}
+
+TEST_F(PlayerTest, AFolderThatIsGoneIsAScriptErrorNamingIt) {
+    const std::string gone = (directory_ / "gone").string();
+    EXPECT_EQ(Play("# Recorded\nfolder \"" + gone + "\"\nescape\n"), kScriptError);
+    EXPECT_EQ(err_.str(), "quillmaker-play: " + (directory_ / "script").string() +
+                              ":2: the folder '" + gone +
+                              "' that the script was recorded in cannot be used: No such file or "
+                              "directory, in the line 'folder \"" +
+                              gone + "\"'\n");
+    EXPECT_EQ(out_.str(), "");
+    // --cwd says where the run is instead.
+    EXPECT_EQ(Play("folder \"" + gone + "\"\nescape\n", {"--cwd", fs::current_path().string()}),
+              kPlayedToTheEnd)
+        << err_.str();
+}
+
+TEST_F(PlayerTest, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string fifo = (directory_ / "fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const HangGuard guard;
+    for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+        EXPECT_EQ(Run({"quillmaker-play", path}), kScriptError) << path;
+        EXPECT_EQ(err_.str().rfind("quillmaker-play: cannot read '" + path + "': ", 0), 0)
+            << err_.str();
+        EXPECT_EQ(out_.str(), "") << path;
+    }
 }
 
 TEST_F(PlayerTest, RefusesBadOptions) {

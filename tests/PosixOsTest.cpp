@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -339,6 +340,81 @@ TEST_F(PosixOsTest, CurrentDirectoryOfAnyLength) {
     EXPECT_GT(current.size(), 400u);
     EXPECT_FALSE(current.ends_with('/'));
     EXPECT_TRUE(os_.IsSameFile(current, directory_.Path(deep)));
+}
+
+// How a draft ends, and what it leaves, with the target there before or not.
+struct DraftEnding {
+    const char* what;
+    bool targetThere;
+    enum class End { Publish, PublishIfNew, Abandon } end;
+    bool published;      // what PublishIfNew answers
+    const char* target;  // the target's bytes afterwards; null: no target
+    const char* draft;   // the draft's bytes afterwards; null: no draft
+};
+
+const DraftEnding kDraftEndings[] = {
+    {"published over a target", true, DraftEnding::End::Publish, true, "lines\n", nullptr},
+    {"published, no target", false, DraftEnding::End::Publish, true, "lines\n", nullptr},
+    {"published only if new, target there", true, DraftEnding::End::PublishIfNew, false, "old\n",
+     "lines\n"},
+    {"published only if new, no target", false, DraftEnding::End::PublishIfNew, true, "lines\n",
+     nullptr},
+    {"abandoned", true, DraftEnding::End::Abandon, false, "old\n", "lines\n"},
+};
+
+std::optional<std::string> ContentsOf(const TemporaryDirectory& directory, const char* name) {
+    if (!directory.Exists(name)) return std::nullopt;
+    return directory.ReadFile(name);
+}
+
+std::optional<std::string> Maybe(const char* text) {
+    return text == nullptr ? std::nullopt : std::optional<std::string>(text);
+}
+
+TEST_F(PosixOsTest, ADraftIsWrittenBesideItsTargetAndTakesItsPlaceOnlyWhenPublished) {
+    for (const DraftEnding& c : kDraftEndings) {
+        SCOPED_TRACE(c.what);
+        const TemporaryDirectory directory;
+        if (c.targetThere) directory.WriteFile("rec.qms", "old\n");
+        {
+            const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory.Path("rec.qms"));
+            EXPECT_EQ(draft->Write(std::string_view("lines\n")), 6u);
+            // Each write is in the file at once, for a run killed now to leave it.
+            EXPECT_EQ(directory.ReadFile("rec.qms.partial"), "lines\n");
+            if (c.end == DraftEnding::End::Publish) draft->Publish();
+            if (c.end == DraftEnding::End::PublishIfNew) {
+                EXPECT_EQ(draft->PublishIfNew(), c.published);
+            }
+        }
+        EXPECT_EQ(ContentsOf(directory, "rec.qms"), Maybe(c.target));
+        EXPECT_EQ(ContentsOf(directory, "rec.qms.partial"), Maybe(c.draft));
+        // Nothing hidden is left beside them.
+        for (const std::string& name : EntriesOf(directory.path())) {
+            EXPECT_TRUE(name == "rec.qms" || name == "rec.qms.partial") << name;
+        }
+    }
+}
+
+TEST_F(PosixOsTest, ANewDraftLeavesTheOldOneToWhoeverReadsIt) {
+    directory_.WriteFile("rec.qms.partial", "the old draft\n");
+    const std::unique_ptr<FileHandle> reader =
+        os_.OpenForReading(directory_.Path("rec.qms.partial"));
+    const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory_.Path("rec.qms"));
+    draft->Write(std::string_view("new\n"));
+    std::string read(64, '\0');
+    read.resize(reader->Read(read));
+    EXPECT_EQ(read, "the old draft\n");
+    EXPECT_EQ(directory_.ReadFile("rec.qms.partial"), "new\n");
+}
+
+TEST_F(PosixOsTest, ADraftOfWhatIsNoRegularFileIsRefused) {
+    directory_.MakeDirectory("folder.qms");
+    EXPECT_THROW(os_.CreateDraft(directory_.Path("folder.qms")), FileError);
+    EXPECT_THROW(os_.CreateDraft("/dev/null"), FileError);
+    directory_.MakeDirectory("taken.qms.partial");
+    EXPECT_THROW(os_.CreateDraft(directory_.Path("taken.qms")), FileError);
+    EXPECT_EQ(EntriesOf(directory_.path()),
+              (std::vector<std::string>{"folder.qms", "taken.qms.partial"}));
 }
 
 TEST(PosixSharedLibraryTest, DirectoriesAreSearchedInTheirOrder) {

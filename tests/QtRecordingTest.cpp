@@ -3,8 +3,10 @@
 // display by quillmaker-play, which must build the same page and image copies to the byte.
 // Resuming plays a recording on the real dialogs and hands the rest of the run to the user.
 
+#include "OsTestSupport.h"
 #include "app/DesktopRun.h"
 #include "resources/ResourceIds.h"
+#include "shell/TextRules.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/SessionRecorder.h"
@@ -12,6 +14,7 @@
 #include "support/TestUser.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -19,6 +22,10 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include <sys/stat.h>
+
+#include <csignal>
 
 namespace qm {
 namespace {
@@ -28,6 +35,7 @@ using test::ChooseColor;
 using test::ChooseFile;
 using test::ClickControl;
 using test::ClickListItem;
+using test::ControlOf;
 using test::OnDialog;
 using test::PressKey;
 using test::Step;
@@ -42,6 +50,7 @@ constexpr int kImageRadio = 1030;
 constexpr int kSelectColor = 1005;
 constexpr int kLocate = 1006;
 constexpr int kIncludeParagraph = 1007;
+constexpr int kImport = 1005;
 constexpr int kParagraph = 1001;
 constexpr int kListTitle = 1026;
 constexpr int kBulletList = 1021;
@@ -350,6 +359,456 @@ QByteArray Joined(const QList<QByteArray>& lines) {
     return script;
 }
 
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool IsStrictUtf8(const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (std::size_t at = 0; at < text.size();) {
+        const TextCharacter character = ReadCharacter(text.substr(at));
+        if (character.length == 1 && static_cast<unsigned char>(text[at]) >= 0x80) return false;
+        at += character.length;
+    }
+    return true;
+}
+
+// A text that reaches a recording: typed into the title or the paragraph, imported into the
+// paragraph from a file, or the name of the chosen picture.
+struct RecordedText {
+    enum class Way { TypedTitle, TypedParagraph, Imported, PicturePath };
+    const char* what;
+    Way way;
+    QByteArray text;
+    const char* recorded;  // part of the line that the recording must hold
+};
+
+const RecordedText kRecordedTexts[] = {
+    {"ASCII title", RecordedText::Way::TypedTitle, "Plain page", "type 1009 \"Plain page\""},
+    {"UTF-8 title", RecordedText::Way::TypedTitle, "Caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5",
+     "type 1009 \"Caf\xC3\xA9 \xE2\x82\xAC \xE6\x97\xA5\""},
+    {"quote and backslash typed", RecordedText::Way::TypedTitle, "say \"hi\" C:\\WEB",
+     R"(type 1009 "say \"hi\" C:\\WEB")"},
+    {"line breaks typed", RecordedText::Way::TypedParagraph, "one\ntwo", R"("one\r\ntwo")"},
+    {"Windows-1252 imported", RecordedText::Way::Imported, "caf\xE9 \x80 na\xEFve",
+     R"(type 1001 "caf\xE9 \x80 na\xEFve!")"},
+    {"a NUL cuts the import", RecordedText::Way::Imported, QByteArray("kept\0lost", 9),
+     R"(type 1001 "kept!")"},
+    {"CR, LF and tab imported", RecordedText::Way::Imported, "a\rb\nc\td\r\n", R"(c\td\r\n!")"},
+    {"quote and backslash imported", RecordedText::Way::Imported, "\"q\" \\b",
+     R"(type 1001 "\"q\" \\b!")"},
+    {"a picture's path", RecordedText::Way::PicturePath, "pics/it's back\\slash \xC3\xA9.gif",
+     "it's back\\\\slash \xC3\xA9.gif\""},
+};
+
+// Types a title that may hold characters beyond ASCII, which QTest's key clicks cannot: each one
+// comes as a key event that carries its text, as an input method gives it.
+void TypeTitle(QWidget* top, const QString& text) {
+    TypeInto(top, kTitle, QString());
+    QWidget* edit = ControlOf(top, kTitle);
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+// A run that takes the defaults apart from the one text, and writes web/page.htm.
+std::vector<Step> RunWithText(const Workspace& space, const RecordedText& c) {
+    using Way = RecordedText::Way;
+    const QString text = QString::fromUtf8(c.text);
+    std::vector<Step> steps{
+        OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_TITLE,
+                 [&c, text](QWidget* top) {
+                     if (c.way == Way::TypedTitle) TypeTitle(top, text);
+                     ClickControl(top, IDC_NEXT);
+                 }),
+        OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+    };
+    if (c.way == Way::PicturePath) {
+        steps.push_back(OnDialog(IDD_PICTURE, [](QWidget* top) { ClickControl(top, kLocate); }));
+        steps.push_back(ChooseFile(space.Path(text)));
+    }
+    steps.push_back(OnDialog(IDD_PICTURE, [](QWidget* top) { ClickControl(top, IDC_NEXT); }));
+    if (c.way == Way::Imported) {
+        // The import is played as the file chosen; the text reaches the recording once the
+        // user changes it: a "!" at its end.
+        steps.push_back(OnDialog(IDD_PARAGRAPH, [](QWidget* top) { ClickControl(top, kImport); }));
+        steps.push_back(ChooseFile(space.Path("import.txt")));
+        steps.push_back(OnDialog(IDD_PARAGRAPH, [](QWidget* top) {
+            QWidget* edit = ControlOf(top, kParagraph);
+            ClickControl(top, kParagraph);
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(edit, QStringLiteral("!"));
+        }));
+    }
+    steps.push_back(OnDialog(IDD_PARAGRAPH, [&c, text](QWidget* top) {
+        if (c.way == Way::TypedParagraph) {
+            ClickControl(top, kIncludeParagraph);
+            TypeInto(top, kParagraph, text);
+        }
+        ClickControl(top, IDC_NEXT);
+    }));
+    for (const int page : {IDD_BULLETS, IDD_LINKS, IDD_EMAIL}) {
+        steps.push_back(OnDialog(page, [](QWidget* top) { ClickControl(top, IDC_NEXT); }));
+    }
+    steps.push_back(OnDialog(IDD_COMPLETE, [&space](QWidget* top) {
+        TypeInto(top, kOutputName, space.Path("web/page.htm"));
+        ClickControl(top, kDone);
+    }));
+    if (c.way == Way::PicturePath) {
+        steps.push_back(AnswerBox(QMessageBox::No, QStringLiteral("copy of the image")));
+    }
+    steps.push_back(OnDialog(IDD_SUMMARY, [](QWidget* top) { ClickControl(top, IDOK); }));
+    return steps;
+}
+
+TEST(QtRecording, EveryTextIsRecordedAsUtf8AndComesBackByteForByte) {
+    for (const RecordedText& c : kRecordedTexts) {
+        SCOPED_TRACE(c.what);
+        const Workspace space;
+        if (c.way == RecordedText::Way::Imported) WriteBytes(space.Path("import.txt"), c.text);
+        if (c.way == RecordedText::Way::PicturePath) {
+            WriteBytes(space.Path(QString::fromUtf8(c.text)), "GIF89a");
+        }
+        const QString recording = space.Path("texts.qms");
+        EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}},
+                                    RunWithText(space, c)),
+                  "");
+        const QByteArray script = ReadBytes(recording);
+        EXPECT_TRUE(IsStrictUtf8(script)) << script.toStdString();
+        EXPECT_TRUE(script.contains(c.recorded)) << script.toStdString();
+        const QByteArray page = ReadBytes(space.Path("web/page.htm"));
+        ASSERT_FALSE(page.isEmpty());
+
+        QFile::remove(space.Path("web/page.htm"));
+        EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "");
+        EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << "resumed";
+        QFile::remove(space.Path("web/page.htm"));
+        PlayHeadless(recording);
+        EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << "replayed";
+    }
+}
+
+// Presses OK on the message box on top, whose text must be `text` whole.
+Step AnswerBoxSaying(QString text) {
+    return Step{"a message box saying " + text.toStdString(),
+                [](QWidget* top) { return qobject_cast<QMessageBox*>(top) != nullptr; },
+                [text](QWidget* top) {
+                    auto* box = static_cast<QMessageBox*>(top);
+                    EXPECT_EQ(box->text(), text);
+                    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                }};
+}
+
+Step EscapeFromPage(int templateId) {
+    return OnDialog(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
+}
+
+QByteArray Repeated(const QByteArray& line, int times) {
+    QByteArray lines;
+    for (int count = 0; count < times; ++count) lines += line;
+    return lines;
+}
+
+TEST(QtRecording, ARecordingPlaysInTheFolderItWasMadeInFromAnyOther) {
+    const Workspace space;
+    const QString recording = space.Path("keys.qms");
+    // The keyboard run names its page without a folder: web/keys.htm.
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, KeyboardRun(space));
+    const QStringList outputs{"web/keys.htm", "web/me.gif", "web/tile.gif"};
+    std::vector<QByteArray> made;
+    for (const QString& output : outputs) {
+        made.push_back(ReadBytes(space.Path(output)));
+        ASSERT_FALSE(made.back().isEmpty()) << output.toStdString();
+    }
+    const auto expectTheSameFilesInTheSamePlaces = [&](const char* how) {
+        for (qsizetype index = 0; index < outputs.size(); ++index) {
+            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[index])
+                << how << ": " << outputs[index].toStdString();
+            QFile::remove(space.Path(outputs[index]));
+        }
+    };
+    expectTheSameFilesInTheSamePlaces("recorded");
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "");
+    expectTheSameFilesInTheSamePlaces("resumed from elsewhere");
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    PlayHeadless(recording);
+    expectTheSameFilesInTheSamePlaces("replayed from elsewhere");
+    EXPECT_TRUE(
+        QDir(elsewhere.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST(QtRecording, AFolderThatIsGoneStopsBeforeTheFirstPageAndHandsOver) {
+    const Workspace space;
+    const QString made = space.Path("made");
+    ASSERT_TRUE(QDir().mkpath(made));
+    ASSERT_TRUE(QDir::setCurrent(made));
+    const QString recording = space.Path("short.qms");
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}},
+                      {OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+                       EscapeFromPage(IDD_INTRO)});
+    ASSERT_TRUE(QDir(made).removeRecursively());
+    ASSERT_TRUE(QDir::setCurrent(space.Path(".")));
+    const std::string here = QDir::currentPath().toStdString();
+
+    const std::string unusable = recording.toStdString() + ": the folder '" + made.toStdString() +
+                                 "' that the script was recorded in cannot be used: No such file "
+                                 "or directory";
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()},
+                                {AnswerBoxSaying(QString::fromStdString(
+                                     unusable +
+                                     ".\n\nNothing of it is played: the wizard starts "
+                                     "from the beginning in " +
+                                     here + ", and the run is yours.")),
+                                 EscapeFromPage(IDD_WELCOME)}),
+              "");
+
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {recording});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 2);
+    EXPECT_EQ(player.readAllStandardError().toStdString(),
+              "quillmaker-play: " + recording.toStdString() + ":2: the folder '" +
+                  made.toStdString() +
+                  "' that the script was recorded in cannot be used: No such file or directory, "
+                  "in the line 'folder \"" +
+                  made.toStdString() + "\"'\n");
+}
+
+TEST(QtRecording, ABrokenRecordingIsToldBeforeOrWhereItBreaks) {
+    const Workspace space;
+    const QString script = space.Path("broken.qms");
+    const std::string name = script.toStdString();
+    int status = -1;
+
+    WriteBytes(script, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, name}, {}, &status),
+              "quillmaker: '" + name + "' is not a script: it is not a text file\n");
+    EXPECT_EQ(status, 2);
+
+    WriteBytes(script, "# Recorded by Quillmaker\n\n");
+    EXPECT_EQ(RunDesktopProgram(
+                  QuillmakerOptions{{}, name},
+                  {AnswerBoxSaying('\'' + script +
+                                   "' holds no actions; the wizard starts from the beginning."),
+                   EscapeFromPage(IDD_WELCOME)}),
+              "");
+
+    WriteBytes(script, "click 1028\nclick 1028\nclick 10");
+    EXPECT_EQ(RunDesktopProgram(
+                  QuillmakerOptions{{}, name},
+                  {AnswerBoxSaying(QStringLiteral("Line 3 of ") + script +
+                                   QStringLiteral(" does not fit here: dialog \"Select a Title for "
+                                                  "your WEB page\" has no control 10, in the line "
+                                                  "'click 10'; the file seems to be cut off there, "
+                                                  "for it ends in that line.\n\nPlaying stops "
+                                                  "there; the rest is up to you.")),
+                   EscapeFromPage(IDD_TITLE)}),
+              "");
+}
+
+TEST(QtRecording, AScriptThatIsNoRegularFileIsRefusedAtOnce) {
+    const Workspace space;
+    const QString fifo = space.Path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const HangGuard guard;
+    for (const std::string& path : {fifo.toStdString(), std::string("/dev/zero")}) {
+        int status = -1;
+        const std::string errors = RunDesktopProgram(QuillmakerOptions{{}, path}, {}, &status);
+        EXPECT_EQ(errors.rfind("quillmaker: cannot read '" + path + "': ", 0), 0) << errors;
+        EXPECT_EQ(status, 2) << path;
+    }
+}
+
+TEST(QtRecording, APartialRecordingResumesWhileItIsWrittenAnew) {
+    const Workspace space;
+    const QString recording = space.Path("session.qms");
+    const QString partial = recording + ".partial";
+    WriteBytes(recording, "# last month's\n");
+    // Played to the background page, where the user takes over.
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Half a title\"\nclick 1028\n";
+    WriteBytes(partial,
+               "# Recorded by Quillmaker\nfolder \"" + space.Path(".").toUtf8() + "\"\n" + played);
+    const std::string errors =
+        RunDesktopProgram(QuillmakerOptions{recording.toStdString(), partial.toStdString()},
+                          {EscapeFromPage(IDD_BACKGROUND)});
+    EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
+                          " is kept as it was; this run's recording is in " +
+                          partial.toStdString() + "\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    // The new partial: its own header and folder, the lines played from the old one, and what
+    // the user did after them.
+    const QList<QByteArray> lines = Lines(ReadBytes(partial));
+    ASSERT_EQ(lines.size(), 7) << ReadBytes(partial).toStdString();
+    EXPECT_TRUE(lines[0].startsWith("# Recorded by Quillmaker " + QByteArray(kVersion)));
+    EXPECT_EQ(lines[1], "folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"");
+    EXPECT_EQ(Joined(lines.mid(2, 4)), played);
+    EXPECT_EQ(lines[6], "escape");
+}
+
+// The desktop program as its own process, offscreen, in the workspace.
+class DesktopProcess {
+public:
+    explicit DesktopProcess(const QStringList& arguments) {
+        // A runtime folder of its own, so that the toolkit has nothing to say about it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        process_.setProcessEnvironment(environment);
+        process_.setProgram(QStringLiteral(QUILLMAKER_PROGRAM_DIR "/quillmaker"));
+        process_.setArguments(
+            QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + arguments);
+        process_.start();
+        EXPECT_TRUE(process_.waitForStarted());
+    }
+    ~DesktopProcess() {
+        if (process_.state() != QProcess::NotRunning) KillOutright();
+    }
+
+    // Waits for the end; its exit status, or -1 when it did not end by itself.
+    int Finish() {
+        if (process_.state() != QProcess::NotRunning) {
+            EXPECT_TRUE(process_.waitForFinished(60000));
+        }
+        return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+    void KillOutright() {
+        ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);
+        process_.waitForFinished(60000);
+    }
+    std::string Errors() { return process_.readAllStandardError().toStdString(); }
+    bool Running() const { return process_.state() == QProcess::Running; }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess process_;
+};
+
+// Last month's recording, cancelled this month at a page: the old file stays whole, and this
+// run's lines are beside it.
+struct CancelledRun {
+    const char* page;
+    QByteArray lines;  // played, up to and including the Escape
+};
+
+const CancelledRun kCancelledRuns[] = {
+    {"the welcome page", "escape\n"},
+    {"the title page", "click 1028\nclick 1028\ntype 1009 \"New\"\nescape\n"},
+    {"the last page", Repeated("click 1028\n", 9) + "escape\n"},
+};
+
+TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
+    for (const CancelledRun& run : kCancelledRuns) {
+        SCOPED_TRACE(run.page);
+        const Workspace space;
+        const QString recording = space.Path("homepage.qms");
+        const QByteArray lastMonth = "# Recorded last month\n" + Repeated("click 1028\n", 33);
+        WriteBytes(recording, lastMonth);
+        const QString script = space.Path("this-month.qms");
+        WriteBytes(script, run.lines);
+        DesktopProcess quillmaker(
+            {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+        EXPECT_EQ(quillmaker.Finish(), 0);
+        EXPECT_EQ(quillmaker.Errors(), "quillmaker: no page was written, so " +
+                                           recording.toStdString() +
+                                           " is kept as it was; this run's recording is in " +
+                                           recording.toStdString() + ".partial\n");
+        EXPECT_EQ(ReadBytes(recording), lastMonth);
+        EXPECT_EQ(Joined(Lines(ReadBytes(recording + ".partial")).mid(2)), run.lines);
+    }
+    // Where there was no recording, the cancelled run's lines become it.
+    const Workspace space;
+    const QString recording = space.Path("first.qms");
+    const QString script = space.Path("cancel.qms");
+    WriteBytes(script, kCancelledRuns[1].lines);
+    DesktopProcess quillmaker(
+        {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+    EXPECT_EQ(quillmaker.Finish(), 0);
+    EXPECT_EQ(quillmaker.Errors(), "");
+    EXPECT_EQ(Joined(Lines(ReadBytes(recording)).mid(2)), kCancelledRuns[1].lines);
+    EXPECT_FALSE(QFile::exists(recording + ".partial"));
+}
+
+TEST(QtRecording, ARunKilledOutrightLeavesItsLinesInThePartialFileWhichResumesThere) {
+    const Workspace space;
+    const QString recording = space.Path("k.qms");
+    WriteBytes(recording, "# last month's\n");
+    const QString script = space.Path("to-the-title.qms");
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Killed\"\nclick 1028\n";
+    WriteBytes(script, played);
+    {
+        // The script ends on the background page, which is then the user's: the program waits.
+        DesktopProcess quillmaker(
+            {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
+        QElapsedTimer waited;
+        waited.start();
+        while (!ReadBytes(recording + ".partial").endsWith(played) && quillmaker.Running() &&
+               waited.elapsed() < 30000) {
+            QTest::qWait(10);
+        }
+        ASSERT_TRUE(quillmaker.Running()) << quillmaker.Errors();
+        quillmaker.KillOutright();
+        EXPECT_EQ(quillmaker.Finish(), -1);
+    }
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QString partial = recording + ".partial";
+    EXPECT_EQ(Joined(Lines(ReadBytes(partial)).mid(2)), played);
+    EXPECT_EQ(QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"k.qms", "k.qms.partial", "to-the-title.qms"}));
+
+    // Resumed, the partial file hands the run over on the background page, where it was killed,
+    // with the title as it was played.
+    RunDesktopProgram(
+        QuillmakerOptions{{}, partial.toStdString()},
+        {OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, IDC_PREVIOUS); }),
+         OnDialog(IDD_TITLE, [](QWidget* top) {
+             EXPECT_EQ(static_cast<QtDialogWindow*>(top)->Text(kTitle), "Killed");
+             PressKey(top, Qt::Key_Escape);
+         })});
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {partial});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 2);
+    EXPECT_EQ(player.readAllStandardError().toStdString(),
+              "quillmaker-play: " + partial.toStdString() +
+                  ":7: the script ended while dialog \"Specify a background color or bitmap\" is "
+                  "open\n");
+}
+
+TEST(QtRecording, ARecordingThatCannotBeWrittenStopsAndLeavesTheOldOneWhole) {
+    const Workspace space;
+    const QString recording = space.Path("full.qms");
+    WriteBytes(recording, "# last month's\n");
+    int status = -1;
+    std::string errors;
+    {
+        // The disk takes the header, the folder and the first clicks, not the long title.
+        const FileSizeLimit limit(200);
+        errors = RunDesktopProgram(
+            QuillmakerOptions{recording.toStdString(), {}},
+            {OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+             OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+             OnDialog(IDD_TITLE,
+                      [](QWidget* top) {
+                          TypeInto(top, kTitle, QString(150, QLatin1Char('t')));
+                          PressKey(top, Qt::Key_Escape);
+                      })},
+            &status);
+    }
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors,
+              "quillmaker: the recording stopped: No space left on device; what it holds "
+              "is in " +
+                  recording.toStdString() + ".partial, and " + recording.toStdString() +
+                  " is as it was\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QByteArray partial = ReadBytes(recording + ".partial");
+    EXPECT_EQ(partial.size(), 200);
+    EXPECT_TRUE(partial.contains("\nclick 1028\nclick 1028\ntype 1009 \"ttt"))
+        << partial.toStdString();
+}
+
 TEST(QtRecording, AResumedRecordingHoldsThePlayedLinesAndThenWhatTheUserDid) {
     const Workspace space;
     const QString whole = space.Path("whole.qms");
@@ -409,40 +868,43 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
                "click 1028\n"
                "type 1099 \"gone\"\n"
                "click 1028\n");
-    // The new recording replaces an old one only when the run is over.
+    // The new recording replaces an old one only when the run writes its page.
     const QString recording = space.Path("session.qms");
     WriteBytes(recording, "# last month's\n");
-    const auto isTheRecordingSoFar = [&](const QString& name) {
-        return name != QStringLiteral("session.qms") &&
-               ReadBytes(space.Path(name)).startsWith("# Recorded by");
-    };
     std::vector<Step> steps{
-        AnswerBox(QMessageBox::Ok, QStringLiteral("Line 4 of ") + script +
-                                       QStringLiteral(" does not fit here: dialog 203 has no "
-                                                      "control 1099.")),
+        AnswerBox(QMessageBox::Ok,
+                  QStringLiteral("Line 4 of ") + script +
+                      QStringLiteral(" does not fit here: dialog \"Select a Title for your WEB "
+                                     "page\" has no control 1099, in the line 'type 1099 "
+                                     "\"gone\"'.")),
         OnDialog(IDD_TITLE,
                  [&](QWidget* top) {
                      EXPECT_EQ(ReadBytes(recording), "# last month's\n");
-                     const QStringList beside =
-                         QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden);
-                     EXPECT_EQ(std::count_if(beside.begin(), beside.end(), isTheRecordingSoFar), 1)
-                         << beside.join(' ').toStdString();
+                     EXPECT_TRUE(ReadBytes(recording + ".partial").startsWith("# Recorded by"));
+                     // Nothing else, hidden or not, lies beside them.
+                     EXPECT_EQ(QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden),
+                               QStringList({"edited.qms", "session.qms", "session.qms.partial"}));
                      TypeInto(top, kTitle, QStringLiteral("Mine after all"));
                      PressKey(top, Qt::Key_Escape);
                  }),
     };
     const std::string errors = RunDesktopProgram(
         QuillmakerOptions{recording.toStdString(), script.toStdString()}, std::move(steps));
-    EXPECT_EQ(errors, "");
-    const QList<QByteArray> recorded = Lines(ReadBytes(recording));
-    ASSERT_EQ(recorded.size(), 5);
+    // Cancelled: last month's recording stays, and this run's is where the user is told.
+    EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
+                          " is kept as it was; this run's recording is in " +
+                          recording.toStdString() + ".partial\n");
+    EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+    const QList<QByteArray> recorded = Lines(ReadBytes(recording + ".partial"));
+    ASSERT_EQ(recorded.size(), 6);
     EXPECT_EQ(recorded.mid(1),
-              QList<QByteArray>({"enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+              QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
+                                 "enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
 }
 
-TEST(QtRecording, TheHeaderIsACommentWhereverTheRunStarts) {
+TEST(QtRecording, TheHeaderIsACommentAndTheFolderLineNamesTheFolderWhateverItsName) {
     const Workspace space;
-    const QString folder = space.Path(QStringLiteral("a line\nbreak"));
+    const QString folder = space.Path(QStringLiteral("a line\nbreak \"quoted\""));
     ASSERT_TRUE(QDir().mkpath(folder));
     ASSERT_TRUE(QDir::setCurrent(folder));
     std::string written;
@@ -452,6 +914,11 @@ TEST(QtRecording, TheHeaderIsACommentWhereverTheRunStarts) {
     }
     std::istringstream input(written);
     Script script(input);
+    const std::optional<ScriptLine> first = script.Next();
+    ASSERT_TRUE(first.has_value()) << written;
+    EXPECT_EQ(first->number, 2);
+    EXPECT_EQ(first->verb, "folder");
+    EXPECT_EQ(first->words, std::vector<std::string>{folder.toStdString()});
     EXPECT_FALSE(script.Next().has_value()) << written;
 }
 
@@ -467,7 +934,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
 
     EXPECT_EQ(
         RunDesktopProgram(QuillmakerOptions{{}, space.Path("pics").toStdString()}, {}, &status),
-        "quillmaker: cannot read " + space.Path("pics").toStdString() + ": it is a directory\n");
+        "quillmaker: cannot read '" + space.Path("pics").toStdString() + "': Is a directory\n");
     EXPECT_EQ(status, 2);
 
     // A recording that cannot be made stops the run before it starts.
@@ -478,7 +945,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     WriteBytes(script, "escape\nclick 1028\n");
     EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()}, {}),
               "quillmaker: " + script.toStdString() +
-                  ":2: the program has ended, but the script goes on\n");
+                  ":2: the program has ended, but the script goes on, in the line 'click 1028'\n");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shell/TextRules.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/Transcript.h"
@@ -78,11 +79,31 @@ const QuoteCase kQuoteCases[] = {
     {"C:\\WEB\\homepage.htm", R"("C:\\WEB\\homepage.htm")"},
     {"say \"hi\"\r\n\tend", R"("say \"hi\"\r\n\tend")"},
     {std::string("\x01\x1F\x7F", 3), R"("\x01\x1F\x7F")"},
-    {"caf\xC3\xA9", "\"caf\xC3\xA9\""},
+    {"caf\xC3\xA9 \xE2\x82\xAC", "\"caf\xC3\xA9 \xE2\x82\xAC\""},
+    // Windows-1252 bytes, and UTF-8 that is cut, overlong or a surrogate: no part of UTF-8.
+    {"caf\xE9 \x80", R"("caf\xE9 \x80")"},
+    {"\xE2\x82 end", R"("\xE2\x82 end")"},
+    {"\xC0\xAF \xED\xA0\x80", R"("\xC0\xAF \xED\xA0\x80")"},
+    // A control character of UTF-8's own, and a NUL inside a text.
+    {"\xC2\x85", R"("\xC2\x85")"},
+    {std::string("a\0b", 3), R"("a\x00b")"},
 };
 
-TEST(Transcript, QuotesTextsWithTheScriptsEscapes) {
-    for (const QuoteCase& c : kQuoteCases) EXPECT_EQ(Quote(c.text), c.quoted);
+// Whether every byte belongs to a well-formed UTF-8 sequence.
+bool IsStrictUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const TextCharacter character = ReadCharacter(bytes.substr(at));
+        if (character.length == 1 && static_cast<unsigned char>(bytes[at]) >= 0x80) return false;
+        at += character.length;
+    }
+    return true;
+}
+
+TEST(Transcript, QuotesTextsWithTheScriptsEscapesAsValidUtf8) {
+    for (const QuoteCase& c : kQuoteCases) {
+        EXPECT_EQ(Quote(c.text), c.quoted);
+        EXPECT_TRUE(IsStrictUtf8(Quote(c.text))) << c.quoted;
+    }
 }
 
 TEST(Transcript, QuotedTextsReadBackAsTheyWere) {
@@ -90,6 +111,78 @@ TEST(Transcript, QuotedTextsReadBackAsTheyWere) {
         const std::vector<std::string> words = SplitScriptWords("type 1 " + Quote(c.text), 1);
         ASSERT_EQ(words.size(), 3u);
         EXPECT_EQ(words[2], c.text);
+    }
+}
+
+struct ExplainCase {
+    const char* what;
+    std::string script;
+    std::string message;  // Explain's words for an error on the script's one action
+};
+
+const std::string kLongLine = "type 1009 \"" + std::string(90, 'x') + "\"";
+
+const ExplainCase kExplainCases[] = {
+    {"a line that ends", "# c\nclick 1099\n", "wrong, in the line 'click 1099'"},
+    {"a line cut off at the end of the file", "# c\nclick 10",
+     "wrong, in the line 'click 10'; the file seems to be cut off there, for it ends in that line"},
+    {"a long line, cut at 80 characters", kLongLine + "\n",
+     "wrong, in the line '" + kLongLine.substr(0, 80) + "...'"},
+    {"80 characters of UTF-8, two bytes each", "\xC3\xA9" + std::string(79, 'x') + "\n",
+     "wrong, in the line '\xC3\xA9" + std::string(79, 'x') + "'"},
+};
+
+TEST(Script, ExplainsAnErrorWithItsLineAndWhetherTheFileIsCutOff) {
+    for (const ExplainCase& c : kExplainCases) {
+        std::istringstream input(c.script);
+        Script script(input);
+        const std::optional<ScriptLine> line = script.Next();
+        ASSERT_TRUE(line) << c.what;
+        EXPECT_EQ(script.Explain(ScriptError{line->number, "wrong"}), c.message) << c.what;
+    }
+    // An error past the last line has no line to quote.
+    std::istringstream input("click 1\n");
+    Script script(input);
+    script.Next();
+    EXPECT_EQ(script.Explain(ScriptError{script.nextLineNumber(), "ended"}), "ended");
+}
+
+TEST(Script, AnUnclosedQuoteAtTheEndOfAFileIsCalledCutOff) {
+    std::istringstream input("enter\ntype 1009 \"half a ti");
+    Script script(input);
+    script.Next();
+    try {
+        script.Next();
+        ADD_FAILURE() << "a line that does not parse was read";
+    } catch (const ScriptError& error) {
+        EXPECT_EQ(script.Explain(error),
+                  "a quoted text is not closed, in the line 'type 1009 \"half a ti'; the file "
+                  "seems to be cut off there, for it ends in that line");
+    }
+}
+
+struct TextCase {
+    const char* what;
+    std::string start;
+    bool text;
+};
+
+const TextCase kTextCases[] = {
+    {"a recording", "# Recorded\nfolder \"/home/jane/web\"\r\nclick 1028\ttype 1 \"caf\xC3\xA9\"\n",
+     true},
+    {"an old recording with a few Latin-1 bytes", "type 1001 \"caf\xE9 \x80 na\xEFve\"\n", true},
+    {"a UTF-8 sequence cut by the end of what is looked at", "enter\n\xE2\x82", true},
+    {"nothing", "", true},
+    {"a NUL", std::string("enter\n\0", 7), false},
+    {"mostly bytes of no text",
+     "\x89PNG\x1A\x01\x02\xFF\xFE\x80\x81\x90"
+     "enter",
+     false},
+};
+
+TEST(Script, TellsTextFromWhatIsNoScript) {
+    for (const TextCase& c : kTextCases) {
+        EXPECT_EQ(LooksLikeScriptText(c.start), c.text) << c.what;
     }
 }
 

@@ -32,6 +32,9 @@ public:
     std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override {
         throw FileError("read-only test system");
     }
+    std::unique_ptr<DraftFile> CreateDraft(const std::string&) override {
+        throw FileError("read-only test system");
+    }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return first == second;
     }

@@ -55,6 +55,9 @@ public:
     std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override {
         return files.CreateReplacement(path);
     }
+    std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
+        return files.CreateDraft(path);
+    }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return files.IsSameFile(first, second);
     }

@@ -75,6 +75,7 @@ WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
         asGiven.Restore(*picture_, *background_);
         return WizardStep::Complete;
     }
+    pageWritten_ = true;
 
     summary.pictureLocation =
         picture_->includePicture != 0 ? picture_->placedPicturePath : std::string(kNotIncluded);

@@ -37,6 +37,8 @@ public:
     void Run();
 
     Platform& platform() const { return platform_; }
+    // Whether the run has written its page.
+    bool pageWritten() const { return pageWritten_; }
     File& output() { return output_; }
 
     WelcomePage& welcomePage() const { return *welcome_; }
@@ -61,6 +63,7 @@ private:
 
     Platform& platform_;
     File output_;
+    bool pageWritten_ = false;
     std::unique_ptr<WelcomePage> welcome_;
     std::unique_ptr<IntroPage> intro_;
     std::unique_ptr<TitlePage> title_;

@@ -9,6 +9,12 @@ namespace qm {
 class CMainFrame final : public FrameWindow {
 public:
     explicit CMainFrame(Application& application);
+
+    // Whether the wizard wrote its page.
+    bool pageWritten() const { return pageWritten_; }
+
+private:
+    bool pageWritten_ = false;
 };
 
 }  // namespace qm

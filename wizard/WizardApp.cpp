@@ -8,7 +8,9 @@ WizardApp::WizardApp(Platform& platform) : Application(platform) {}
 
 bool WizardApp::StartUp() {
     threeDControls_.Load3dControls(platform().os, this);
-    SetMainWindow(std::make_unique<CMainFrame>(*this));
+    auto frame = std::make_unique<CMainFrame>(*this);
+    pageWritten_ = frame->pageWritten();
+    SetMainWindow(std::move(frame));
     return true;
 }
 

@@ -11,12 +11,16 @@ class WizardApp final : public Application {
 public:
     explicit WizardApp(Platform& platform);
 
+    // Whether the run wrote its page; known once Run() has returned.
+    bool pageWritten() const { return pageWritten_; }
+
 protected:
     bool StartUp() override;
     int ShutDown() override;
 
 private:
     ThreeDControls threeDControls_;
+    bool pageWritten_ = false;
 };
 
 }  // namespace qm

@@ -112,6 +112,10 @@ std::unique_ptr<FileHandle> DosDriveOs::CreateReplacement(const std::string& pat
     return CreatePosixReplacement(HostPath(path), path);
 }
 
+std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path) {
+    return CreatePosixDraft(HostPath(path), path);
+}
+
 bool DosDriveOs::IsSameFile(const std::string& first, const std::string& second) {
     try {
         return IsSamePosixFile(HostPath(first), HostPath(second));

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <system_error>
@@ -246,6 +247,93 @@ bool IsSamePosixFile(const std::string& first, const std::string& second) {
     if (::stat(first.c_str(), &firstStatus) != 0) return false;
     if (::stat(second.c_str(), &secondStatus) != 0) return false;
     return firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+}
+
+// Drafts: a visible file beside the target that a crash leaves as it stands.
+
+namespace {
+
+class PosixDraft final : public DraftFile {
+public:
+    PosixDraft(int descriptor, const std::string& shownName, std::string draftPath,
+               std::string targetPath)
+        : descriptor_(descriptor),
+          file_(descriptor, shownName + std::string(kDraftSuffix)),
+          shownName_(shownName),
+          draftPath_(std::move(draftPath)),
+          targetPath_(std::move(targetPath)) {}
+
+    std::size_t Write(std::span<const char> bytes) override { return file_.Write(bytes); }
+
+    void Publish() override {
+        Finish();
+        if (::rename(draftPath_.c_str(), targetPath_.c_str()) != 0) {
+            throw Failure("Cannot replace", shownName_, errno);
+        }
+    }
+
+    bool PublishIfNew() override {
+        Finish();
+        if (::renameat2(AT_FDCWD, draftPath_.c_str(), AT_FDCWD, targetPath_.c_str(),
+                        RENAME_NOREPLACE) == 0) {
+            return true;
+        }
+        if (errno == EEXIST) return false;
+        if (errno != EINVAL && errno != ENOSYS) throw Failure("Cannot create", shownName_, errno);
+        // A file system that cannot rename without replacing can still give a second name.
+        if (::link(draftPath_.c_str(), targetPath_.c_str()) != 0) {
+            if (errno == EEXIST) return false;
+            throw Failure("Cannot create", shownName_, errno);
+        }
+        ::unlink(draftPath_.c_str());
+        return true;
+    }
+
+private:
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
+    void Finish() {
+        if (::fsync(descriptor_) != 0) throw Failure("Cannot write", shownName_, errno);
+        file_.Close();
+    }
+
+    int descriptor_;
+    PosixFile file_;
+    std::string shownName_;
+    std::string draftPath_;
+    std::string targetPath_;
+};
+
+}  // namespace
+
+std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
+                                            const std::string& shownName) {
+    const std::string targetPath = FollowLinks(hostPath, shownName);
+    struct stat status {};
+    const bool replacing = ::stat(targetPath.c_str(), &status) == 0;
+    if (!replacing && errno != ENOENT) throw Failure("Cannot create", shownName, errno);
+    if (replacing) {
+        if (const auto refused = RefusedType(status.st_mode)) {
+            throw Failure("Cannot replace", shownName, *refused);
+        }
+        if (::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
+            throw Failure("Cannot replace", shownName, errno);
+        }
+    }
+    const std::string draftPath = targetPath + std::string(kDraftSuffix);
+    const std::string shownDraft = shownName + std::string(kDraftSuffix);
+    const mode_t mode = replacing ? (status.st_mode & 0777) : 0666;
+    std::string temporaryPath;
+    const int descriptor = CreateTemporaryFile(draftPath, mode, shownDraft, temporaryPath);
+    // Made whole under another name and then renamed, so that whoever reads an older draft of
+    // that name (a run resuming it) goes on reading the older one.
+    if (::rename(temporaryPath.c_str(), draftPath.c_str()) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(temporaryPath.c_str());
+        throw Failure("Cannot create", shownDraft, error);
+    }
+    if (replacing) ::fchmod(descriptor, status.st_mode & 07777);
+    return Adopt<PosixDraft>(descriptor, shownName, draftPath, targetPath);
 }
 
 }  // namespace qm

@@ -20,6 +20,10 @@ std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
                                                    const std::string& shownName);
 
+// A draft of the file at `hostPath`, beside it (see Os::CreateDraft).
+std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
+                                            const std::string& shownName);
+
 // Whether both host paths lead to one existing file.
 bool IsSamePosixFile(const std::string& first, const std::string& second);
 

@@ -24,6 +24,10 @@ std::unique_ptr<FileHandle> PosixOs::CreateReplacement(const std::string& path) 
     return CreatePosixReplacement(path, path);
 }
 
+std::unique_ptr<DraftFile> PosixOs::CreateDraft(const std::string& path) {
+    return CreatePosixDraft(path, path);
+}
+
 bool PosixOs::IsSameFile(const std::string& first, const std::string& second) {
     return IsSamePosixFile(first, second);
 }

@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/EditLimit.h"
+#include "shell/EnterKey.h"
 #include "shell/TextRules.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
@@ -85,6 +86,7 @@ void QtDialogWindow::Build() {
     ChainTabOrder();
     NameControls();
     RouteArrowKeys();
+    RouteEnterKey();
 }
 
 QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
@@ -124,7 +126,6 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
                 lines->setTabChangesFocus(true);
                 lines->setVerticalScrollBarPolicy(
                     layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                if (!layout.Has(style::WantReturn)) lines->installEventFilter(this);
                 connect(lines, &QPlainTextEdit::textChanged, this, [this, id] {
                     if (!settingText_) Notify(id, Notification::Changed);
                 });
@@ -435,19 +436,59 @@ void QtDialogWindow::closeEvent(QCloseEvent* event) {
     Perform(UserAction{UserAction::Kind::Close});
 }
 
-bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (key->modifiers() & Qt::ControlModifier) {
-        static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\n"));
-        return true;
+namespace {
+
+bool IsEnterKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void QtDialogWindow::RouteEnterKey() {
+    for (const Control& control : controls_) {
+        if (TakesFocus(control.layout->kind)) control.widget->installEventFilter(this);
     }
-    const int defaultButton = DefaultButton(template_);
-    if (defaultButton != -1 && IsEnabled(defaultButton)) {
-        static_cast<QPushButton*>(Widget(defaultButton))->click();
+}
+
+bool QtDialogWindow::PressEnter(int focusId) {
+    if (ending_) return true;
+    const EnterKeyEffect effect = EnterKeyOn(template_, *this, focusId);
+    switch (effect.kind) {
+        case EnterKeyEffect::Kind::Click:
+            static_cast<QAbstractButton*>(Widget(effect.controlId))->click();
+            return true;
+        case EnterKeyEffect::Kind::LineBreak:
+            return false;
+        case EnterKeyEffect::Kind::None:
+            break;
     }
     return true;
+}
+
+bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (!IsEnterKey(key)) return false;
+    // Ctrl+Enter breaks the line in any multi-line edit.
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(watched);
+        lines != nullptr && (key.modifiers() & Qt::ControlModifier)) {
+        lines->insertPlainText(QStringLiteral("\n"));
+        return true;
+    }
+    // The key is the control's that it came to, wherever the window's focus is.
+    for (const Control& control : controls_) {
+        if (control.widget == watched) return PressEnter(control.layout->id);
+    }
+    return false;
+}
+
+void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnterKey(*event)) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    PressEnter(Focus());
+    event->accept();
 }
 
 }  // namespace qm

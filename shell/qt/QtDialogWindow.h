@@ -54,8 +54,10 @@ protected:
     // Escape and the window's Close go to the dialog's Cancel, which decides.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
-    // Enter in a multi-line edit that does not take it presses the default button.
+    // Enter does what the dialog manager's rule says (EnterKeyOn), on a control or on the
+    // dialog itself, before any widget's own handling of the key.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Control {
@@ -72,6 +74,10 @@ private:
     void NameControls();
     // Arrow keys move within a group of controls, as the dialog manager moves them.
     void RouteArrowKeys();
+    // Enter goes to PressEnter before any control sees it.
+    void RouteEnterKey();
+    // Presses Enter with the focus on `focusId`; false when that edit takes the key itself.
+    bool PressEnter(int focusId);
     void Notify(int controlId, Notification notification);
     // Hands what the user did to the dialog, telling the observer before and after.
     void Perform(const UserAction& action);

@@ -89,21 +89,27 @@ void QtPlayedUi::Play(PlayLine&& playLine) {
     try {
         playLine();
     } catch (const ScriptError& error) {
-        StopPlaying(error.line, error.message);
+        StopPlaying(error.line, player_.Explain(error));
     } catch (const ExpectationFailed& failure) {
         StopPlaying(failure.line, "expected " + failure.found);
     }
 }
 
-void QtPlayedUi::StopPlaying(int line, const std::string& why) {
+void QtPlayedUi::StopPlaying(std::int64_t line, const std::string& why) {
     handedOver_ = true;
-    // The program's own boxes are not this one: it is shown past the observer.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"),
-                    QStringLiteral("Line %1 of %2 does not fit here: %3.\n\nPlaying stops "
-                                   "there; the rest is up to you.")
-                        .arg(line)
-                        .arg(scriptName_, ToWidgetText(why)),
-                    QMessageBox::Ok);
+    TellHandOver(QStringLiteral("Line %1 of %2 does not fit here: %3.\n\nPlaying stops "
+                                "there; the rest is up to you.")
+                     .arg(line)
+                     .arg(scriptName_, ToWidgetText(why)));
+}
+
+void QtPlayedUi::HandOver(const std::string& why) {
+    handedOver_ = true;
+    TellHandOver(ToWidgetText(why));
+}
+
+void QtPlayedUi::TellHandOver(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"), text, QMessageBox::Ok);
     box.exec();
 }
 

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <string>
+
 namespace qm {
 
 class ScriptPlayer;
@@ -23,6 +26,8 @@ public:
 
     // Whether the user has been handed the run.
     bool handedOver() const { return handedOver_; }
+    // Hands the run to the user before it starts, telling why in a box.
+    void HandOver(const std::string& why);
 
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                    BoxButtons buttons) override;
@@ -40,7 +45,10 @@ private:
     // user is told which line and why, and takes over.
     template <class PlayLine>
     void Play(PlayLine&& playLine);
-    void StopPlaying(int line, const std::string& why);
+    void StopPlaying(std::int64_t line, const std::string& why);
+    // Shows the box that tells why the user takes over: the program's own boxes are not this
+    // one, so it goes past the observer.
+    static void TellHandOver(const QString& text);
 
     ScriptPlayer& player_;
     QString screenshotDirectory_;

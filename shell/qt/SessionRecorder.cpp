@@ -2,7 +2,7 @@
 
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
-#include "shell/DialogLayout.h"
+#include "shell/EnterKey.h"
 #include "shell/Version.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/QtDialogWindow.h"
@@ -14,23 +14,29 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 namespace qm {
 
 namespace {
 
-// The comment that opens a recording: when, with which version and in which directory. The
-// directory is quoted, so that a line break in its name cannot end the comment.
+// The comment that opens a recording: when and with which version.
 std::string Header() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char when[64];
     std::strftime(when, sizeof when, "%Y-%m-%d at %H:%M:%S UTC", &utc);
+    return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when;
+}
+
+// The folder the run is made in, which a player of the recording goes to first; nothing when
+// the current directory is gone.
+std::optional<std::string> FolderLine() {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::current_path(error);
-    return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when + " in " +
-           Quote(directory.string());
+    if (error) return std::nullopt;
+    return "folder " + Quote(directory.native());
 }
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
@@ -52,6 +58,7 @@ std::string_view AnswerName(int result) {
 
 SessionRecorder::SessionRecorder(LineWriter writeLine) : writeLine_(std::move(writeLine)) {
     Write(Header());
+    if (const std::optional<std::string> folder = FolderLine()) Write(*folder);
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -230,19 +237,8 @@ void SessionRecorder::CatchUp(OpenDialog& open) {
 }
 
 int SessionRecorder::PressedByEnter(const OpenDialog& open, int focus) const {
-    const ControlTemplate* focused = focus == -1 ? nullptr : open.layout->Find(focus);
-    if (focused != nullptr && open.window->IsEnabled(focus)) {
-        if (focused->kind == ControlKind::PushButton ||
-            focused->kind == ControlKind::PictureButton) {
-            return focus;
-        }
-        if (focused->kind == ControlKind::Edit &&
-            focused->Has(style::MultiLine | style::WantReturn)) {
-            return -1;
-        }
-    }
-    const int defaultButton = DefaultButton(*open.layout);
-    return defaultButton != -1 && open.window->IsEnabled(defaultButton) ? defaultButton : -1;
+    const EnterKeyEffect effect = EnterKeyOn(*open.layout, *open.window, focus);
+    return effect.kind == EnterKeyEffect::Kind::Click ? effect.controlId : -1;
 }
 
 void SessionRecorder::FocusForEnter(OpenDialog& open, int focus) {

@@ -26,7 +26,8 @@ class SessionRecorder final : public QObject, public UserActionObserver {
 public:
     using LineWriter = std::function<void(std::string_view line)>;
 
-    // Starts with a comment that says when and with which version the script was made.
+    // Starts with a comment that says when and with which version the script was made, and a
+    // `folder` line that names the current directory.
     explicit SessionRecorder(LineWriter writeLine);
     ~SessionRecorder() override;
     SessionRecorder(const SessionRecorder&) = delete;

@@ -2,11 +2,9 @@
 
 #include "shell/script/ScriptError.h"
 
-#include <cerrno>
+#include "shell/TextRules.h"
+
 #include <charconv>
-#include <cstring>
-#include <filesystem>
-#include <stdexcept>
 #include <utility>
 
 namespace qm {
@@ -24,7 +22,7 @@ int HexDigit(char c) {
 
 // Reads the quoted text that starts at `at` (on its opening quote); leaves `at` after the
 // closing quote.
-std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber) {
+std::string ReadQuoted(const std::string& line, std::size_t& at, std::int64_t lineNumber) {
     std::string text;
     for (++at; at < line.size(); ++at) {
         const char c = line[at];
@@ -73,7 +71,32 @@ std::string ReadQuoted(const std::string& line, std::size_t& at, int lineNumber)
 
 }  // namespace
 
-std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber) {
+std::string HoldsNoActions(const std::string& path) { return "'" + path + "' holds no actions"; }
+
+std::string FolderUnusable(const std::string& folder, const std::string& reason) {
+    return "the folder '" + folder + "' that the script was recorded in cannot be used: " + reason;
+}
+
+bool LooksLikeScriptText(std::string_view start) {
+    std::size_t strange = 0;
+    for (std::size_t at = 0; at < start.size();) {
+        const auto byte = static_cast<unsigned char>(start[at]);
+        if (byte == 0) return false;
+        const TextCharacter character = ReadCharacter(start.substr(at));
+        const bool printable = byte >= 0x20 && byte < 0x7F;
+        const bool lineBlank = byte == '\t' || byte == '\n' || byte == '\r';
+        // A byte outside ASCII read on its own is no part of valid UTF-8.
+        const bool utf8 = character.length > 1;
+        // A sequence cut by the end of what was looked at is not held against the file.
+        const bool cutAtTheEnd = byte >= 0x80 && start.size() - at < 4;
+        if (!printable && !lineBlank && !utf8 && !cutAtTheEnd) ++strange;
+        at += character.length;
+    }
+    // Old recordings may hold a few bytes of another encoding; a binary file is full of them.
+    return strange * 4 <= start.size();
+}
+
+std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t lineNumber) {
     std::vector<std::string> words;
     std::size_t at = 0;
     while (true) {
@@ -95,28 +118,22 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
     }
 }
 
-std::ifstream OpenScriptFile(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        throw std::runtime_error("cannot read " + path + ": it is a directory");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
-    return file;
-}
-
 Script::Script(std::istream& input) : input_(input) {}
 
-bool Script::ReadLine(std::string& text) {
+bool Script::ReadNextLine(std::string& text) {
     text.clear();
     std::streambuf& bytes = *input_.rdbuf();
     for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
-        if (c == '\n') return true;
+        if (c == '\n') {
+            lineCutOff_ = false;
+            return true;
+        }
         if (text.size() == kLongestLine) {
             throw ScriptError{nextLineNumber(), "the line is longer than 1 MiB"};
         }
         text.push_back(static_cast<char>(c));
     }
+    lineCutOff_ = true;
     return !text.empty();
 }
 
@@ -132,12 +149,13 @@ bool Script::AtEnd() {
 
 std::optional<ScriptLine> Script::ReadAction() {
     std::string text;
-    while (ReadLine(text)) {
+    while (ReadNextLine(text)) {
         ++lineNumber_;
         const std::size_t first = text.find_first_not_of(" \t\r");
         if (first == std::string::npos || text[first] == '#') continue;
-        std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
         if (text.ends_with('\r')) text.pop_back();
+        recent_[0] = std::exchange(recent_[1], ReadLine{lineNumber_, text, lineCutOff_});
+        std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
         ScriptLine line{lineNumber_, std::move(words.front()), {}, std::move(text)};
         line.words.assign(std::make_move_iterator(words.begin() + 1),
                           std::make_move_iterator(words.end()));
@@ -146,6 +164,24 @@ std::optional<ScriptLine> Script::ReadAction() {
     return std::nullopt;
 }
 
+const Script::ReadLine* Script::Recent(std::int64_t number) const {
+    for (const ReadLine& line : recent_) {
+        if (line.number == number && number != 0) return &line;
+    }
+    return nullptr;
+}
+
+std::string Script::Explain(const ScriptError& error) const {
+    std::string words = error.message;
+    const ReadLine* line = Recent(error.line);
+    if (line == nullptr) return words;
+    constexpr std::size_t kShownCharacters = 80;
+    const std::size_t shown = FirstCharactersLength(line->text, kShownCharacters);
+    words += ", in the line '" + line->text.substr(0, shown) +
+             (shown < line->text.size() ? "...'" : "'");
+    if (line->cutOff) words += "; the file seems to be cut off there, for it ends in that line";
+    return words;
+}
 int ScriptLine::Number(std::size_t index) const {
     const std::string& word = Word(index);
     int value = 0;

@@ -1,17 +1,21 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
-#include <fstream>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm {
 
+struct ScriptError;
+
 // One action of the user: its verb and its words, with quoted texts already unescaped.
 struct ScriptLine {
-    int number = 0;
+    std::int64_t number = 0;
     std::string verb;
     std::vector<std::string> words;
     std::string text;  // the line as written, without its line end
@@ -35,28 +39,51 @@ public:
     std::optional<ScriptLine> Next();
     // Whether no action is left. Reads ahead to the next action, which Next() then returns.
     bool AtEnd();
+    // The verb of the action that Next() returns; only once AtEnd() has said there is one.
+    const std::string& NextVerb() const { return readAhead_->verb; }
     // The number that the line after the last one read would have.
-    int nextLineNumber() const { return lineNumber_ + 1; }
+    std::int64_t nextLineNumber() const { return lineNumber_ + 1; }
+
+    // What is wrong, for the user: the error's message and, where the error is on a line that
+    // was read, that line quoted (cut at 80 characters); where that line is the last one and
+    // has no line break, that the file seems to be cut off.
+    std::string Explain(const ScriptError& error) const;
 
 private:
+    // A line as read, for the words of an error on it.
+    struct ReadLine {
+        std::int64_t number = 0;
+        std::string text;
+        bool cutOff = false;  // the input ended within it
+    };
+
     std::optional<ScriptLine> ReadAction();
 
     // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
     static constexpr std::size_t kLongestLine = 1024 * 1024;
 
     // Reads the next line, without its line end, into `text`; false at the end of the input.
-    bool ReadLine(std::string& text);
+    bool ReadNextLine(std::string& text);
+    const ReadLine* Recent(std::int64_t number) const;
 
     std::istream& input_;
-    int lineNumber_ = 0;
+    std::int64_t lineNumber_ = 0;
+    bool lineCutOff_ = false;  // the last line read has no line break
     std::optional<ScriptLine> readAhead_;
+    // The last two actions read: an error may be on the line read ahead or on the one before.
+    std::array<ReadLine, 2> recent_;
 };
 
-// The script file at `path`, open for reading; a std::runtime_error says why it cannot be, as
-// "cannot read PATH: REASON".
-std::ifstream OpenScriptFile(const std::string& path);
-
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
-std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumber);
+std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t lineNumber);
+
+// The words for a script with no action in it, the same wherever they are told.
+std::string HoldsNoActions(const std::string& path);
+// The words for a script whose `folder` line names a folder that cannot be used, and why.
+std::string FolderUnusable(const std::string& folder, const std::string& reason);
+
+// Whether the start of a file (its first 64 KiB, say) is text that a script could be: no NUL,
+// and mostly printable ASCII and valid UTF-8.
+bool LooksLikeScriptText(std::string_view start);
 
 }  // namespace qm

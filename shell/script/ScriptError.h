@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qm {
@@ -8,14 +9,14 @@ namespace qm {
 // Deliberately not a std::exception, so that nothing in the program mistakes it for a failure
 // of its own.
 struct ScriptError {
-    int line;
+    std::int64_t line;
     std::string message;
 };
 
 // An `expect` line found something else; the transcript already says what, and so does
 // `found`: what was asked and what was found.
 struct ExpectationFailed {
-    int line;
+    std::int64_t line;
     std::string found;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/Dialog.h"
 #include "shell/DialogLayout.h"
 #include "shell/DialogWindow.h"
+#include "shell/EnterKey.h"
 #include "shell/TextRules.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
@@ -18,6 +19,8 @@
 namespace qm {
 
 namespace {
+
+constexpr std::string_view kFolderVerb = "folder";
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {
@@ -81,14 +84,19 @@ std::string Describe(const ControlTemplate& control, const DialogWindow& window)
     return line;
 }
 
+// A dialog as the user knows it: by its caption.
+std::string DialogName(const Dialog& dialog) {
+    return "dialog " + Quote(dialog.dialogTemplate().caption);
+}
+
 // The control that word `index` of the line names.
 const ControlTemplate& NamedControl(const ScriptLine& line, const Dialog& dialog,
                                     std::size_t index) {
     const int id = line.Number(index);
     const ControlTemplate* control = id == -1 ? nullptr : dialog.dialogTemplate().Find(id);
     if (control == nullptr) {
-        throw ScriptError{line.number, "dialog " + std::to_string(dialog.templateId()) +
-                                           " has no control " + std::to_string(id)};
+        throw ScriptError{line.number,
+                          DialogName(dialog) + " has no control " + std::to_string(id)};
     }
     return *control;
 }
@@ -170,7 +178,7 @@ void ScriptPlayer::DialogEnded(const Dialog& dialog, int result) {
 }
 
 void ScriptPlayer::PerformNext(Dialog& dialog, DialogWindow& window) {
-    const ScriptLine line = NextAction("dialog " + std::to_string(dialog.templateId()));
+    const ScriptLine line = NextAction(DialogName(dialog));
     const std::string& verb = line.verb;
     if (verb == "click") {
         Click(line, dialog, window);
@@ -279,8 +287,20 @@ ScriptLine ScriptPlayer::NextAction(std::string_view waitingFor) {
         throw ScriptError{script_.nextLineNumber(),
                           "the script ended while " + std::string(waitingFor) + " is open"};
     }
+    if (line->verb == kFolderVerb) {
+        throw ScriptError{line->number,
+                          "folder: only the first action of a script may name "
+                          "the folder it was recorded in"};
+    }
     if (playedLineListener_) lastRead_ = *line;
     return std::move(*line);
+}
+
+std::optional<ScriptLine> ScriptPlayer::TakeFolder() {
+    if (script_.AtEnd() || script_.NextVerb() != kFolderVerb) return std::nullopt;
+    std::optional<ScriptLine> line = script_.Next();
+    line->ExpectWords(1);
+    return line;
 }
 
 void ScriptPlayer::Click(const ScriptLine& line, Dialog& dialog, DialogWindow& window) {
@@ -331,25 +351,17 @@ void ScriptPlayer::Focus(const ScriptLine& line, const Dialog& dialog, DialogWin
 }
 
 void ScriptPlayer::PressEnter(Dialog& dialog, DialogWindow& window) {
-    const DialogTemplate& layout = dialog.dialogTemplate();
-    const int focusId = window.Focus();
-    const ControlTemplate* focused = focusId == -1 ? nullptr : layout.Find(focusId);
-    if (focused != nullptr && window.IsEnabled(focusId)) {
-        if (focused->kind == ControlKind::PushButton ||
-            focused->kind == ControlKind::PictureButton) {
-            dialog.Command(focusId, Notification::Clicked);
-            return;
-        }
-        if (focused->kind == ControlKind::Edit &&
-            focused->Has(style::MultiLine | style::WantReturn)) {
-            window.SetText(focusId, window.Text(focusId) + "\r\n");
-            dialog.Command(focusId, Notification::Changed);
-            return;
-        }
-    }
-    const int defaultButton = DefaultButton(layout);
-    if (defaultButton != -1 && window.IsEnabled(defaultButton)) {
-        dialog.Command(defaultButton, Notification::Clicked);
+    const EnterKeyEffect effect = EnterKeyOn(dialog.dialogTemplate(), window, window.Focus());
+    switch (effect.kind) {
+        case EnterKeyEffect::Kind::Click:
+            dialog.Command(effect.controlId, Notification::Clicked);
+            break;
+        case EnterKeyEffect::Kind::LineBreak:
+            window.SetText(effect.controlId, window.Text(effect.controlId) + "\r\n");
+            dialog.Command(effect.controlId, Notification::Changed);
+            break;
+        case EnterKeyEffect::Kind::None:
+            break;
     }
 }
 

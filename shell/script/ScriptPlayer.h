@@ -36,6 +36,15 @@ public:
     // The colour dialog is shown: the chosen colour, or nothing when the script cancels.
     std::optional<Rgb> AnswerColorDialog();
 
+    // The script's first action when it names the folder the script was recorded in
+    // (`folder TEXT`, the folder as its one word), taken before the program starts; nothing
+    // when the first action is another one. A `folder` line anywhere else is a script error
+    // when it is reached.
+    std::optional<ScriptLine> TakeFolder();
+
+    // The words for the user of an error in this script (see Script::Explain).
+    std::string Explain(const ScriptError& error) const { return script_.Explain(error); }
+
     // The program has ended: the script must have ended too.
     void RequireEnd();
     // Whether the script has no action left. Everything read so far has then been played.

@@ -1,39 +1,63 @@
 #include "shell/script/Transcript.h"
 
+#include "shell/TextRules.h"
+
 #include <cerrno>
 
 namespace qm {
 
-std::string Quote(std::string_view text) {
+namespace {
+
+bool IsControlCharacter(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
+void AppendHexEscapes(std::string& quoted, std::string_view bytes) {
     static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string quoted = "\"";
-    for (const char c : text) {
+    for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\r':
-                quoted += "\\r";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    quoted += "\\x";
-                    quoted += kHex[byte >> 4];
-                    quoted += kHex[byte & 0xF];
-                } else {
-                    quoted += c;
-                }
+        quoted += "\\x";
+        quoted += kHex[byte >> 4];
+        quoted += kHex[byte & 0xF];
+    }
+}
+
+// The named escape of a character, or null.
+const char* NamedEscape(char c) {
+    switch (c) {
+        case '\\':
+            return "\\\\";
+        case '"':
+            return "\\\"";
+        case '\r':
+            return "\\r";
+        case '\n':
+            return "\\n";
+        case '\t':
+            return "\\t";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string Quote(std::string_view text) {
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at < text.size();) {
+        if (const char* escape = NamedEscape(text[at])) {
+            quoted += escape;
+            ++at;
+            continue;
         }
+        const TextCharacter character = ReadCharacter(text.substr(at));
+        const std::string_view bytes = text.substr(at, character.length);
+        // A byte outside ASCII that is read on its own is no part of valid UTF-8.
+        const bool validUtf8 = character.length > 1 || static_cast<unsigned char>(bytes[0]) < 0x80;
+        if (!validUtf8 || IsControlCharacter(character.code)) {
+            AppendHexEscapes(quoted, bytes);
+        } else {
+            quoted += bytes;
+        }
+        at += character.length;
     }
     quoted += '"';
     return quoted;

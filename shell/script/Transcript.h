@@ -6,8 +6,9 @@
 
 namespace qm {
 
-// A text as the transcript writes it: in double quotes, with \\ \" \r \n \t and \xHH for the
-// other control characters. Bytes from 0x80 up pass unchanged.
+// A text as a script or a transcript writes it: in double quotes, with \\ \" \r \n \t, and \xHH
+// for each byte of any other control character and for each byte that is no part of valid
+// UTF-8, so that the line is valid UTF-8 whatever the text's bytes.
 std::string Quote(std::string_view text);
 
 // The transcript could not be written (standard output on a full disk, say): a run whose

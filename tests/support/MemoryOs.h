@@ -87,6 +87,11 @@ public:
         return std::make_unique<Replacement>(*this, temporary, name);
     }
 
+    // The program's drafts are recordings, which are written to real files only.
+    std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
+        throw FileError("The file " + path + " cannot be drafted here.");
+    }
+
     // The names of replacements not yet renamed or removed.
     std::vector<std::string> Leftovers() const {
         std::vector<std::string> names;
