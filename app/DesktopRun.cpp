@@ -110,7 +110,7 @@ bool StartRecording(std::optional<Recording>& recording, const std::string& path
         recording.emplace(path, os, err);
         return true;
     } catch (const FileError& error) {
-        err << "quillmaker: cannot record: " << error.what() << '\n';
+        err << "quillmaker: cannot record to '" << path << "': " << error.reason() << '\n';
         return false;
     }
 }

@@ -939,7 +939,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
 
     // A recording that cannot be made stops the run before it starts.
     const std::string device = RunDesktopProgram(QuillmakerOptions{"/dev/null", {}}, {}, &status);
-    EXPECT_TRUE(device.starts_with("quillmaker: cannot record: ")) << device;
+    EXPECT_EQ(device, "quillmaker: cannot record to '/dev/null': It is not a regular file\n");
     EXPECT_EQ(status, 1);
 
     WriteBytes(script, "escape\nclick 1028\n");
