@@ -44,10 +44,17 @@ public:
     // Starts a new version of the file at `path`, which need not exist yet: the bytes go to a
     // new file beside it, which replaces it whole when the handle is closed. Nobody ever sees
     // the target half written, and a replacement abandoned or failing leaves it byte for byte
-    // as it was. A new file gets the permissions that creating it would give, a replaced one
-    // keeps its own; a symbolic link is followed, and the file it leads to is replaced. A target
-    // that exists and is not a regular file, or that this user may not write, is refused. Throws
-    // FileError.
+    // as it was. A new file gets the permissions that creating it would give; a replaced one
+    // keeps its own, and of its owner, group and extended attributes (ACLs among them) what the
+    // user may set. Other hard links to the old file keep the old bytes. A symbolic link is
+    // followed, and the file it leads to is replaced. A target that exists and is not a regular
+    // file, or that this user may not write, is refused. Throws FileError.
+    //
+    // Across a crash or a power loss: once Close has returned, the new file is on the disk under
+    // the target's name. Before that, the name leads to the old file or, from the moment of the
+    // rename on, to the whole new one, never to a part. A run killed outright may leave the new
+    // file beside the target: where the file system has unnamed files, only in the moment
+    // between naming it and the rename; elsewhere, as a hidden ".NAME.XXXXXXXXXXXX.new" file.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
     // Whether both names lead to one existing file.
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
