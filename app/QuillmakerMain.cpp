@@ -4,6 +4,7 @@
 #include "app/NoDisplayMessage.h"
 #include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
+#include "shell/Interruption.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/ProcessSignals.h"
 
@@ -13,8 +14,9 @@
 #include <iostream>
 #include <variant>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
+    qm::EndRunsInOrderOnSignals();
     // Asking for help or the version works without a display, so it is answered before the
     // toolkit, which needs one, starts.
     if (const std::optional<int> status = qm::AnswerInformationRequests(argc, argv)) return *status;
@@ -31,4 +33,7 @@ int main(int argc, char** argv) {
 
     qm::PosixOs os;
     return qm::RunDesktop(std::get<qm::QuillmakerOptions>(commandLine), os, std::cerr);
+} catch (const qm::Interrupted& interrupted) {
+    // The run has unwound, every file it was writing given up on the way; the signal ends it.
+    qm::EndBySignal(interrupted.signal);
 }

@@ -412,10 +412,6 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     // The new recording replaces an old one only when the run is over.
     const QString recording = space.Path("session.qms");
     WriteBytes(recording, "# last month's\n");
-    const auto isTheRecordingSoFar = [&](const QString& name) {
-        return name != QStringLiteral("session.qms") &&
-               ReadBytes(space.Path(name)).startsWith("# Recorded by");
-    };
     std::vector<Step> steps{
         AnswerBox(QMessageBox::Ok, QStringLiteral("Line 4 of ") + script +
                                        QStringLiteral(" does not fit here: dialog 203 has no "
@@ -423,10 +419,9 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
         OnDialog(IDD_TITLE,
                  [&](QWidget* top) {
                      EXPECT_EQ(ReadBytes(recording), "# last month's\n");
-                     const QStringList beside =
-                         QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden);
-                     EXPECT_EQ(std::count_if(beside.begin(), beside.end(), isTheRecordingSoFar), 1)
-                         << beside.join(' ').toStdString();
+                     // The recording so far has no name until it is whole.
+                     EXPECT_EQ(QDir(space.Path(".")).entryList(QDir::Files | QDir::Hidden),
+                               QStringList({"edited.qms", "session.qms"}));
                      TypeInto(top, kTitle, QStringLiteral("Mine after all"));
                      PressKey(top, Qt::Key_Escape);
                  }),

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace qm {
 
@@ -77,6 +78,8 @@ void EndRunsInOrderOnSignals() {
 int InterruptionDescriptor() { return pipeEnds[0]; }
 
 void EndBySignal(int signal) {
+    // What the run printed is its own to the end.
+    std::fflush(nullptr);
     EndAtOnce(signal);
     // Not reached for the signals that end a run; the shell's form of "killed by it" otherwise.
     ::_exit(128 + signal);

@@ -221,9 +221,15 @@ void QtDialogWindow::NameControls() {
 void QtDialogWindow::RouteArrowKeys() {
     auto* filter = new ArrowKeyFilter(
         [this](ArrowKey key) {
-            return !ending_ && PressArrowKey(dialog_, *this, key, [this](int id) {
-                return IsEnabled(id) && Widget(id)->isVisibleTo(this);
-            });
+            bool pressed = false;
+            if (!ending_) {
+                Shielded([&] {
+                    pressed = PressArrowKey(dialog_, *this, key, [this](int id) {
+                        return IsEnabled(id) && Widget(id)->isVisibleTo(this);
+                    });
+                });
+            }
+            return pressed;
         },
         this);
     for (const Control& control : controls_) {
@@ -238,13 +244,28 @@ void QtDialogWindow::Notify(int controlId, Notification notification) {
 }
 
 void QtDialogWindow::Perform(const UserAction& action) {
-    if (observer_ != nullptr) observer_->Acting(*this, action);
-    if (action.kind == UserAction::Kind::Control) {
-        dialog_.Command(action.controlId, action.notification);
-    } else {
-        dialog_.Command(IDCANCEL, Notification::Clicked);
+    Shielded([&] {
+        if (observer_ != nullptr) observer_->Acting(*this, action);
+        if (action.kind == UserAction::Kind::Control) {
+            dialog_.Command(action.controlId, action.notification);
+        } else {
+            dialog_.Command(IDCANCEL, Notification::Clicked);
+        }
+        if (observer_ != nullptr) observer_->Acted(*this, action);
+    });
+}
+
+void QtDialogWindow::Shielded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (!failure_) failure_ = std::current_exception();
+        End(IDCANCEL);
     }
-    if (observer_ != nullptr) observer_->Acted(*this, action);
+}
+
+void QtDialogWindow::RethrowFailure() {
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {

@@ -32,9 +32,13 @@ int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
     player_.DialogShown(dialog, window);
     SaveScreenshot(dialog, window);
     while (!window.hasEnded() && Playing()) {
-        Play([&] { player_.PerformNext(dialog, window); });
+        Play([&] {
+            player_.PerformNext(dialog, window);
+            window.RethrowFailure();
+        });
         QCoreApplication::processEvents();
     }
+    ThrowIfLoopFailed(&window);
     if (!window.hasEnded()) {
         if (observer() != nullptr) observer()->UserTakesOver(window);
         QtUi::RunWindow(dialog, window);
@@ -104,7 +108,9 @@ void QtPlayedUi::StopPlaying(int line, const std::string& why) {
                         .arg(line)
                         .arg(scriptName_, ToWidgetText(why)),
                     QMessageBox::Ok);
+    ThrowIfLoopFailed();
     box.exec();
+    ThrowIfLoopFailed();
 }
 
 }  // namespace qm
