@@ -1,5 +1,6 @@
 #include "app/Player.h"
 
+#include "shell/FileError.h"
 #include "shell/Os.h"
 #include "shell/posix/DosDriveOs.h"
 #include "shell/posix/PosixOs.h"
@@ -70,6 +71,10 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
             << error.message << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
+        return kExpectationFailed;
+    } catch (const FileError& error) {
+        // A file of the player's own, a screenshot, could not be written.
+        err << kPlayerProgram << ": " << error.what() << '\n';
         return kExpectationFailed;
     }
     return kPlayedToTheEnd;

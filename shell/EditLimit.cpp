@@ -25,4 +25,9 @@ std::string TextHeldBy(const ControlTemplate& control, std::string_view text) {
     return control.Has(style::MultiLine) ? WithCrLf(held) : CutToEditLimit(held);
 }
 
+std::string TypedText(const ControlTemplate& control, std::string_view text) {
+    const std::string held = TextHeldBy(control, text);
+    return control.kind == ControlKind::Edit ? CutToEditLimit(held) : held;
+}
+
 }  // namespace qm

@@ -249,15 +249,18 @@ std::string FollowLinks(std::string path, const std::string& shownName) {
 }
 
 // What a replacement may take the place of, as it is now. Throws FileError.
-Target FindTarget(const std::string& hostPath, const std::string& shownName) {
-    const std::string path = FollowLinks(hostPath, shownName);
+Target FindTarget(const std::string& hostPath, const std::string& shownName, AtALink atALink) {
+    const std::string path =
+        atALink == AtALink::Follow ? FollowLinks(hostPath, shownName) : hostPath;
     Target target{DirectoryOf(path), {}, std::nullopt};
     target.name = path.substr(target.directory.size());
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) {
+    if (::lstat(path.c_str(), &status) != 0) {
         if (errno != ENOENT) throw Failure("Cannot create", shownName, errno);
         return target;
     }
+    // Only a link that is itself to be replaced is left here; it has nothing to keep.
+    if (S_ISLNK(status.st_mode)) return target;
     if (const auto refused = RefusedType(status.st_mode)) {
         throw Failure("Cannot replace", shownName, *refused);
     }
@@ -375,9 +378,9 @@ std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
 }
 
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
-                                                   const std::string& shownName,
+                                                   const std::string& shownName, AtALink atALink,
                                                    const UnnamedFileOpener& openUnnamed) {
-    const Target target = FindTarget(hostPath, shownName);
+    const Target target = FindTarget(hostPath, shownName, atALink);
     const std::string directoryPath = target.directory.empty() ? "." : target.directory;
     Descriptor directory(OpenRetrying(AT_FDCWD, directoryPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.get() < 0) throw Failure("Cannot create", shownName, errno);

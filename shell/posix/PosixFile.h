@@ -24,13 +24,18 @@ std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
 int OpenUnnamedFile(int directory, mode_t mode);
 using UnnamedFileOpener = std::function<int(int directory, mode_t mode)>;
 
+// What a replacement does with a symbolic link at its path: replaces the file the link leads to
+// (as Os::CreateReplacement does), or the link itself, so that nothing else is written: for a
+// file whose name the program makes up, where a link can only have been planted.
+enum class AtALink { Follow, Replace };
+
 // A new version of the file at `hostPath` (see Os::CreateReplacement), written into a new file
 // in the same directory: an unnamed one that `openUnnamed` opens, or where the file system has
 // none, a hidden file named ".NAME.XXXXXXXXXXXX.new". It is given what of the target's owner,
 // group, permissions and extended attributes (ACLs among them) the user may set. At Close it is
 // synced, named if it has no name, renamed over the target, and the directory synced.
 std::unique_ptr<FileHandle> CreatePosixReplacement(
-    const std::string& hostPath, const std::string& shownName,
+    const std::string& hostPath, const std::string& shownName, AtALink atALink = AtALink::Follow,
     const UnnamedFileOpener& openUnnamed = OpenUnnamedFile);
 
 // Whether both host paths lead to one existing file.

@@ -120,7 +120,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::Edit: {
             QWidget* edit = nullptr;
             if (layout.Has(style::MultiLine)) {
-                auto* lines = new QPlainTextEdit(this);
+                auto* lines = new LimitedPlainTextEdit(kEditTextLimit, this);
                 lines->setTabChangesFocus(true);
                 lines->setVerticalScrollBarPolicy(
                     layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -318,9 +318,9 @@ void QtDialogWindow::SetText(int controlId, std::string_view text) {
     const QString shown = ToWidgetText(control.held);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(shown);
-    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    } else if (auto* lines = dynamic_cast<LimitedPlainTextEdit*>(widget)) {
         settingText_ = true;
-        PutMultiLineText(*lines, shown);
+        lines->Hold(shown);
         settingText_ = false;
     } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
         filledIn->SetWholeText(shown);

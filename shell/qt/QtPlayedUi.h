@@ -33,6 +33,8 @@ protected:
     int RunWindow(Dialog& dialog, QtDialogWindow& window) override;
 
 private:
+    // Writes a picture of the window into the screenshot folder; a FileError, which ends the
+    // run, says why it could not.
     void SaveScreenshot(const Dialog& dialog, QtDialogWindow& window);
     // Whether the script is still being played, and has an action left.
     bool Playing();

@@ -15,6 +15,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSocketNotifier>
 
 #include <unistd.h>
@@ -25,12 +26,25 @@ namespace qm {
 
 namespace {
 
-// The colour dialog's custom colours start white and keep their changes for the whole run. Qt
-// reads the ones kept from other programs' runs from their settings file when first asked.
+// The colour dialog's custom colours start white and keep their changes for the whole run.
 void WhitenCustomColors() {
     for (int index = 0; index < QColorDialog::customCount(); ++index) {
         QColorDialog::setCustomColor(index, Qt::white);
     }
+}
+
+// The program keeps no settings, yet the toolkit's file dialog would keep the folders it visited
+// and its colour dialog the custom colours, for later runs of any program, in the user's
+// configuration folder (QtProject.conf). Their settings are sent to a folder that can never be
+// made, below a file that is no folder: nothing is read from there, and nothing written.
+void KeepNoSettings() {
+    static const bool kept = [] {
+        const QString nowhere = QStringLiteral("/dev/null/no-settings");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
+        return true;
+    }();
+    (void)kept;
 }
 
 // Empties the pipe that tells of a request to end the run.
@@ -97,6 +111,8 @@ QString ToQtFilter(std::string_view filter) {
 }
 
 QtUi::QtUi() : messageTarget_(std::make_unique<QObject>()) {
+    // Before any dialog reads them.
+    KeepNoSettings();
     const int interruptions = InterruptionDescriptor();
     if (interruptions < 0) return;
     interruptionNotifier_ = std::make_unique<QSocketNotifier>(interruptions, QSocketNotifier::Read);
@@ -188,7 +204,7 @@ std::optional<std::string> QtUi::ChooseFile(const FileDialogRequest& request) {
 }
 
 std::optional<Rgb> QtUi::ChooseColor() {
-    // Not before a colour is chosen: a run that chooses none does not read the settings file.
+    // Once, at the first colour dialog: what the run changes there is kept to its end.
     if (!std::exchange(customColorsWhitened_, true)) WhitenCustomColors();
     QColorDialog dialog;
     std::optional<Rgb> chosen;
