@@ -177,6 +177,17 @@ public:
         return Await([&] { return transcript_.find(part) != std::string::npos; });
     }
 
+    // The wait status once the run has ended, or -1 when it has not ended in time; the run is
+    // then killed.
+    int AwaitEnd() {
+        if (Await([] { return false; }) || !status_) {
+            ::kill(pid_, SIGKILL);
+            Wait();
+            return -1;
+        }
+        return *status_;
+    }
+
     // The wait status once the run has ended.
     int Wait() {
         if (!status_) {
@@ -223,6 +234,7 @@ std::vector<std::string> OpenFilesOf(pid_t pid) {
 bool KilledBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 
 std::string Describe(int status) {
+    if (status == -1) return "did not end in time";
     if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
     return "exit status " + std::to_string(WEXITSTATUS(status));
 }
@@ -256,7 +268,7 @@ TEST(PlayerInterruption, ASignalWhileTheRunWaitsEndsItByThatSignal) {
             run.Send(script.substr(0, script.find("answer yes")));
             ASSERT_TRUE(run.AwaitTranscript("box question yesno")) << run.errors();
             ::kill(run.pid(), signal);
-            const int status = run.Wait();
+            const int status = run.AwaitEnd();
             EXPECT_TRUE(KilledBy(status, signal)) << Describe(status) << "\n" << run.errors();
             EXPECT_EQ(folder.Contents(), folder.kUntouched);
         }
@@ -306,7 +318,7 @@ TEST(PlayerInterruption, ASignalDuringALargeCopyLeavesTheOldFilesAndNothingElse)
             });
             ASSERT_TRUE(copying) << "the copy was not seen: " << run.errors();
             ::kill(run.pid(), SIGTERM);
-            const int status = run.Wait();
+            const int status = run.AwaitEnd();
             EXPECT_TRUE(KilledBy(status, SIGTERM)) << Describe(status) << "\n" << run.errors();
             EXPECT_EQ(folder.Contents(), folder.kUntouched);
         }
@@ -324,6 +336,59 @@ std::vector<std::string> PicturesIn(const fs::path& directory) {
     return names;
 }
 
+// Whether the process waits in its event loop for something to happen.
+bool WaitsForEvents(pid_t pid) {
+    const std::string wchan = ReadFile("/proc/" + std::to_string(pid) + "/wchan");
+    return wchan.find("poll") != std::string::npos;
+}
+
+// The wizard on real dialogs, recording, with a modal loop of the toolkit open where the user
+// took over: a signal ends that loop and the run in order. The recording being written is
+// removed on the way (it is a hidden file here, as on a file system without unnamed files, so
+// that only an orderly end removes it), the last recording stays whole, and the program ends by
+// the signal.
+TEST(DesktopInterruption, ASignalEndsAnOpenModalLoopAndTheRunInOrder) {
+    struct LoopCase {
+        const char* name;
+        const char* resumed;  // the script played before the user takes over
+        const char* lastRecorded;
+    };
+    const LoopCase cases[] = {
+        {"a page", "click 1028\n", "click 1028"},
+        {"the file dialog", "click 1028\nclick 1028\nclick 1028\nclick 1030\nclick 1006\n",
+         "click 1030"},
+    };
+    for (const LoopCase& c : cases) {
+        for (const int signal : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(c.name) + ", signal " + std::to_string(signal));
+            const test::ScratchDirectory scratch;
+            WriteFile(scratch.path() / "resumed.qms", c.resumed);
+            WriteFile(scratch.path() / "session.qms", "# last month's\n");
+            PlayerRun run({QM_QUILLMAKER, "--record", "session.qms", "--resume", "resumed.qms"},
+                          scratch.path(), [] {
+                              ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+                              WithoutUnnamedFiles();
+                          });
+            const auto recordingSoFar = [&] {
+                for (const auto& entry : fs::directory_iterator(scratch.path())) {
+                    const std::string name = entry.path().filename().string();
+                    if (name.starts_with(".session.qms.")) return ReadFile(entry.path());
+                }
+                return std::string();
+            };
+            ASSERT_TRUE(run.Await([&] {
+                return recordingSoFar().find(c.lastRecorded) != std::string::npos &&
+                       WaitsForEvents(run.pid());
+            })) << run.errors();
+            ::kill(run.pid(), signal);
+            const int status = run.AwaitEnd();
+            EXPECT_TRUE(KilledBy(status, signal)) << Describe(status) << "\n" << run.errors();
+            EXPECT_EQ(ReadFile(scratch.path() / "session.qms"), "# last month's\n");
+            EXPECT_EQ(recordingSoFar(), "");
+        }
+    }
+}
+
 constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 // A short run on the real dialogs that takes a picture of each: the first page, then the second,
@@ -332,7 +397,7 @@ int PlayShortRun(const fs::path& directory, const std::function<void()>& inChild
     PlayerRun run({QUILLMAKER_PLAYER, "--gui", "--screenshots", "shots", "-"}, directory, inChild);
     run.Send("click 1028\nescape\n");
     run.EndInput();
-    const int status = run.Wait();
+    const int status = run.AwaitEnd();
     EXPECT_EQ(run.errors().find("internal error"), std::string::npos) << run.errors();
     return status;
 }
@@ -360,7 +425,7 @@ TEST(PlayerScreenshots, APictureThatCannotBeWrittenEndsTheRunAndLeavesNoPart) {
     });
     run.Send("click 1028\nescape\n");
     run.EndInput();
-    const int status = run.Wait();
+    const int status = run.AwaitEnd();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << Describe(status);
     // After whatever the toolkit says of its environment.
     EXPECT_TRUE(run.errors().ends_with(
