@@ -27,7 +27,14 @@ std::string TextHeldBy(const ControlTemplate& control, std::string_view text) {
 
 std::string TypedText(const ControlTemplate& control, std::string_view text) {
     const std::string held = TextHeldBy(control, text);
-    return control.kind == ControlKind::Edit ? CutToEditLimit(held) : held;
+    if (control.kind != ControlKind::Edit) return held;
+    std::string typed = CutToEditLimit(held);
+    // A line break of a multi-line edit goes whole, as the edit's own widget takes it.
+    if (control.Has(style::MultiLine) && typed.ends_with('\r') && typed.size() < held.size() &&
+        held[typed.size()] == '\n') {
+        typed.pop_back();
+    }
+    return typed;
 }
 
 }  // namespace qm

@@ -38,11 +38,11 @@ public:
     // The number that the line after the last one read would have.
     int nextLineNumber() const { return lineNumber_ + 1; }
 
-private:
-    std::optional<ScriptLine> ReadAction();
-
     // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
     static constexpr std::size_t kLongestLine = 1024 * 1024;
+
+private:
+    std::optional<ScriptLine> ReadAction();
 
     // Reads the next line, without its line end, into `text`; false at the end of the input.
     bool ReadLine(std::string& text);
