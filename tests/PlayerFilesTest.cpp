@@ -325,6 +325,30 @@ TEST(PlayerInterruption, ASignalDuringALargeCopyLeavesTheOldFilesAndNothingElse)
     }
 }
 
+// A script that is a pipe or a device is refused at once, before it is opened: opening the pipe
+// would wait for a writer, and the device would be read as an endless script.
+TEST(PlayerScripts, AScriptThatIsNotARegularFileIsRefusedAtOnce) {
+    const test::ScratchDirectory scratch;
+    ASSERT_EQ(::mkfifo((scratch.path() / "pipe.qms").c_str(), 0600), 0);
+    std::vector<std::vector<std::string>> commands;
+    for (const char* script : {"pipe.qms", "/dev/zero"}) {
+        commands.push_back({QUILLMAKER_PLAYER, script});
+#ifdef QUILLMAKER_GUI
+        commands.push_back({QM_QUILLMAKER, "--resume", script});
+#endif
+    }
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command.back());
+        PlayerRun run(command, scratch.path(), [] { ::setenv("QT_QPA_PLATFORM", "offscreen", 1); });
+        const int status = run.AwaitEnd();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << Describe(status);
+        EXPECT_NE(
+            run.errors().find(": cannot read " + command.back() + ": it is not a regular file\n"),
+            std::string::npos)
+            << run.errors();
+    }
+}
+
 #ifdef QUILLMAKER_GUI
 // The screenshot files that a run played on the real dialogs writes into `directory`.
 std::vector<std::string> PicturesIn(const fs::path& directory) {

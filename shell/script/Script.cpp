@@ -97,9 +97,17 @@ std::vector<std::string> SplitScriptWords(const std::string& line, int lineNumbe
 }
 
 std::ifstream OpenScriptFile(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
+    // Looked at before it is opened, as every file the program reads: opening a pipe would wait
+    // for a writer, and a device is no script. (A file put in its place between this look and
+    // the open is not seen: the stream can only be opened by name.)
+    std::error_code error;
+    const std::filesystem::file_type type = std::filesystem::status(path, error).type();
+    if (error) throw std::runtime_error("cannot read " + path + ": " + error.message());
+    if (type == std::filesystem::file_type::directory) {
         throw std::runtime_error("cannot read " + path + ": it is a directory");
+    }
+    if (type != std::filesystem::file_type::regular) {
+        throw std::runtime_error("cannot read " + path + ": it is not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));

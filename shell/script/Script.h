@@ -53,7 +53,7 @@ private:
 };
 
 // The script file at `path`, open for reading; a std::runtime_error says why it cannot be, as
-// "cannot read PATH: REASON".
+// "cannot read PATH: REASON". Only a regular file is opened: a pipe or a device is refused.
 std::ifstream OpenScriptFile(const std::string& path);
 
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
