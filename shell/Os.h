@@ -15,7 +15,8 @@ class PathRules;
 class FileHandle {
 public:
     virtual ~FileHandle() = default;
-    // Reads up to `buffer.size()` bytes; 0 at the end of the file.
+    // Reads up to `buffer.size()` bytes; 0 at the end of the file. Reads and writes throw
+    // Interrupted (Interruption.h) once the run has been asked to end.
     virtual std::size_t Read(std::span<char> buffer) = 0;
     // Writes the bytes and returns how many the system took; fewer means the disk is full.
     virtual std::size_t Write(std::span<const char> bytes) = 0;
@@ -38,8 +39,8 @@ class Os {
 public:
     virtual ~Os() = default;
 
-    // Opens an existing regular file for reading, without waiting on a device or a pipe; any
-    // other kind of file is refused. Throws FileError.
+    // Opens an existing regular file for reading; any other kind of file is refused before it
+    // is opened, so that a device or a pipe is never opened, and no read waits. Throws FileError.
     virtual std::unique_ptr<FileHandle> OpenForReading(const std::string& path) = 0;
     // Starts a new version of the file at `path`, which need not exist yet: the bytes go to a
     // new file beside it, which replaces it whole when the handle is closed. Nobody ever sees
