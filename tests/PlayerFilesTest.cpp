@@ -126,6 +126,9 @@ public:
                 ::chdir(directory.c_str()) != 0) {
                 ::_exit(127);
             }
+            // As a user's shell starts it, whatever this test was started with (nohup, a
+            // background job).
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP}) ::signal(signal, SIG_DFL);
             if (inChild) inChild();
             std::vector<char*> argv;
             for (std::string& argument : arguments) argv.push_back(argument.data());
