@@ -3,6 +3,7 @@
 
 #include "app/NoDisplayMessage.h"
 #include "app/Player.h"
+#include "shell/Interruption.h"
 #include "shell/posix/ProcessSignals.h"
 #include "shell/qt/QtPlayedUi.h"
 
@@ -21,8 +22,9 @@ std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptio
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
+    qm::EndRunsInOrderOnSignals();
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
@@ -45,4 +47,7 @@ int main(int argc, char** argv) {
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
     return qm::PlayScript(options, std::cout, std::cerr, MakeQtUi);
+} catch (const qm::Interrupted& interrupted) {
+    // The run has unwound, every file it was writing given up on the way; the signal ends it.
+    qm::EndBySignal(interrupted.signal);
 }

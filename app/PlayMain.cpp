@@ -1,6 +1,7 @@
 // quillmaker-play: the whole program played from a script, without the toolkit.
 
 #include "app/Player.h"
+#include "shell/Interruption.h"
 #include "shell/posix/PosixSharedLibrary.h"
 #include "shell/posix/ProcessSignals.h"
 
@@ -25,11 +26,15 @@ int RunDesktopPlayer(char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
+    qm::EndRunsInOrderOnSignals();
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
     if (options.gui) return RunDesktopPlayer(argv);
     return qm::PlayScript(options, std::cout, std::cerr, qm::MakeScriptUi);
+} catch (const qm::Interrupted& interrupted) {
+    // The run has unwound, every file it was writing given up on the way; the signal ends it.
+    qm::EndBySignal(interrupted.signal);
 }

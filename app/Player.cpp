@@ -1,5 +1,6 @@
 #include "app/Player.h"
 
+#include "shell/FileError.h"
 #include "shell/Os.h"
 #include "shell/posix/DosDriveOs.h"
 #include "shell/posix/PosixOs.h"
@@ -98,6 +99,10 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
         return kExpectationFailed;
     } catch (const TranscriptWriteError& error) {
         TellWriteError(err, kPlayerProgram, error.error);
+        return kWriteError;
+    } catch (const FileError& error) {
+        // A file of the player's own, a screenshot, could not be written.
+        err << kPlayerProgram << ": " << error.what() << '\n';
         return kWriteError;
     }
     return kPlayedToTheEnd;

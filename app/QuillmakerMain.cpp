@@ -4,6 +4,7 @@
 #include "app/NoDisplayMessage.h"
 #include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
+#include "shell/Interruption.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/ProcessSignals.h"
 
@@ -14,8 +15,9 @@
 #include <variant>
 #include <vector>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
+    qm::EndRunsInOrderOnSignals();
     // The whole command line is read first: a wrong one, --help and --version need no display.
     auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
@@ -38,4 +40,7 @@ int main(int argc, char** argv) {
 
     qm::PosixOs os;
     return qm::RunDesktop(read.options, os, std::cerr);
+} catch (const qm::Interrupted& interrupted) {
+    // The run has unwound, every file it was writing given up on the way; the signal ends it.
+    qm::EndBySignal(interrupted.signal);
 }

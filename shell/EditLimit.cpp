@@ -25,4 +25,16 @@ std::string TextHeldBy(const ControlTemplate& control, std::string_view text) {
     return control.Has(style::MultiLine) ? WithCrLf(held) : CutToEditLimit(held);
 }
 
+std::string TypedText(const ControlTemplate& control, std::string_view text) {
+    const std::string held = TextHeldBy(control, text);
+    if (control.kind != ControlKind::Edit) return held;
+    std::string typed = CutToEditLimit(held);
+    // A line break of a multi-line edit goes whole, as the edit's own widget takes it.
+    if (control.Has(style::MultiLine) && typed.ends_with('\r') && typed.size() < held.size() &&
+        held[typed.size()] == '\n') {
+        typed.pop_back();
+    }
+    return typed;
+}
+
 }  // namespace qm

@@ -7,9 +7,10 @@
 
 namespace qm {
 
-// How much text a single-line edit takes: the Windows edit control's default, in its UTF-16
-// characters. Every back end cuts a single-line edit's text here; multi-line edits have no
-// limit of their own.
+// How much text an edit takes: the Windows edit control's default, in its UTF-16 characters, a
+// line break counted as its CR and its LF. A single-line edit holds no more, whoever sets its
+// text. A multi-line edit holds what the program gives it whole (an imported text may be
+// longer), but the user can type or paste no more into it; every back end keeps to both.
 inline constexpr std::size_t kEditTextLimit = 32767;
 
 // The bytes a control holds, cut after kEditTextLimit UTF-16 characters, the characters read
@@ -21,5 +22,9 @@ std::string CutToEditLimit(std::string_view held);
 // bytes up to a NUL; in a multi-line edit with each lone LF made CR LF, in a single-line edit
 // cut at kEditTextLimit.
 std::string TextHeldBy(const ControlTemplate& control, std::string_view text);
+
+// The bytes that `control` holds once the user has typed or pasted `text` into it, the same on
+// every back end: as TextHeldBy, and cut at kEditTextLimit in a multi-line edit too.
+std::string TypedText(const ControlTemplate& control, std::string_view text);
 
 }  // namespace qm

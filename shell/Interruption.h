@@ -11,4 +11,15 @@ struct Interrupted {
     int signal;
 };
 
+// Records that `signal` asks the run to end. Safe to call in a signal handler; the first request
+// counts.
+void RequestInterruption(int signal) noexcept;
+// The signal that asked the run to end, or 0.
+int RequestedInterruption() noexcept;
+// Throws Interrupted when the run was asked to end. The points where the program calls this are
+// the ones where ending is safe: between two reads or writes of a file, before and after a modal
+// loop. Nothing is thrown while the run already unwinds, so that the destructors that give up
+// files on the way never throw.
+void ThrowIfInterrupted();
+
 }  // namespace qm

@@ -16,7 +16,8 @@ class PathRules;
 class FileHandle {
 public:
     virtual ~FileHandle() = default;
-    // Reads up to `buffer.size()` bytes; 0 at the end of the file.
+    // Reads up to `buffer.size()` bytes; 0 at the end of the file. Reads and writes throw
+    // Interrupted (Interruption.h) once the run has been asked to end.
     virtual std::size_t Read(std::span<char> buffer) = 0;
     // Writes the bytes and returns how many the system took; fewer means the disk is full.
     virtual std::size_t Write(std::span<const char> bytes) = 0;
@@ -58,16 +59,23 @@ class Os {
 public:
     virtual ~Os() = default;
 
-    // Opens an existing regular file for reading, without waiting on a device or a pipe; any
-    // other kind of file is refused. Throws FileError.
+    // Opens an existing regular file for reading; any other kind of file is refused before it
+    // is opened, so that a device or a pipe is never opened, and no read waits. Throws FileError.
     virtual std::unique_ptr<FileHandle> OpenForReading(const std::string& path) = 0;
     // Starts a new version of the file at `path`, which need not exist yet: the bytes go to a
     // new file beside it, which replaces it whole when the handle is closed. Nobody ever sees
     // the target half written, and a replacement abandoned or failing leaves it byte for byte
-    // as it was. A new file gets the permissions that creating it would give, a replaced one
-    // keeps its own; a symbolic link is followed, and the file it leads to is replaced. A target
-    // that exists and is not a regular file, or that this user may not write, is refused. Throws
-    // FileError.
+    // as it was. A new file gets the permissions that creating it would give; a replaced one
+    // keeps its own, and of its owner, group and extended attributes (ACLs among them) what the
+    // user may set. Other hard links to the old file keep the old bytes. A symbolic link is
+    // followed, and the file it leads to is replaced. A target that exists and is not a regular
+    // file, or that this user may not write, is refused. Throws FileError.
+    //
+    // Across a crash or a power loss: once Close has returned, the new file is on the disk under
+    // the target's name. Before that, the name leads to the old file or, from the moment of the
+    // rename on, to the whole new one, never to a part. A run killed outright may leave the new
+    // file beside the target: where the file system has unnamed files, only in the moment
+    // between naming it and the rename; elsewhere, as a hidden ".NAME.XXXXXXXXXXXX.new" file.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
     // Starts a draft of the file at `path` (see DraftFile), which need not exist yet, as
     // `path` + kDraftSuffix. A draft of that name already there is replaced in one step, so that

@@ -3,12 +3,21 @@
 #include "OsTestSupport.h"
 #include "shell/FileError.h"
 #include "shell/PathRules.h"
+#include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixSharedLibrary.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -307,6 +316,181 @@ TEST_F(PosixOsTest, WhatPermissionsForbidIsRefusedAndKeepsItsFile) {
         EXPECT_EQ(EntriesOf(directory_.Path("site")), std::vector<std::string>{"page.htm"});
         fs::remove_all(directory_.Path("site"));
     }
+}
+
+// Whether the file system of `directory` has unnamed files (O_TMPFILE).
+bool HasUnnamedFiles(const std::string& directory) {
+    const int folder = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int file = OpenUnnamedFile(folder, 0600);
+    const bool has = file >= 0;
+    if (file >= 0) ::close(file);
+    ::close(folder);
+    return has;
+}
+
+// Where the file system has unnamed files, a replacement has no name until it is whole: a run
+// killed while writing it leaves nothing.
+TEST_F(PosixOsTest, AReplacementBeingWrittenHasNoName) {
+    if (!HasUnnamedFiles(directory_.path())) GTEST_SKIP() << "no O_TMPFILE here";
+    directory_.WriteFile("page.htm", "the old page");
+    const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
+    const auto newFile = os_.CreateReplacement(directory_.Path("new.htm"));
+    file->Write(std::string_view("the new page"));
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+    file->Close();
+    newFile->Close();
+    EXPECT_EQ(EntriesOf(directory_.path()), (std::vector<std::string>{"new.htm", "page.htm"}));
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "the new page");
+}
+
+// A file system without unnamed files, as the system tells it by each of its errors, gets the
+// named file beside the target instead; any other error of O_TMPFILE is the replacement's.
+TEST_F(PosixOsTest, WithoutUnnamedFilesAHiddenFileBesideIsTheReplacement) {
+    for (const int error : {EOPNOTSUPP, EISDIR, EINVAL}) {
+        SCOPED_TRACE(error);
+        const auto noUnnamedFiles = [error](int, mode_t) {
+            errno = error;
+            return -1;
+        };
+        directory_.WriteFile("page.htm", "the old page");
+        {
+            const auto abandoned = CreatePosixReplacement(directory_.Path("page.htm"), "page.htm",
+                                                          AtALink::Follow, noUnnamedFiles);
+            abandoned->Write(std::string_view("half"));
+            const std::vector<std::string> beside = EntriesOf(directory_.path());
+            ASSERT_EQ(beside.size(), 2u);
+            EXPECT_TRUE(beside[0].starts_with(".page.htm.") && beside[0].ends_with(".new"))
+                << beside[0];
+            EXPECT_EQ(directory_.ReadFile(beside[0]), "half");
+        }
+        EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+        EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
+        const auto file = CreatePosixReplacement(directory_.Path("page.htm"), "page.htm",
+                                                 AtALink::Follow, noUnnamedFiles);
+        file->Write(std::string_view("the new page"));
+        file->Close();
+        EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+        EXPECT_EQ(directory_.ReadFile("page.htm"), "the new page");
+    }
+    const auto refused = [](int, mode_t) {
+        errno = EACCES;
+        return -1;
+    };
+    EXPECT_THROW(
+        CreatePosixReplacement(directory_.Path("page.htm"), "page.htm", AtALink::Follow, refused),
+        FileError);
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
+}
+
+struct stat StatusOf(const std::string& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// Root replaces a file of another user's: it stays theirs, with its group, and with its
+// set-group-ID bit, which a change of owner would have cleared.
+TEST_F(PosixOsTest, AReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kOwner = 12345;
+    constexpr gid_t kGroup = 23456;
+    const std::string page = directory_.Path("page.htm");
+    directory_.WriteFile("page.htm", "old");
+    ASSERT_EQ(::chown(page.c_str(), kOwner, kGroup), 0);
+    ASSERT_EQ(::chmod(page.c_str(), 02640), 0);
+    WriteThrough(os_, page, "new");
+    const struct stat status = StatusOf(page);
+    EXPECT_EQ(status.st_uid, kOwner);
+    EXPECT_EQ(status.st_gid, kGroup);
+    EXPECT_EQ(status.st_mode & 07777, 02640u);
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "new");
+}
+
+// What `command` prints, or nothing when it fails.
+std::string OutputOf(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+        if (::pclose(pipe) != 0) output.clear();
+    }
+    return output;
+}
+
+// Extended attributes, and the access control list that the system keeps among them, stay
+// with the page: a user given access to it keeps that access.
+TEST_F(PosixOsTest, AReplacedFileKeepsItsExtendedAttributesAndItsAccessList) {
+    const std::string page = directory_.Path("page.htm");
+    directory_.WriteFile("page.htm", "old");
+    if (::setxattr(page.c_str(), "user.origin", "camera", 6, 0) != 0) {
+        GTEST_SKIP() << "no extended attributes here: " << std::strerror(errno);
+    }
+    const std::string listAccess = "getfacl --omit-header --absolute-names '" + page + "'";
+    if (std::system(("setfacl -m u:12345:rw,g:23456:r '" + page + "' 2>/dev/null").c_str()) != 0) {
+        GTEST_SKIP() << "setfacl (Debian's acl) is missing, or this file system has no ACLs";
+    }
+    const std::string access = OutputOf(listAccess);
+    ASSERT_PRED2(Contains, access, "user:12345:rw-");
+
+    WriteThrough(os_, page, "new");
+    EXPECT_EQ(OutputOf(listAccess), access);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(page.c_str(), "user.origin", value, sizeof value), 6);
+    EXPECT_STREQ(value, "camera");
+    EXPECT_EQ(directory_.ReadFile("page.htm"), "new");
+}
+
+// A pipe or a device is never even opened for reading: opening either may wait, or do what
+// reading would. The system tells of every open of a file it watches.
+TEST_F(PosixOsTest, APipeOrADeviceIsNotOpenedToBeRead) {
+    ASSERT_EQ(::mkfifo(directory_.Path("pipe").c_str(), 0600), 0);
+    std::vector<std::string> paths{directory_.Path("pipe"), "/dev/full"};
+    // A device node of its own where root may make one, so that nobody else opens it meanwhile.
+    if (::mknod(directory_.Path("zero").c_str(), S_IFCHR | 0600, ::makedev(1, 5)) == 0) {
+        paths.push_back(directory_.Path("zero"));
+    }
+    const HangGuard guard;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        const int watcher = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watcher, 0);
+        ASSERT_GE(::inotify_add_watch(watcher, path.c_str(), IN_OPEN), 0);
+        try {
+            os_.OpenForReading(path);
+            ADD_FAILURE() << "opened";
+        } catch (const FileError& failure) {
+            EXPECT_PRED2(Contains, failure.what(), "not a regular file");
+        }
+        alignas(inotify_event) char events[4096];
+        EXPECT_EQ(::read(watcher, events, sizeof events), -1) << "it was opened";
+        // The watch works: an open of our own is told.
+        const int opened = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(opened, 0);
+        ::close(opened);
+        EXPECT_GT(::read(watcher, events, sizeof events), 0);
+        ::close(watcher);
+    }
+}
+
+// A file whose name the program makes up replaces a symbolic link planted there, and writes
+// nothing where the link leads.
+TEST_F(PosixOsTest, AReplacementOfTheNameItselfReplacesAPlantedLink) {
+    directory_.WriteFile("elsewhere.txt", "not to be written");
+    std::filesystem::create_symlink(directory_.Path("elsewhere.txt"), directory_.Path("shot.png"));
+    std::filesystem::create_symlink(directory_.Path("nowhere.txt"),
+                                    directory_.Path("dangling.png"));
+    for (const char* name : {"shot.png", "dangling.png"}) {
+        const auto file = CreatePosixReplacement(directory_.Path(name), name, AtALink::Replace);
+        file->Write(std::string_view("picture"));
+        file->Close();
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(directory_.Path(name))))
+            << name;
+        EXPECT_EQ(directory_.ReadFile(name), "picture");
+    }
+    EXPECT_EQ(directory_.ReadFile("elsewhere.txt"), "not to be written");
+    EXPECT_EQ(EntriesOf(directory_.path()),
+              (std::vector<std::string>{"dangling.png", "elsewhere.txt", "shot.png"}));
 }
 
 TEST_F(PosixOsTest, SameFileMeansTheSameFileOnDisk) {

@@ -13,6 +13,8 @@
 #include "support/MemoryOs.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -186,6 +188,77 @@ TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
     QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(edit, QStringLiteral("second"));
     EXPECT_EQ(window.Text(kParagraph), "first\r\nsecond");
+}
+
+// What the user pastes into a multi-line edit is cut at the limit, counted as the program holds
+// the text: a line break is CR LF, two characters, and a character beyond the Basic
+// Multilingual Plane, two, never cut in half.
+TEST_F(QtDialogWindowTest, APasteIntoAParagraphIsCutAtTheEditLimit) {
+    constexpr int kParagraph = 1001;
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const struct {
+        const char* what;
+        std::string before;
+        QString pasted;
+        std::string held;
+    } cases[] = {
+        {"a long line", "", QString(40000, QLatin1Char('p')), std::string(32767, 'p')},
+        {"lines", "", QString(20000, QLatin1Char('\n')),
+         [] {
+             std::string lines;
+             for (int at = 0; at < 16383; ++at) lines += "\r\n";
+             return lines;
+         }()},
+        {"after text of its own", std::string(32765, 'a'), QStringLiteral("bcdef"),
+         std::string(32765, 'a') + "bc"},
+        {"a pair that no longer fits", std::string(32766, 'a'), emoji, std::string(32766, 'a')},
+        {"a pair that just fits", std::string(32765, 'a'), emoji + emoji,
+         std::string(32765, 'a') + "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BareDialog dialog(platform, IDD_PARAGRAPH);
+        QtDialogWindow window(dialog, nullptr);
+        window.SetText(kParagraph, c.before);
+        auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+        edit->moveCursor(QTextCursor::End);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        edit->paste();
+        EXPECT_TRUE(window.Text(kParagraph) == c.held) << window.Text(kParagraph).size();
+    }
+}
+
+// A text the program puts in is held whole, however long (an import): the user can take from
+// it, but add nothing while it is over the limit.
+TEST_F(QtDialogWindowTest, AParagraphOverTheLimitTakesDeletingButNoTyping) {
+    constexpr int kParagraph = 1001;
+    int changes = 0;
+    class CountingDialog final : public Dialog {
+    public:
+        CountingDialog(Platform& platform, int& count)
+            : Dialog(platform, IDD_PARAGRAPH), count_(count) {}
+        bool OnCommand(int id, Notification notification) override {
+            if (id == kParagraph && notification == Notification::Changed) ++count_;
+            return true;
+        }
+
+    private:
+        int& count_;
+    };
+    CountingDialog dialog(platform, changes);
+    QtDialogWindow window(dialog, nullptr);
+    const std::string imported(40000, 'i');
+    window.SetText(kParagraph, imported);
+    EXPECT_EQ(window.Text(kParagraph), imported);
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, QStringLiteral("xy"));
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(window.Text(kParagraph), imported);
+    EXPECT_EQ(changes, 0) << "a refused key told of a change";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(window.Text(kParagraph), std::string(39999, 'i'));
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {

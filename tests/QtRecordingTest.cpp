@@ -13,11 +13,15 @@
 #include "shell/script/Script.h"
 #include "support/TestUser.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -900,6 +904,42 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     EXPECT_EQ(recorded.mid(1),
               QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
                                  "enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+}
+
+// A paste of 2 MB into the paragraph takes the edit's limit and no more, so that its recorded
+// line is one that the player reads: the recording plays again without a display.
+TEST(QtRecording, AHugePasteIntoTheParagraphIsCutAtTheEditLimitAndPlaysAgain) {
+    const Workspace space;
+    const QString recording = space.Path("paste.qms");
+    static constexpr int kPasted = 2 * 1024 * 1024;
+    static constexpr int kLimit = 32767;
+    std::vector<Step> steps{
+        OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_TITLE, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_BACKGROUND, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_PICTURE, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+        OnDialog(IDD_PARAGRAPH,
+                 [](QWidget* top) {
+                     ClickControl(top, kIncludeParagraph);
+                     ClickControl(top, kParagraph);
+                     QGuiApplication::clipboard()->setText(QString(kPasted, QLatin1Char('p')));
+                     QTest::keyClick(top->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+                     auto* edit = qobject_cast<QPlainTextEdit*>(test::ControlOf(top, kParagraph));
+                     EXPECT_EQ(edit->toPlainText().size(), kLimit);
+                     // Full: typing adds nothing more.
+                     QTest::keyClicks(edit, QStringLiteral("more"));
+                     EXPECT_EQ(edit->toPlainText().size(), kLimit);
+                     PressKey(top, Qt::Key_Escape);
+                 }),
+    };
+    EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, std::move(steps)),
+              "");
+    const QList<QByteArray> lines = Lines(ReadBytes(recording));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_TRUE(lines.contains("type 1001 \"" + QByteArray(kLimit, 'p') + "\""));
+    EXPECT_EQ(lines.back(), "escape");
+    PlayHeadless(recording);
 }
 
 TEST(QtRecording, TheHeaderIsACommentAndTheFolderLineNamesTheFolderWhateverItsName) {

@@ -1,5 +1,12 @@
 #include "shell/qt/QtUi.h"
 
+#include "resources/ResourceIds.h"
+#include "shell/Dialog.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "support/MemoryOs.h"
+
+#include <QAbstractButton>
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -7,6 +14,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace qm {
 namespace {
@@ -53,8 +62,8 @@ TEST(QtUi, ANameTypedWithoutExtensionGetsALowerCaseSuffixOnThisSystem) {
     EXPECT_EQ(*chosen, directory.filePath(QStringLiteral("homepage.htm")).toStdString());
 }
 
-// Custom colours kept from another run (Qt keeps them in its settings) are white again at the
-// first colour dialog; one made in the run is still there at the next.
+// Custom colours are white at the first colour dialog, whatever another program kept; one made
+// in the run is still there at the next.
 TEST(QtUi, TheColourDialogsCustomColoursStartWhiteAndLastTheRun) {
     QColor firstShown;
     QColor secondShown;
@@ -77,6 +86,37 @@ TEST(QtUi, TheColourDialogsCustomColoursStartWhiteAndLastTheRun) {
     EXPECT_FALSE(ui.ChooseColor().has_value());
     EXPECT_EQ(firstShown, QColor(Qt::white));
     EXPECT_EQ(secondShown, QColor(Qt::blue));
+}
+
+// What a page's handler throws while the toolkit dispatches a click is carried past the toolkit:
+// the dialog's loop ends, and the exception goes on from where the dialog was run.
+TEST(QtUi, AnExceptionOfAHandlerEndsItsDialogAndGoesOnFromRunModal) {
+    struct Failing final : std::runtime_error {
+        Failing() : std::runtime_error("the handler failed") {}
+    };
+    class ThrowingDialog final : public Dialog {
+    public:
+        explicit ThrowingDialog(Platform& platform) : Dialog(platform, IDD_BULLET_TEXT) {}
+        bool OnCommand(int id, Notification) override {
+            if (id == IDOK) throw Failing();
+            return true;
+        }
+    };
+    QtUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+    ThrowingDialog dialog(platform);
+    bool clicked = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = dynamic_cast<QtDialogWindow*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        clicked = true;
+        window->Enable(IDOK, true);
+        qobject_cast<QAbstractButton*>(window->Widget(IDOK))->click();
+    });
+    EXPECT_THROW(ui.RunModal(dialog), Failing);
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

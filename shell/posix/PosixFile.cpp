@@ -2,16 +2,22 @@
 
 #include "shell/FileError.h"
 
+#include "shell/Interruption.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace qm {
 
@@ -34,6 +40,25 @@ FileError Failure(const char* action, const std::string& shownName, int error) {
     return Failure(action, shownName, Reason(error));
 }
 
+// Owns an open descriptor until it is handed on.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    ~Descriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(descriptor_, other.descriptor_);
+        return *this;
+    }
+    int get() const { return descriptor_; }
+    int release() { return std::exchange(descriptor_, -1); }
+
+private:
+    int descriptor_;
+};
+
 // Why a file of this type cannot be read or replaced, or nothing for a regular file.
 std::optional<std::string> RefusedType(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
@@ -41,7 +66,8 @@ std::optional<std::string> RefusedType(mode_t mode) {
     return "It is not a regular file";
 }
 
-// An open descriptor. Bytes move unchanged.
+// An open descriptor. Bytes move unchanged. A request to end the run (Interruption.h) stops a
+// read or a write before it starts, and a signal that breaks one off is such a request.
 class PosixFile : public FileHandle {
 public:
     PosixFile(int descriptor, std::string shownName)
@@ -54,6 +80,7 @@ public:
 
     std::size_t Read(std::span<char> buffer) override {
         for (;;) {
+            ThrowIfInterrupted();
             const ssize_t count = ::read(descriptor_, buffer.data(), buffer.size());
             if (count >= 0) return static_cast<std::size_t>(count);
             if (errno != EINTR) throw Failure("Cannot read", shownName_, errno);
@@ -65,6 +92,7 @@ public:
     std::size_t Write(std::span<const char> bytes) override {
         std::size_t written = 0;
         while (written < bytes.size()) {
+            ThrowIfInterrupted();
             const ssize_t count =
                 ::write(descriptor_, bytes.data() + written, bytes.size() - written);
             if (count > 0) {
@@ -96,43 +124,104 @@ private:
     std::string shownName_;
 };
 
-// A new file beside its target that takes the target's place at Close, or is removed.
-class PosixReplacement final : public PosixFile {
-public:
-    PosixReplacement(int descriptor, std::string shownName, std::string temporaryPath,
-                     std::string targetPath)
-        : PosixFile(descriptor, std::move(shownName)),
-          temporaryPath_(std::move(temporaryPath)),
-          targetPath_(std::move(targetPath)) {}
-    ~PosixReplacement() override {
-        if (!temporaryPath_.empty()) ::unlink(temporaryPath_.c_str());
-    }
-
-    void Close() override {
-        if (temporaryPath_.empty()) return;
-        // Every byte on the disk before the name moves, so that a crash leaves the old file
-        // or the whole new one.
-        if (::fsync(descriptor()) != 0) {
-            throw Failure("Cannot write", shownName(), errno);
-        }
-        PosixFile::Close();
-        if (::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
-            throw Failure("Cannot replace", shownName(), errno);
-        }
-        temporaryPath_.clear();
-    }
-
-private:
-    std::string temporaryPath_;  // empty once it has taken the target's place
-    std::string targetPath_;
-};
-
-int OpenRetrying(const std::string& hostPath, int flags, mode_t mode = 0) {
+int OpenRetrying(int directory, const std::string& path, int flags, mode_t mode = 0) {
     for (;;) {
-        const int descriptor = ::open(hostPath.c_str(), flags, mode);
+        const int descriptor = ::openat(directory, path.c_str(), flags, mode);
         if (descriptor >= 0 || errno != EINTR) return descriptor;
     }
 }
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A name for a new file beside `targetName` in its directory that no other file is likely to
+// have. Not mkostemp's: that makes the file with no permissions for others, where a new page gets
+// what the umask leaves, which only creating it with that mode gives without a race.
+std::string TemporaryNameBeside(const std::string& targetName) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(12, ' ');
+    for (char& letter : suffix) letter = kLetters[random() % (sizeof kLetters - 1)];
+    return '.' + targetName.substr(0, kTemporaryStemLength) + '.' + suffix + ".new";
+}
+
+// Makes a new name beside `targetName` with `makeName`, which is false when the name was taken,
+// and returns it. Throws FileError.
+template <typename MakeName>
+std::string NameNewFile(const std::string& targetName, const std::string& shownName,
+                        MakeName&& makeName) {
+    for (;;) {
+        std::string name = TemporaryNameBeside(targetName);
+        if (makeName(name)) return name;
+        if (errno != EEXIST) throw Failure("Cannot create", shownName, errno);
+    }
+}
+
+// Links an unnamed file (O_TMPFILE) into a directory. Through /proc, which any user may; the
+// file's own descriptor serves only those who may look up any file by its descriptor.
+bool LinkUnnamedFile(int descriptor, int directory, const std::string& name) {
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
+    if (::linkat(AT_FDCWD, byDescriptor.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    return ::linkat(descriptor, "", directory, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// The file being replaced, as it was when the replacement began.
+struct Target {
+    std::string directory;  // with its trailing slash, or empty for the current directory
+    std::string name;
+    std::optional<struct stat> status;  // none for a new file
+};
+
+// A new file beside its target that takes the target's place at Close, or is given up. Where
+// the file system can, it has no name until it is whole (O_TMPFILE), so that nothing is left of
+// it, whatever ends the run; elsewhere it is a hidden file, removed when given up.
+class PosixReplacement final : public PosixFile {
+public:
+    PosixReplacement(int descriptor, std::string shownName, int directory, std::string targetName,
+                     std::string temporaryName)
+        : PosixFile(descriptor, std::move(shownName)),
+          directory_(directory),
+          targetName_(std::move(targetName)),
+          temporaryName_(std::move(temporaryName)) {}
+    ~PosixReplacement() override {
+        if (!temporaryName_.empty()) ::unlinkat(directory_, temporaryName_.c_str(), 0);
+        if (directory_ >= 0) ::close(directory_);
+    }
+
+    void Close() override {
+        if (directory_ < 0) return;
+        // Every byte on the disk before the file has its name, so that a crash leaves the old
+        // file or the whole new one.
+        if (::fsync(descriptor()) != 0) throw Failure("Cannot write", shownName(), errno);
+        if (temporaryName_.empty()) {
+            temporaryName_ = NameNewFile(targetName_, shownName(), [this](const std::string& name) {
+                return LinkUnnamedFile(descriptor(), directory_, name);
+            });
+        }
+        PosixFile::Close();
+        if (::renameat(directory_, temporaryName_.c_str(), directory_, targetName_.c_str()) != 0) {
+            throw Failure("Cannot replace", shownName(), errno);
+        }
+        temporaryName_.clear();
+        // The new name on the disk too; a directory that cannot be synced (some network file
+        // systems) has done all it can.
+        const int directory = std::exchange(directory_, -1);
+        const bool synced = ::fsync(directory) == 0 || errno == EINVAL;
+        const int error = errno;
+        ::close(directory);
+        if (!synced) throw Failure("Cannot write", shownName(), error);
+    }
+
+private:
+    int directory_;  // -1 once the replacement has taken the target's place
+    std::string targetName_;
+    std::string temporaryName_;  // empty while the file has no name
+};
 
 // Hands an open descriptor to a file object, closing it should that fail.
 template <typename Handle, typename... Arguments>
@@ -143,11 +232,6 @@ std::unique_ptr<Handle> Adopt(int descriptor, Arguments&&... arguments) {
         ::close(descriptor);
         throw;
     }
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // The file that a path finally leads to, following symbolic links in its last part; a link
@@ -165,27 +249,103 @@ std::string FollowLinks(std::string path, const std::string& shownName) {
     throw Failure("Cannot create", shownName, ELOOP);
 }
 
-// A name for a new file beside `targetPath` that no other file is likely to have.
-std::string TemporaryPathBeside(const std::string& targetPath) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix(12, ' ');
-    for (char& letter : suffix) letter = kLetters[random() % (sizeof kLetters - 1)];
-    const std::string directory = DirectoryOf(targetPath);
-    const std::string name = targetPath.substr(directory.size(), kTemporaryStemLength);
-    return directory + '.' + name + '.' + suffix + ".new";
+// What a replacement may take the place of, as it is now. Throws FileError.
+Target FindTarget(const std::string& hostPath, const std::string& shownName, AtALink atALink) {
+    const std::string path =
+        atALink == AtALink::Follow ? FollowLinks(hostPath, shownName) : hostPath;
+    Target target{DirectoryOf(path), {}, std::nullopt};
+    target.name = path.substr(target.directory.size());
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) throw Failure("Cannot create", shownName, errno);
+        return target;
+    }
+    // Only a link that is itself to be replaced is left here; it has nothing to keep.
+    if (S_ISLNK(status.st_mode)) return target;
+    if (const auto refused = RefusedType(status.st_mode)) {
+        throw Failure("Cannot replace", shownName, *refused);
+    }
+    // Renaming over a file asks only for the folder's permission, yet a file that may not be
+    // written is one its owner wants kept.
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        throw Failure("Cannot replace", shownName, errno);
+    }
+    target.status = status;
+    return target;
 }
 
-// Makes the new file beside the target, refusing any file that is already there. Throws
-// FileError.
-int CreateTemporaryFile(const std::string& targetPath, mode_t mode, const std::string& shownName,
-                        std::string& temporaryPath) {
+// Whether O_TMPFILE failed because the file system has no unnamed files, rather than for a
+// reason that a named file would meet too.
+bool HasNoUnnamedFiles(int error) {
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+}  // namespace
+
+int OpenUnnamedFile(int directory, mode_t mode) {
+    return OpenRetrying(directory, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, mode);
+}
+
+namespace {
+
+// The attributes of `path` that the file system keeps beside its bytes (POSIX ACLs among them),
+// by name; none where it keeps none. Throws FileError.
+std::vector<std::pair<std::string, std::string>> ExtendedAttributes(const std::string& path,
+                                                                    const std::string& shownName) {
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string names;
     for (;;) {
-        temporaryPath = TemporaryPathBeside(targetPath);
-        const int descriptor =
-            OpenRetrying(temporaryPath, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (descriptor >= 0) return descriptor;
-        if (errno != EEXIST) throw Failure("Cannot create", shownName, errno);
+        const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+        if (size < 0 && (errno == ENOTSUP || errno == ENOSYS)) return attributes;
+        if (size < 0) throw Failure("Cannot replace", shownName, errno);
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t listed = ::listxattr(path.c_str(), names.data(), names.size());
+        if (listed >= 0) {
+            names.resize(static_cast<std::size_t>(listed));
+            break;
+        }
+        if (errno != ERANGE) throw Failure("Cannot replace", shownName, errno);
+    }
+    std::size_t at = 0;
+    while (at < names.size()) {
+        const std::size_t end = std::min(names.find('\0', at), names.size());
+        const std::string name = names.substr(at, end - at);
+        at = end + 1;
+        std::string value;
+        for (;;) {
+            const ssize_t size = ::getxattr(path.c_str(), name.c_str(), nullptr, 0);
+            if (size < 0) break;  // gone meanwhile, or not ours to read
+            value.resize(static_cast<std::size_t>(size));
+            const ssize_t read = ::getxattr(path.c_str(), name.c_str(), value.data(), value.size());
+            if (read >= 0) {
+                value.resize(static_cast<std::size_t>(read));
+                attributes.emplace_back(name, value);
+                break;
+            }
+            if (errno != ERANGE) break;
+        }
+    }
+    return attributes;
+}
+
+// Gives the new file what of the old one's owner, group, permissions and extended attributes
+// this user may set; the rest is left as creating the file made it. Throws FileError.
+void KeepWhatTheTargetHad(int descriptor, const std::string& targetPath, const struct stat& old,
+                          const std::string& shownName) {
+    // Before the permissions: a change of owner clears the set-user-ID and set-group-ID bits.
+    if (::fchown(descriptor, old.st_uid, old.st_gid) != 0) {
+        // Only root gives a file away; the group may still be one of the user's.
+        [[maybe_unused]] const int ignored =
+            ::fchown(descriptor, static_cast<uid_t>(-1), old.st_gid);
+    }
+    // The bits that the umask took away come back. A file system without permission bits
+    // refuses this, and its files all have the same anyway.
+    ::fchmod(descriptor, old.st_mode & 07777);
+    for (const auto& [name, value] : ExtendedAttributes(targetPath, shownName)) {
+        if (::fsetxattr(descriptor, name.c_str(), value.data(), value.size(), 0) == 0) continue;
+        // Attributes of a name space that is not the user's (trusted, security) stay behind.
+        if (errno == ENOTSUP || errno == EPERM || errno == EACCES) continue;
+        throw Failure("Cannot create", shownName, errno);
     }
 }
 
@@ -193,52 +353,64 @@ int CreateTemporaryFile(const std::string& targetPath, mode_t mode, const std::s
 
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName) {
-    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
-    const int descriptor = OpenRetrying(hostPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0) throw Failure("Cannot open", shownName, errno);
-    auto file = Adopt<PosixFile>(descriptor, shownName);
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) throw Failure("Cannot open", shownName, errno);
-    if (const auto refused = RefusedType(status.st_mode)) {
+    // Looked at before it is opened: opening a device may do what reading it would, and
+    // opening a pipe waits for a writer.
+    struct stat before {};
+    if (::stat(hostPath.c_str(), &before) != 0) throw Failure("Cannot open", shownName, errno);
+    if (const auto refused = RefusedType(before.st_mode)) {
         throw Failure("Cannot open", shownName, *refused);
     }
-    // A regular file never makes a read wait; the flag is dropped only to read plainly.
-    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    const int descriptor =
+        OpenRetrying(AT_FDCWD, hostPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) throw Failure("Cannot open", shownName, errno);
+    auto file = Adopt<PosixFile>(descriptor, shownName);
+    // And again once open, in case another file took its name meanwhile.
+    struct stat after {};
+    if (::fstat(descriptor, &after) != 0) throw Failure("Cannot open", shownName, errno);
+    if (const auto refused = RefusedType(after.st_mode)) {
+        throw Failure("Cannot open", shownName, *refused);
+    }
+    if (after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
+        throw Failure("Cannot open", shownName, "It was replaced while it was opened");
+    }
+    // O_NONBLOCK stays: a file that passes for regular yet would make a read wait (a kernel
+    // log) fails that read instead.
     return file;
 }
 
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
-                                                   const std::string& shownName) {
-    const std::string targetPath = FollowLinks(hostPath, shownName);
-    struct stat status {};
-    const bool replacing = ::stat(targetPath.c_str(), &status) == 0;
-    if (!replacing && errno != ENOENT) throw Failure("Cannot create", shownName, errno);
-    if (replacing) {
-        if (const auto refused = RefusedType(status.st_mode)) {
-            throw Failure("Cannot replace", shownName, *refused);
-        }
-        // Renaming over a file asks only for the folder's permission, yet a file that may not
-        // be written is one its owner wants kept.
-        if (::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
-            throw Failure("Cannot replace", shownName, errno);
-        }
-    }
+                                                   const std::string& shownName, AtALink atALink,
+                                                   const UnnamedFileOpener& openUnnamed) {
+    const Target target = FindTarget(hostPath, shownName, atALink);
+    const std::string directoryPath = target.directory.empty() ? "." : target.directory;
+    Descriptor directory(OpenRetrying(AT_FDCWD, directoryPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.get() < 0) throw Failure("Cannot create", shownName, errno);
 
     // Never more open than the file it replaces; a new file gets what the umask leaves.
-    const mode_t mode = replacing ? (status.st_mode & 0777) : 0666;
-    std::string temporaryPath;
-    const int descriptor = CreateTemporaryFile(targetPath, mode, shownName, temporaryPath);
-    std::unique_ptr<PosixReplacement> file;
+    const mode_t mode = target.status ? (target.status->st_mode & 0777) : 0666;
+    std::string temporaryName;
+    Descriptor file(openUnnamed(directory.get(), mode));
+    if (file.get() < 0 && HasNoUnnamedFiles(errno)) {
+        temporaryName = NameNewFile(target.name, shownName, [&](const std::string& name) {
+            file = Descriptor(OpenRetrying(
+                directory.get(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+            return file.get() >= 0;
+        });
+    }
+    if (file.get() < 0) throw Failure("Cannot create", shownName, errno);
+    const int descriptor = file.get();
+    std::unique_ptr<PosixReplacement> replacement;
     try {
-        file = Adopt<PosixReplacement>(descriptor, shownName, temporaryPath, targetPath);
+        replacement = std::make_unique<PosixReplacement>(
+            file.release(), shownName, directory.release(), target.name, temporaryName);
     } catch (...) {
-        ::unlink(temporaryPath.c_str());
+        ::close(descriptor);
         throw;
     }
-    // The bits that the umask took away come back. A file system without permission bits
-    // refuses this, and its files all have the same anyway.
-    if (replacing) ::fchmod(descriptor, status.st_mode & 07777);
-    return file;
+    if (target.status) {
+        KeepWhatTheTargetHad(descriptor, target.directory + target.name, *target.status, shownName);
+    }
+    return replacement;
 }
 
 bool IsSamePosixFile(const std::string& first, const std::string& second) {
@@ -307,33 +479,31 @@ private:
 
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
                                             const std::string& shownName) {
-    const std::string targetPath = FollowLinks(hostPath, shownName);
-    struct stat status {};
-    const bool replacing = ::stat(targetPath.c_str(), &status) == 0;
-    if (!replacing && errno != ENOENT) throw Failure("Cannot create", shownName, errno);
-    if (replacing) {
-        if (const auto refused = RefusedType(status.st_mode)) {
-            throw Failure("Cannot replace", shownName, *refused);
-        }
-        if (::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0) {
-            throw Failure("Cannot replace", shownName, errno);
-        }
-    }
-    const std::string draftPath = targetPath + std::string(kDraftSuffix);
+    const Target target = FindTarget(hostPath, shownName, AtALink::Follow);
+    const std::string targetPath = target.directory + target.name;
+    const std::string draftName = target.name + std::string(kDraftSuffix);
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
-    const mode_t mode = replacing ? (status.st_mode & 0777) : 0666;
-    std::string temporaryPath;
-    const int descriptor = CreateTemporaryFile(draftPath, mode, shownDraft, temporaryPath);
+    const mode_t mode = target.status ? (target.status->st_mode & 0777) : 0666;
+    Descriptor file(-1);
+    const std::string temporaryPath =
+        target.directory + NameNewFile(draftName, shownDraft, [&](const std::string& name) {
+            file = Descriptor(OpenRetrying(AT_FDCWD, target.directory + name,
+                                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                           mode));
+            return file.get() >= 0;
+        });
     // Made whole under another name and then renamed, so that whoever reads an older draft of
     // that name (a run resuming it) goes on reading the older one.
-    if (::rename(temporaryPath.c_str(), draftPath.c_str()) != 0) {
-        const int error = errno;
-        ::close(descriptor);
+    try {
+        if (target.status) KeepWhatTheTargetHad(file.get(), targetPath, *target.status, shownName);
+        if (::rename(temporaryPath.c_str(), (target.directory + draftName).c_str()) != 0) {
+            throw Failure("Cannot create", shownDraft, errno);
+        }
+    } catch (...) {
         ::unlink(temporaryPath.c_str());
-        throw Failure("Cannot create", shownDraft, error);
+        throw;
     }
-    if (replacing) ::fchmod(descriptor, status.st_mode & 07777);
-    return Adopt<PosixDraft>(descriptor, shownName, draftPath, targetPath);
+    return Adopt<PosixDraft>(file.release(), shownName, target.directory + draftName, targetPath);
 }
 
 }  // namespace qm

@@ -2,6 +2,9 @@
 
 #include "shell/Os.h"
 
+#include <sys/types.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,13 +15,28 @@ namespace qm {
 // host path it leads to.
 
 // A regular file, opened for reading without waiting: a pipe, a device or a directory is
-// refused at once.
+// refused before it is opened, and checked again once it is open. Reads never wait: a file that
+// passes for regular yet has nothing to give yet (a kernel log) fails the read.
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName);
-// A new version of the file at `hostPath`, written into a new file in the same directory, then
-// synced, closed and renamed over the target at Close (see Os::CreateReplacement).
-std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
-                                                   const std::string& shownName);
+
+// Opens an unnamed new file (O_TMPFILE) in `directory` for writing, or returns -1 with errno set.
+int OpenUnnamedFile(int directory, mode_t mode);
+using UnnamedFileOpener = std::function<int(int directory, mode_t mode)>;
+
+// What a replacement does with a symbolic link at its path: replaces the file the link leads to
+// (as Os::CreateReplacement does), or the link itself, so that nothing else is written: for a
+// file whose name the program makes up, where a link can only have been planted.
+enum class AtALink { Follow, Replace };
+
+// A new version of the file at `hostPath` (see Os::CreateReplacement), written into a new file
+// in the same directory: an unnamed one that `openUnnamed` opens, or where the file system has
+// none, a hidden file named ".NAME.XXXXXXXXXXXX.new". It is given what of the target's owner,
+// group, permissions and extended attributes (ACLs among them) the user may set. At Close it is
+// synced, named if it has no name, renamed over the target, and the directory synced.
+std::unique_ptr<FileHandle> CreatePosixReplacement(
+    const std::string& hostPath, const std::string& shownName, AtALink atALink = AtALink::Follow,
+    const UnnamedFileOpener& openUnnamed = OpenUnnamedFile);
 
 // A draft of the file at `hostPath`, beside it (see Os::CreateDraft).
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,

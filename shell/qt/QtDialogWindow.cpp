@@ -122,7 +122,7 @@ QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
         case ControlKind::Edit: {
             QWidget* edit = nullptr;
             if (layout.Has(style::MultiLine)) {
-                auto* lines = new QPlainTextEdit(this);
+                auto* lines = new LimitedPlainTextEdit(kEditTextLimit, this);
                 lines->setTabChangesFocus(true);
                 lines->setVerticalScrollBarPolicy(
                     layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -222,9 +222,15 @@ void QtDialogWindow::NameControls() {
 void QtDialogWindow::RouteArrowKeys() {
     auto* filter = new ArrowKeyFilter(
         [this](ArrowKey key) {
-            return !ending_ && PressArrowKey(dialog_, *this, key, [this](int id) {
-                return IsEnabled(id) && Widget(id)->isVisibleTo(this);
-            });
+            bool pressed = false;
+            if (!ending_) {
+                Shielded([&] {
+                    pressed = PressArrowKey(dialog_, *this, key, [this](int id) {
+                        return IsEnabled(id) && Widget(id)->isVisibleTo(this);
+                    });
+                });
+            }
+            return pressed;
         },
         this);
     for (const Control& control : controls_) {
@@ -239,13 +245,28 @@ void QtDialogWindow::Notify(int controlId, Notification notification) {
 }
 
 void QtDialogWindow::Perform(const UserAction& action) {
-    if (observer_ != nullptr) observer_->Acting(*this, action);
-    if (action.kind == UserAction::Kind::Control) {
-        dialog_.Command(action.controlId, action.notification);
-    } else {
-        dialog_.Command(IDCANCEL, Notification::Clicked);
+    Shielded([&] {
+        if (observer_ != nullptr) observer_->Acting(*this, action);
+        if (action.kind == UserAction::Kind::Control) {
+            dialog_.Command(action.controlId, action.notification);
+        } else {
+            dialog_.Command(IDCANCEL, Notification::Clicked);
+        }
+        if (observer_ != nullptr) observer_->Acted(*this, action);
+    });
+}
+
+void QtDialogWindow::Shielded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (!failure_) failure_ = std::current_exception();
+        End(IDCANCEL);
     }
-    if (observer_ != nullptr) observer_->Acted(*this, action);
+}
+
+void QtDialogWindow::RethrowFailure() {
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
@@ -298,9 +319,9 @@ void QtDialogWindow::SetText(int controlId, std::string_view text) {
     const QString shown = ToWidgetText(control.held);
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(shown);
-    } else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget)) {
+    } else if (auto* lines = dynamic_cast<LimitedPlainTextEdit*>(widget)) {
         settingText_ = true;
-        PutMultiLineText(*lines, shown);
+        lines->Hold(shown);
         settingText_ = false;
     } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
         filledIn->SetWholeText(shown);

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <exception>
+#include <functional>
 #include <vector>
 
 class QButtonGroup;
@@ -30,6 +32,10 @@ public:
     bool hasEnded() const { return ending_; }
     // Tells `observer` (null: nobody) of what the user does here from now on.
     void SetObserver(UserActionObserver* observer) { observer_ = observer; }
+    // Throws, once, what the dialog threw while it handled what the user did. Such an exception
+    // is never let through the toolkit's event dispatch: the window ends instead, and whoever
+    // runs it calls this when its loop has returned.
+    void RethrowFailure();
 
     std::string Text(int controlId) const override;
     void SetText(int controlId, std::string_view text) override;
@@ -81,6 +87,9 @@ private:
     void Notify(int controlId, Notification notification);
     // Hands what the user did to the dialog, telling the observer before and after.
     void Perform(const UserAction& action);
+    // Runs a handler of the dialog from within the toolkit's event dispatch: what it throws ends
+    // the window and is kept for RethrowFailure.
+    void Shielded(const std::function<void()>& handler);
     const Control& At(int controlId) const;
     Control& At(int controlId);
 
@@ -89,6 +98,7 @@ private:
     std::vector<Control> controls_;
     bool ending_ = false;
     bool settingText_ = false;  // the program, not the user, is changing a text
+    std::exception_ptr failure_;
     UserActionObserver* observer_ = nullptr;
 };
 

@@ -1,16 +1,21 @@
 #include "shell/qt/QtPlayedUi.h"
 
 #include "shell/Dialog.h"
+#include "shell/FileError.h"
+#include "shell/posix/PosixFile.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
 #include "shell/qt/UserActionObserver.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptPlayer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
+
+#include <span>
 
 namespace qm {
 
@@ -32,9 +37,13 @@ int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
     player_.DialogShown(dialog, window);
     SaveScreenshot(dialog, window);
     while (!window.hasEnded() && Playing()) {
-        Play([&] { player_.PerformNext(dialog, window); });
+        Play([&] {
+            player_.PerformNext(dialog, window);
+            window.RethrowFailure();
+        });
         QCoreApplication::processEvents();
     }
+    ThrowIfLoopFailed(&window);
     if (!window.hasEnded()) {
         if (observer() != nullptr) observer()->UserTakesOver(window);
         QtUi::RunWindow(dialog, window);
@@ -49,7 +58,26 @@ void QtPlayedUi::SaveScreenshot(const Dialog& dialog, QtDialogWindow& window) {
     const QString name = QStringLiteral("%1-%2.png")
                              .arg(dialogsShown_, 2, 10, QLatin1Char('0'))
                              .arg(dialog.templateId());
-    window.grab().save(QDir(screenshotDirectory_).filePath(name));
+    const QString path = QDir(screenshotDirectory_).filePath(name);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    window.grab().save(&png, "PNG");
+    // The same safe replacement as a page's: a full disk leaves no cut picture, and the name is
+    // the program's own, so a symbolic link planted there is replaced, never followed.
+    const std::string hostPath = FromWidgetText(path);
+    try {
+        const auto file = CreatePosixReplacement(hostPath, hostPath, AtALink::Replace);
+        std::span<const char> rest(png.data().constData(), static_cast<std::size_t>(png.size()));
+        // After a short write, the next one says why.
+        while (!rest.empty()) {
+            const std::size_t written = file->Write(rest);
+            if (written == 0) throw FileError("The disk is full.");
+            rest = rest.subspan(written);
+        }
+        file->Close();
+    } catch (const FileError& error) {
+        throw FileError("cannot save the screenshot '" + hostPath + "': " + error.reason());
+    }
 }
 
 int QtPlayedUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
@@ -109,8 +137,11 @@ void QtPlayedUi::HandOver(const std::string& why) {
 }
 
 void QtPlayedUi::TellHandOver(const QString& text) {
+    // The program's own boxes are not this one: it is shown past the observer.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"), text, QMessageBox::Ok);
+    ThrowIfLoopFailed();
     box.exec();
+    ThrowIfLoopFailed();
 }
 
 }  // namespace qm

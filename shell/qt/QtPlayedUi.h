@@ -38,6 +38,8 @@ protected:
     int RunWindow(Dialog& dialog, QtDialogWindow& window) override;
 
 private:
+    // Writes a picture of the window into the screenshot folder; a FileError, which ends the
+    // run, says why it could not.
     void SaveScreenshot(const Dialog& dialog, QtDialogWindow& window);
     // Whether the script is still being played, and has an action left.
     bool Playing();
@@ -48,7 +50,7 @@ private:
     void StopPlaying(std::int64_t line, const std::string& why);
     // Shows the box that tells why the user takes over: the program's own boxes are not this
     // one, so it goes past the observer.
-    static void TellHandOver(const QString& text);
+    void TellHandOver(const QString& text);
 
     ScriptPlayer& player_;
     QString screenshotDirectory_;

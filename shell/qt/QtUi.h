@@ -4,9 +4,13 @@
 
 #include <QPointer>
 
+#include <exception>
+#include <memory>
 #include <utility>
 #include <vector>
 
+class QObject;
+class QSocketNotifier;
 class QWidget;
 
 namespace qm {
@@ -16,9 +20,15 @@ class UserActionObserver;
 
 // The Qt back end's user interface: real dialogs built from the templates, Qt's message boxes,
 // file and colour dialogs, and Qt's event loop as the application's message loop.
+//
+// A request to end the run (Interruption.h) ends every modal loop and the message loop at once,
+// and each of them then throws Interrupted: nothing is thrown through the toolkit's event
+// dispatch. What a page's handler or a posted message throws there is carried past the toolkit
+// the same way: its loop ends and the exception goes on from where the loop was entered.
 class QtUi : public Ui {
 public:
     QtUi();
+    ~QtUi() override;
 
     // Tells `observer` (null: nobody) of everything the user does on the dialogs from now on.
     void SetObserver(UserActionObserver* observer) { observer_ = observer; }
@@ -35,13 +45,24 @@ public:
 protected:
     // Runs the dialog's window until the dialog ends, and returns its result.
     virtual int RunWindow(Dialog& dialog, QtDialogWindow& window);
+    // Throws what ended the last loop early: an exception carried past the toolkit, or
+    // Interrupted.
+    void ThrowIfLoopFailed(QtDialogWindow* window = nullptr);
 
     // The window of a dialog that is on screen, or null.
     QWidget* WindowOf(const Dialog* dialog) const;
     UserActionObserver* observer() const { return observer_; }
 
 private:
+    // Ends every modal loop and the message loop, for the caller of each to throw.
+    void EndAllLoops();
+
     std::vector<std::pair<const Dialog*, QtDialogWindow*>> openWindows_;
+    std::unique_ptr<QSocketNotifier> interruptionNotifier_;
+    // What posted messages run on: those still waiting when this interface goes are dropped.
+    std::unique_ptr<QObject> messageTarget_;
+    std::exception_ptr messageFailure_;  // what a posted message threw
+    bool inMessageLoop_ = false;
     bool customColorsWhitened_ = false;
     UserActionObserver* observer_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "shell/script/Script.h"
 
+#include "shell/Interruption.h"
 #include "shell/script/ScriptError.h"
 
 #include "shell/TextRules.h"
@@ -122,6 +123,7 @@ Script::Script(std::istream& input) : input_(input) {}
 
 bool Script::ReadNextLine(std::string& text) {
     text.clear();
+    ThrowIfInterrupted();
     std::streambuf& bytes = *input_.rdbuf();
     for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
         if (c == '\n') {
@@ -133,6 +135,8 @@ bool Script::ReadNextLine(std::string& text) {
         }
         text.push_back(static_cast<char>(c));
     }
+    // A signal that breaks off the wait for input ends it too: that is not the script's end.
+    ThrowIfInterrupted();
     lineCutOff_ = true;
     return !text.empty();
 }

@@ -49,6 +49,9 @@ public:
     // has no line break, that the file seems to be cut off.
     std::string Explain(const ScriptError& error) const;
 
+    // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
+    static constexpr std::size_t kLongestLine = std::size_t{1024} * 1024;
+
 private:
     // A line as read, for the words of an error on it.
     struct ReadLine {
@@ -58,9 +61,6 @@ private:
     };
 
     std::optional<ScriptLine> ReadAction();
-
-    // The longest line read; a longer one is a ScriptError rather than a claim on all memory.
-    static constexpr std::size_t kLongestLine = 1024 * 1024;
 
     // Reads the next line, without its line end, into `text`; false at the end of the input.
     bool ReadNextLine(std::string& text);

@@ -6,6 +6,7 @@
 #include "shell/Dialog.h"
 #include "shell/DialogLayout.h"
 #include "shell/DialogWindow.h"
+#include "shell/EditLimit.h"
 #include "shell/EnterKey.h"
 #include "shell/TextRules.h"
 #include "shell/script/Script.h"
@@ -337,7 +338,7 @@ void ScriptPlayer::Type(const ScriptLine& line, Dialog& dialog, DialogWindow& wi
     const ControlTemplate& control = UsableControl(line, dialog, window);
     RequireKind(line, control, ControlKind::Edit, "an edit");
     window.SetFocus(control.id);
-    window.SetText(control.id, line.words[1]);
+    window.SetText(control.id, TypedText(control, line.words[1]));
     dialog.Command(control.id, Notification::Changed);
 }
 
