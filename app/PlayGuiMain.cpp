@@ -16,8 +16,7 @@
 namespace {
 
 std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptions& options) {
-    return std::make_unique<qm::QtPlayedUi>(player,
-                                            QString::fromStdString(options.screenshotDirectory));
+    return std::make_unique<qm::QtPlayedUi>(player, options.screenshotDirectory);
 }
 
 }  // namespace

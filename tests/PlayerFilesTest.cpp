@@ -428,8 +428,9 @@ constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
 
 // A short run on the real dialogs that takes a picture of each: the first page, then the second,
 // where it is cancelled.
-int PlayShortRun(const fs::path& directory, const std::function<void()>& inChild = {}) {
-    PlayerRun run({QUILLMAKER_PLAYER, "--gui", "--screenshots", "shots", "-"}, directory, inChild);
+int PlayShortRun(const fs::path& directory, const std::function<void()>& inChild = {},
+                 const std::string& folder = "shots") {
+    PlayerRun run({QUILLMAKER_PLAYER, "--gui", "--screenshots", folder, "-"}, directory, inChild);
     run.Send("click 1028\nescape\n");
     run.EndInput();
     const int status = run.AwaitEnd();
@@ -482,6 +483,16 @@ TEST(PlayerScreenshots, APlantedLinkIsReplacedAndNotFollowed) {
     EXPECT_EQ(ReadFile(scratch.path() / "elsewhere.txt"), "not a picture");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(scratch.path() / "shots/01-202.png")));
     EXPECT_TRUE(ReadFile(scratch.path() / "shots/01-202.png").starts_with(kPngSignature));
+}
+
+// The folder's name is the bytes that the command line gave, whatever their encoding.
+TEST(PlayerScreenshots, GoIntoTheFolderNamedByItsBytes) {
+    const test::ScratchDirectory scratch;
+    const std::string folder = "shots \xE9t\xE9";
+    fs::create_directory(scratch.path() / folder);
+    ASSERT_EQ(PlayShortRun(scratch.path(), {}, folder), 0);
+    EXPECT_EQ(PicturesIn(scratch.path() / folder),
+              (std::vector<std::string>{"01-202.png", "02-201.png"}));
 }
 #endif
 

@@ -11,7 +11,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QPixmap>
 
@@ -19,7 +18,7 @@
 
 namespace qm {
 
-QtPlayedUi::QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory, ScriptEnd scriptEnd,
+QtPlayedUi::QtPlayedUi(ScriptPlayer& player, std::string screenshotDirectory, ScriptEnd scriptEnd,
                        QString scriptName)
     : player_(player),
       screenshotDirectory_(std::move(screenshotDirectory)),
@@ -53,18 +52,18 @@ int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
 }
 
 void QtPlayedUi::SaveScreenshot(const Dialog& dialog, QtDialogWindow& window) {
-    if (screenshotDirectory_.isEmpty()) return;
+    if (screenshotDirectory_.empty()) return;
     ++dialogsShown_;
-    const QString name = QStringLiteral("%1-%2.png")
-                             .arg(dialogsShown_, 2, 10, QLatin1Char('0'))
-                             .arg(dialog.templateId());
-    const QString path = QDir(screenshotDirectory_).filePath(name);
+    const std::string name = QStringLiteral("%1-%2.png")
+                                 .arg(dialogsShown_, 2, 10, QLatin1Char('0'))
+                                 .arg(dialog.templateId())
+                                 .toStdString();
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     window.grab().save(&png, "PNG");
     // The same safe replacement as a page's: a full disk leaves no cut picture, and the name is
     // the program's own, so a symbolic link planted there is replaced, never followed.
-    const std::string hostPath = FromWidgetText(path);
+    const std::string hostPath = screenshotDirectory_ + '/' + name;
     try {
         const auto file = CreatePosixReplacement(hostPath, hostPath, AtALink::Replace);
         std::span<const char> rest(png.data().constData(), static_cast<std::size_t>(png.size()));

@@ -21,7 +21,7 @@ enum class ScriptEnd { Error, HandOver };
 class QtPlayedUi final : public QtUi {
 public:
     // `screenshotDirectory` empty: no pictures. `scriptName` names the script to the user.
-    QtPlayedUi(ScriptPlayer& player, QString screenshotDirectory,
+    QtPlayedUi(ScriptPlayer& player, std::string screenshotDirectory,
                ScriptEnd scriptEnd = ScriptEnd::Error, QString scriptName = {});
 
     // Whether the user has been handed the run.
@@ -53,7 +53,7 @@ private:
     void TellHandOver(const QString& text);
 
     ScriptPlayer& player_;
-    QString screenshotDirectory_;
+    std::string screenshotDirectory_;  // bytes, as the command line gave them
     ScriptEnd scriptEnd_;
     QString scriptName_;
     int dialogsShown_ = 0;
