@@ -38,7 +38,8 @@ HomepageWizard::HomepageWizard(Platform& platform)
       background_(std::make_unique<BackgroundPage>(platform, answers_.background)) {}
 
 HomepageWizard::~HomepageWizard() {
-    // Members would go in reverse order; the pages go in member order, then the output file.
+    // Members would go in reverse order; the pages go in member order, then the answers that
+    // they are bound to, then the output file.
     welcome_.reset();
     intro_.reset();
     title_.reset();

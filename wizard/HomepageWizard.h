@@ -51,7 +51,7 @@ public:
     BulletsPage& bulletsPage() const { return *bullets_; }
     BackgroundPage& backgroundPage() const { return *background_; }
 
-    // Every answer of the run, where the pages keep them.
+    // Every answer of the run: each page is bound to its own part, the writer reads the whole.
     HomepageAnswers& answers() { return answers_; }
     const HomepageAnswers& answers() const { return answers_; }
 
