@@ -37,20 +37,6 @@ public:
     // the images, writes the homepage and shows the summary.
     void Run();
 
-    Platform& platform() const { return platform_; }
-    File& output() { return output_; }
-
-    WelcomePage& welcomePage() const { return *welcome_; }
-    IntroPage& introPage() const { return *intro_; }
-    TitlePage& titlePage() const { return *title_; }
-    PicturePage& picturePage() const { return *picture_; }
-    ParagraphPage& paragraphPage() const { return *paragraph_; }
-    LinksPage& linksPage() const { return *links_; }
-    CompletePage& completePage() const { return *complete_; }
-    EmailPage& emailPage() const { return *email_; }
-    BulletsPage& bulletsPage() const { return *bullets_; }
-    BackgroundPage& backgroundPage() const { return *background_; }
-
     // Every answer of the run: each page is bound to its own part, the writer reads the whole.
     HomepageAnswers& answers() { return answers_; }
     const HomepageAnswers& answers() const { return answers_; }
