@@ -4,6 +4,7 @@
 // looked at, and the picture panels are checked to fill their places.
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/SummaryIds.h"
 #include "shell/ThreeDControls.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/qt/DialogFontChooser.h"
@@ -65,11 +66,11 @@ protected:
 };
 
 void FillInTheSummary(QtDialogWindow& window) {
-    window.SetText(1014,
+    window.SetText(ids::summary::IDC_HTML_LOCATION,
                    "/home/someone/Documents/Websites/Personal/Drafts/Nineteen ninety-six/"
                    "homepage.htm");
-    window.SetText(1015, "/home/someone/web/me.gif");
-    window.SetText(1016, "not included");
+    window.SetText(ids::summary::IDC_PICTURE_LOCATION, "/home/someone/web/me.gif");
+    window.SetText(ids::summary::IDC_BACKGROUND_LOCATION, "not included");
 }
 
 TEST_F(PageScreenshotTest, EveryDialogUnderBothFontsWithPanelsThatFillTheirPlaces) {

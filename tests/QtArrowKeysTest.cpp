@@ -2,6 +2,7 @@
 // its group and check the radio buttons they reach, as on the in-memory dialogs. On an X server
 // the keys are typed through the server itself (see support/KeyTyping.h).
 
+#include "resources/ids/BackgroundIds.h"
 #include "shell/ShownDialog.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/ArrowKeyCases.h"
@@ -60,13 +61,15 @@ TEST_F(QtArrowKeys, TabStillFollowsTheTemplateAndSkipsTheRadioButtons) {
     const ShownDialog shown(dialog, window);
     window.show();
     ASSERT_TRUE(test::ActivateWindow(window));
-    EXPECT_EQ(window.Focus(), 1031);
+    EXPECT_EQ(window.Focus(), ids::background::IDC_RED);
     std::vector<int> reached;
     for (int press = 0; press < 4; ++press) {
         test::TypeKey(window, Qt::Key_Tab);
         reached.push_back(window.Focus());
     }
-    EXPECT_EQ(reached, (std::vector<int>{1033, 1034, 1005, 1008}));
+    EXPECT_EQ(reached,
+              (std::vector<int>{ids::background::IDC_GREEN, ids::background::IDC_BLUE,
+                                ids::background::IDC_SELECT_COLOR, ids::background::IDC_IMAGE}));
 }
 
 }  // namespace

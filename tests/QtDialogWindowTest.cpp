@@ -2,6 +2,14 @@
 // place, the tab order of the template, and the text rules at the widget boundary.
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/SummaryIds.h"
+#include "resources/ids/TitleIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
@@ -104,16 +112,16 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
         const char* name;
     };
     const LabelCase cases[] = {
-        {IDD_TITLE, 1009, "Title (and document heading)"},
-        {IDD_TITLE, 1002, "Subheading (optional)"},
-        {IDD_BACKGROUND, 1031, "Red"},
-        {IDD_BACKGROUND, 1008, "Background image location"},
-        {IDD_LINKS, 1001, "Link 1 title"},
-        {IDD_LINKS, 1004, "Link 2 URL"},
-        {IDD_PARAGRAPH, 1001, "Paragraph"},
-        {IDD_BULLETS, 1021, "Bullet items"},
-        {IDD_COMPLETE, 1001, "File name"},
-        {IDD_BULLETS, 1026, "Optional title for your list"},
+        {IDD_TITLE, ids::title::IDC_TITLE, "Title (and document heading)"},
+        {IDD_TITLE, ids::title::IDC_SUBHEADING, "Subheading (optional)"},
+        {IDD_BACKGROUND, ids::background::IDC_RED, "Red"},
+        {IDD_BACKGROUND, ids::background::IDC_IMAGE, "Background image location"},
+        {IDD_LINKS, ids::links::IDC_LINK_TITLE1, "Link 1 title"},
+        {IDD_LINKS, ids::links::IDC_LINK_URL2, "Link 2 URL"},
+        {IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT, "Paragraph"},
+        {IDD_BULLETS, ids::bullets::IDC_BULLET_LIST, "Bullet items"},
+        {IDD_COMPLETE, ids::complete::IDC_OUTPUT_FILE, "File name"},
+        {IDD_BULLETS, ids::bullets::IDC_LIST_TITLE, "Optional title for your list"},
     };
     for (const LabelCase& c : cases) {
         BareDialog dialog(platform, c.templateId);
@@ -126,7 +134,7 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
 TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
     QtDialogWindow window(dialog, nullptr);
-    constexpr int kParagraph = 1001;
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
     // The widget shows a Windows-1252 byte as its letter, next to UTF-8 read as UTF-8; the control
     // gives back the bytes it was given; line breaks are CR LF in a multi-line edit.
@@ -141,7 +149,7 @@ TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
 TEST_F(QtDialogWindowTest, ListItemsKeepTheirBytes) {
     BareDialog dialog(platform, IDD_BULLETS);
     QtDialogWindow window(dialog, nullptr);
-    constexpr int kItems = 1021;
+    constexpr int kItems = ids::bullets::IDC_BULLET_LIST;
     window.ListInsert(kItems, -1, "\xE9t\xE9\x81");
     EXPECT_EQ(window.ListText(kItems, 0), "\xE9t\xE9\x81");
     EXPECT_EQ(qobject_cast<QListWidget*>(window.Widget(kItems))->item(0)->text(),
@@ -165,7 +173,8 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
         int templateId;
         int controlId;
     };
-    for (const Edit edit : {Edit{IDD_TITLE, 1009}, Edit{IDD_PARAGRAPH, 1001}}) {
+    for (const Edit edit : {Edit{IDD_TITLE, ids::title::IDC_TITLE},
+                            Edit{IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT}}) {
         BareDialog dialog(platform, edit.templateId);
         QtDialogWindow real(dialog, nullptr);
         ScriptWindow modelled(dialog.dialogTemplate());
@@ -181,7 +190,7 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
 TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
     QtDialogWindow window(dialog, nullptr);
-    constexpr int kParagraph = 1001;
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     window.SetText(kParagraph, "first");
     auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
     edit->moveCursor(QTextCursor::End);
@@ -275,7 +284,7 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
     };
     CountingDialog dialog(platform, notifications);
     QtDialogWindow window(dialog, nullptr);
-    window.SetText(1023, "typed by the program");
+    window.SetText(ids::bullet_text::IDC_BULLET_TEXT, "typed by the program");
     window.Enable(IDOK, true);
     EXPECT_EQ(notifications, 0);
     qobject_cast<QAbstractButton*>(window.Widget(IDOK))->click();
@@ -285,7 +294,7 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
 TEST_F(QtDialogWindowTest, ASummaryPathThatDoesNotFitKeepsItsFileNameInView) {
     BareDialog dialog(platform, IDD_SUMMARY);
     QtDialogWindow window(dialog, nullptr);
-    constexpr int kHtmlLocation = 1014;
+    constexpr int kHtmlLocation = ids::summary::IDC_HTML_LOCATION;
     auto* label = qobject_cast<ElidingLabel*>(window.Widget(kHtmlLocation));
     ASSERT_NE(label, nullptr);
 
