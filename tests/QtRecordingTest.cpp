@@ -537,7 +537,7 @@ TEST(QtRecording, ARecordingPlaysInTheFolderItWasMadeInFromAnyOther) {
     }
     const auto expectTheSameFilesInTheSamePlaces = [&](const char* how) {
         for (qsizetype index = 0; index < outputs.size(); ++index) {
-            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[index])
+            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[std::size_t(index)])
                 << how << ": " << outputs[index].toStdString();
             QFile::remove(space.Path(outputs[index]));
         }
