@@ -9,6 +9,7 @@
 #include "resources/ids/CompleteIds.h"
 #include "resources/ids/LinksIds.h"
 #include "resources/ids/TitleIds.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/BareDialog.h"
@@ -33,6 +34,7 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
 QString AccessibleName(QWidget* widget) {
@@ -64,7 +66,7 @@ bool IsMeaningful(const QString& name) {
 TEST_F(AccessibilityTest, EveryFocusableControlHasAUniqueMeaningfulName) {
     for (const DialogTemplate& layout : DialogTemplates()) {
         BareDialog dialog(platform, layout.id);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         std::set<QString> names;
         for (const ControlTemplate& control : layout.controls) {
             QWidget* widget = window.Widget(control.id);
@@ -95,7 +97,7 @@ TEST_F(AccessibilityTest, EachLabelIsTheBuddyOfTheControlItNames) {
     };
     for (const BuddyCase& c : cases) {
         BareDialog dialog(platform, c.templateId);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         std::vector<std::string> buddies;
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (label->buddy() == window.Widget(c.controlId)) {
@@ -108,7 +110,7 @@ TEST_F(AccessibilityTest, EachLabelIsTheBuddyOfTheControlItNames) {
 
 TEST_F(AccessibilityTest, PicturePanelsAreNamedForWhatTheyShow) {
     BareDialog dialog(platform, IDD_INTRO);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     auto* panel = qobject_cast<PictureButtonWidget*>(window.Widget(IDC_PICTURE_PANEL));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(AccessibleName(panel), QStringLiteral("Quillmaker picture: a page and a quill"));

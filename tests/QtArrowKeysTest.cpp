@@ -4,6 +4,7 @@
 
 #include "resources/ids/BackgroundIds.h"
 #include "shell/ShownDialog.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/ArrowKeyCases.h"
 #include "support/ClickRecordingDialog.h"
@@ -38,13 +39,14 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
 TEST_F(QtArrowKeys, MoveTheFocusWithinTheGroupAndCheckRadioButtons) {
     for (const test::ArrowKeyCase& c : test::kArrowKeyCases) {
         SCOPED_TRACE(c.what);
         test::ClickRecordingDialog dialog(platform, c.page);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         const ShownDialog shown(dialog, window);
         window.show();
         ASSERT_TRUE(test::ActivateWindow(window));
@@ -57,7 +59,7 @@ TEST_F(QtArrowKeys, MoveTheFocusWithinTheGroupAndCheckRadioButtons) {
 
 TEST_F(QtArrowKeys, TabStillFollowsTheTemplateAndSkipsTheRadioButtons) {
     test::ClickRecordingDialog dialog(platform, IDD_BACKGROUND);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     const ShownDialog shown(dialog, window);
     window.show();
     ASSERT_TRUE(test::ActivateWindow(window));
