@@ -18,18 +18,14 @@ namespace {
 
 using namespace ids::background;
 
-// The background page's fields, in its exchange order, on a window model of its template.
-class ColorFields final : public Dialog {
+// A dialog attached to a window model of its template for as long as it lives, whose fields a
+// test takes from the controls and puts into them.
+class ModelledFields : public Dialog {
 public:
-    explicit ColorFields(Platform& platform)
-        : Dialog(platform, IDD_BACKGROUND), window_(dialogTemplate()) {
+    ModelledFields(Platform& platform, int templateId)
+        : Dialog(platform, templateId), window_(dialogTemplate()) {
         Attach(window_);
     }
-
-    std::uint16_t green = 7;
-    std::uint16_t blue = 7;
-    std::uint16_t red = 7;
-    std::int16_t mode = -1;
 
     ScriptWindow& model() { return window_; }
     bool Take() { return UpdateData(Exchange::ToFields); }
@@ -37,15 +33,28 @@ public:
 
 protected:
     bool OnInitDialog() override { return true; }
+
+private:
+    ScriptWindow window_;
+};
+
+// The background page's fields, in its exchange order.
+class ColorFields final : public ModelledFields {
+public:
+    explicit ColorFields(Platform& platform) : ModelledFields(platform, IDD_BACKGROUND) {}
+
+    std::uint16_t green = 7;
+    std::uint16_t blue = 7;
+    std::uint16_t red = 7;
+    std::int16_t mode = -1;
+
+protected:
     void DoDataExchange(DataExchange& exchange) override {
         exchange.Number(IDC_GREEN, green, {0, 255});
         exchange.Number(IDC_BLUE, blue, {0, 255});
         exchange.Number(IDC_RED, red, {0, 255});
         exchange.Radio(IDC_DEFAULT_BACKGROUND, mode);
     }
-
-private:
-    ScriptWindow window_;
 };
 
 class DataExchangeTest : public testing::Test {
@@ -142,29 +151,18 @@ TEST_F(DataExchangeTest, PutsNumbersInDecimalAndCountsRadioButtonsInTemplateOrde
 }
 
 // The title page's two check boxes, bound to flags.
-class FlagFields final : public Dialog {
+class FlagFields final : public ModelledFields {
 public:
-    explicit FlagFields(Platform& platform)
-        : Dialog(platform, IDD_TITLE), window_(dialogTemplate()) {
-        Attach(window_);
-    }
+    explicit FlagFields(Platform& platform) : ModelledFields(platform, IDD_TITLE) {}
 
     bool center = false;
     bool rule = true;
 
-    ScriptWindow& model() { return window_; }
-    bool Take() { return UpdateData(Exchange::ToFields); }
-    void Put() { UpdateData(Exchange::ToControls); }
-
 protected:
-    bool OnInitDialog() override { return true; }
     void DoDataExchange(DataExchange& exchange) override {
         exchange.Check(ids::title::IDC_CENTER_HEADINGS, center);
         exchange.Check(ids::title::IDC_HORIZONTAL_LINE, rule);
     }
-
-private:
-    ScriptWindow window_;
 };
 
 TEST_F(DataExchangeTest, ChecksAFlagAndTakesItsState) {
