@@ -68,13 +68,13 @@ struct ScriptVerb {
     // for one word between bars, and "..." after the last for any number of it ("ID TEXT",
     // "up|down", "ID TEXT..."). They say how many words the line takes.
     std::string_view words;
-    // What the line does on the topmost dialog; none for a line played elsewhere only.
-    void (*playOnDialog)(const DialogAction& action);
-    ScriptWindows playedIn;
-    bool cancels;  // in the dialog it answers: nothing is chosen
-    // The kinds of expect line, each with words of its own; `words` is then empty.
-    std::span<const Expectation> expectations;
     std::string_view help;  // what the line does, in a few words, for --help
+    // What the line does on the topmost dialog; none for a line played elsewhere only.
+    void (*playOnDialog)(const DialogAction& action) = nullptr;
+    ScriptWindows playedIn = played_in::DialogsOnly;
+    bool cancels = false;  // in the dialog it answers: nothing is chosen
+    // The kinds of expect line, each with words of its own; `words` is then empty.
+    std::span<const Expectation> expectations = {};
 };
 
 // Every verb, in the order --help and the manual list them.
@@ -100,6 +100,8 @@ struct ScriptLineForm {
 
 // The ways to write a line of this verb: one, or one for each kind of expect line.
 std::vector<ScriptLineForm> FormsOf(const ScriptVerb& verb);
+// The forms of every verb, in the verbs' order.
+std::vector<ScriptLineForm> ScriptLineForms();
 
 // A dialog as the user knows it, in the words of an error: by its caption.
 std::string DialogName(const Dialog& dialog);
