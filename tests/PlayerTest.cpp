@@ -2,6 +2,7 @@
 
 #include "app/Player.h"
 #include "shell/Version.h"
+#include "shell/script/ScriptVerbs.h"
 
 #include "OsTestSupport.h"
 
@@ -258,6 +259,13 @@ TEST_F(PlayerTest, AnswersHelpAndVersionAlone) {
         for (const PlayerOptionEntry& entry : PlayerOptionTable()) {
             EXPECT_NE(out_.str().find("--" + std::string(entry.longName)), std::string::npos)
                 << entry.longName;
+        }
+        const std::size_t scriptLinesStart = out_.str().find("\nScript lines:\n");
+        ASSERT_NE(scriptLinesStart, std::string::npos) << help;
+        const std::string scriptLines = out_.str().substr(scriptLinesStart);
+        for (const ScriptLineForm& form : ScriptLineForms()) {
+            EXPECT_NE(scriptLines.find("\n  " + form.Text() + "  "), std::string::npos)
+                << form.Text();
         }
     }
     for (const char* version : {"-V", "--version"}) {
