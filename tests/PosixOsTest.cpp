@@ -526,6 +526,18 @@ TEST_F(PosixOsTest, CurrentDirectoryOfAnyLength) {
     EXPECT_TRUE(os_.IsSameFile(current, directory_.Path(deep)));
 }
 
+TEST_F(PosixOsTest, ACurrentDirectoryThatWasRemovedIsToldInASentence) {
+    directory_.MakeDirectory("gone");
+    const CurrentDirectoryChange change(directory_.Path("gone"));
+    std::filesystem::remove(directory_.Path("gone"));
+    try {
+        os_.CurrentDirectory();
+        FAIL() << "a removed current directory was read";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Cannot read the current directory: No such file or directory.");
+    }
+}
+
 // How a draft ends, and what it leaves, with the target there before or not.
 struct DraftEnding {
     const char* what;

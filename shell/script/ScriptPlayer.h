@@ -38,7 +38,7 @@ public:
     std::optional<Rgb> AnswerColorDialog();
 
     // The script's first action when it names the folder the script was recorded in
-    // (`folder TEXT`, the folder as its one word), taken before the program starts; nothing
+    // (`folder DIR`, the folder as its one word), taken before the program starts; nothing
     // when the first action is another one. A `folder` line anywhere else is a script error
     // when it is reached.
     std::optional<ScriptLine> TakeFolder();
