@@ -302,7 +302,7 @@ void Expect(const DialogAction& action) {
         throw ScriptError{line.number, "unknown expectation \"" + what + "\""};
     }
     if (control != nullptr) RequireSubject(line, *control, expectation->subject);
-    // The line's words, after the expectation's name.
+    // The expectation's name, then its own words.
     if (const std::optional<std::size_t> count = WordCount(expectation->words)) {
         line.ExpectWords(1 + *count);
     }
