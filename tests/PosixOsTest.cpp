@@ -79,6 +79,8 @@ TEST_F(PosixOsTest, RelativePathsStartAtTheCurrentDirectory) {
 
 TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
     directory_.MakeDirectory("folder");
+    std::filesystem::create_symlink("loop-b.htm", directory_.Path("loop-a.htm"));
+    std::filesystem::create_symlink("loop-a.htm", directory_.Path("loop-b.htm"));
     const struct {
         const char* what;
         std::string path;
@@ -91,6 +93,8 @@ TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
         {"a folder to read", directory_.Path("folder"), false, "Is a directory"},
         {"a folder to write", directory_.Path("folder"), true, "Is a directory"},
         {"a file as a folder", "/dev/null/page.htm", true, "Not a directory"},
+        {"links that lead to each other", directory_.Path("loop-a.htm"), true,
+         "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
         try {

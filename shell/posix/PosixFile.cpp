@@ -247,7 +247,8 @@ std::string FollowLinks(const std::string& hostPath, const std::string& shownNam
         }
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) throw Failure("Cannot create", shownName, error.value());
-        // A relative target is found from the link's directory; an absolute one replaces it.
+        // A relative target is found from the link's directory, which keeps its bytes as they
+        // were written (parent_path() would drop a doubled slash); an absolute one replaces it.
         path.replace_filename(target);
     }
     throw Failure("Cannot create", shownName, ELOOP);
