@@ -55,7 +55,7 @@ public:
         for (; next_ < words_.size(); ++next_) {
             const std::string& word = words_[next_];
             if (word == "--") {
-                operands.insert(operands.end(), words_.begin() + next_ + 1, words_.end());
+                operands.insert(operands.end(), words_.subspan(next_ + 1).begin(), words_.end());
                 break;
             }
             if (word.size() < 2 || word[0] != '-') {

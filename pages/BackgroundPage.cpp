@@ -1,6 +1,7 @@
 #include "pages/BackgroundPage.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
 #include "shell/DataExchange.h"
 #include "shell/Ui.h"
 
@@ -10,20 +11,15 @@
 
 namespace qm {
 
-namespace {
-constexpr int IDC_SELECT_COLOR = 1005;
-constexpr int IDC_LOCATE = 1006;
-constexpr int IDC_IMAGE = 1008;
-constexpr int IDC_RED = 1031;
-constexpr int IDC_GREEN = 1033;
-constexpr int IDC_BLUE = 1034;
-constexpr int IDC_DEFAULT_BACKGROUND = 1036;  // first button of the background radio group
+using namespace ids::background;
 
+namespace {
 constexpr NumberRange kComponentRange{0, 255};
 constexpr std::uint16_t kWhite = 255;
 }  // namespace
 
-BackgroundPage::BackgroundPage(Platform& platform) : WizardPage(platform, IDD_BACKGROUND) {}
+BackgroundPage::BackgroundPage(Platform& platform, BackgroundAnswers& answers)
+    : WizardPage(platform, IDD_BACKGROUND), answers_(answers) {}
 
 bool BackgroundPage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<BackgroundPage> kHandlers[] = {
@@ -36,20 +32,20 @@ bool BackgroundPage::OnCommand(int controlId, Notification notification) {
 }
 
 void BackgroundPage::DoDataExchange(DataExchange& exchange) {
-    exchange.Number(IDC_GREEN, green, kComponentRange);
-    exchange.Number(IDC_BLUE, blue, kComponentRange);
-    exchange.Number(IDC_RED, red, kComponentRange);
-    exchange.Radio(IDC_DEFAULT_BACKGROUND, backgroundMode);
-    exchange.Text(IDC_IMAGE, backgroundImage);
+    exchange.Number(IDC_GREEN, answers_.green, kComponentRange);
+    exchange.Number(IDC_BLUE, answers_.blue, kComponentRange);
+    exchange.Number(IDC_RED, answers_.red, kComponentRange);
+    exchange.Radio(IDC_DEFAULT_BACKGROUND, answers_.backgroundMode);
+    exchange.Text(IDC_IMAGE, answers_.backgroundImage);
 }
 
 // Every showing starts from the default background and white; the image name is kept.
 bool BackgroundPage::OnInitDialog() {
     WizardPage::OnInitDialog();
-    backgroundMode = BackgroundMode::Default;
-    red = kWhite;
-    green = kWhite;
-    blue = kWhite;
+    answers_.backgroundMode = BackgroundMode::Default;
+    answers_.red = kWhite;
+    answers_.green = kWhite;
+    answers_.blue = kWhite;
     UpdateData(Exchange::ToControls);
     return true;
 }
@@ -57,7 +53,7 @@ bool BackgroundPage::OnInitDialog() {
 void BackgroundPage::OnLocate() {
     if (!UpdateData(Exchange::ToFields)) return;
     if (std::optional<std::string> path = ChooseFileToOpen("*.GIF", IDS_GIF_FILTER)) {
-        backgroundImage = std::move(*path);
+        answers_.backgroundImage = std::move(*path);
         UpdateData(Exchange::ToControls);
     }
 }
@@ -66,16 +62,16 @@ void BackgroundPage::OnLocate() {
 void BackgroundPage::OnSelectColor() {
     if (!UpdateData(Exchange::ToFields)) return;
     if (const std::optional<Rgb> color = platform().ui.ChooseColor()) {
-        red = color->red;
-        green = color->green;
-        blue = color->blue;
+        answers_.red = color->red;
+        answers_.green = color->green;
+        answers_.blue = color->blue;
     }
     UpdateData(Exchange::ToControls);
 }
 
 void BackgroundPage::OnNextPage() {
     if (!UpdateData(Exchange::ToFields)) return;
-    if (backgroundMode == BackgroundMode::Image && backgroundImage.empty() &&
+    if (answers_.backgroundMode == BackgroundMode::Image && answers_.backgroundImage.empty() &&
         !ConfirmEmptyImageName()) {
         return;
     }

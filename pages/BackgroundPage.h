@@ -1,10 +1,7 @@
 #pragma once
 
-#include "pages/BackgroundMode.h"
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
-
-#include <cstdint>
-#include <string>
 
 namespace qm {
 
@@ -12,14 +9,7 @@ namespace qm {
 // showing starts from the default background and white; the image name is kept.
 class BackgroundPage final : public WizardPage {
 public:
-    explicit BackgroundPage(Platform& platform);
-
-    std::uint16_t green = 0;            // edit 1033
-    std::uint16_t blue = 0;             // edit 1034
-    std::uint16_t red = 0;              // edit 1031
-    std::int16_t backgroundMode = -1;   // radio group from 1036, a BackgroundMode
-    std::string backgroundImage;        // edit 1008
-    std::string placedBackgroundImage;  // full path of the image beside the page
+    BackgroundPage(Platform& platform, BackgroundAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -30,6 +20,8 @@ private:
     void OnLocate();
     void OnSelectColor();
     void OnNextPage();
+
+    BackgroundAnswers& answers_;
 };
 
 }  // namespace qm

@@ -1,14 +1,13 @@
 #include "pages/BulletTextDialog.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BulletTextIds.h"
 #include "shell/DataExchange.h"
 #include "shell/DialogWindow.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_BULLET_TEXT = 1023;
-}  // namespace
+using namespace ids::bullet_text;
 
 BulletTextDialog::BulletTextDialog(Platform& platform, const Dialog& owner)
     : Dialog(platform, IDD_BULLET_TEXT, &owner) {}

@@ -2,24 +2,21 @@
 
 #include "pages/BulletTextDialog.h"
 #include "resources/ResourceIds.h"
+#include "resources/ids/BulletsIds.h"
 #include "shell/DataExchange.h"
 #include "shell/DialogWindow.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_BULLET_LIST = 1021;
-constexpr int IDC_INSERT = 1022;
-constexpr int IDC_DELETE = 1023;
-constexpr int IDC_UP = 1024;
-constexpr int IDC_DOWN = 1025;
-constexpr int IDC_LIST_TITLE = 1026;
+using namespace ids::bullets;
 
+namespace {
 constexpr int kNoSelection = -1;
 constexpr int kEndOfList = -1;
 }  // namespace
 
-BulletsPage::BulletsPage(Platform& platform) : WizardPage(platform, IDD_BULLETS) {}
+BulletsPage::BulletsPage(Platform& platform, BulletAnswers& answers)
+    : WizardPage(platform, IDD_BULLETS), answers_(answers) {}
 
 bool BulletsPage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<BulletsPage> kHandlers[] = {
@@ -34,17 +31,17 @@ bool BulletsPage::OnCommand(int controlId, Notification notification) {
 }
 
 void BulletsPage::DoDataExchange(DataExchange& exchange) {
-    exchange.Bind(IDC_BULLET_LIST, bulletList);
-    exchange.Text(IDC_LIST_TITLE, listTitle);
+    exchange.Bind(IDC_BULLET_LIST, bulletList_);
+    exchange.Text(IDC_LIST_TITLE, answers_.listTitle);
 }
 
 // While the page is on screen its items live in the list box.
 bool BulletsPage::PrepareControls() {
-    upButton.AutoLoad(window(), IDC_UP);
-    downButton.AutoLoad(window(), IDC_DOWN);
+    upButton_.AutoLoad(window(), IDC_UP);
+    downButton_.AutoLoad(window(), IDC_DOWN);
     window().SetFocus(IDC_LIST_TITLE);
-    for (const std::string& item : bulletItems) bulletList.InsertString(kEndOfList, item);
-    bulletItems.clear();
+    for (const std::string& item : answers_.bulletItems) bulletList_.InsertString(kEndOfList, item);
+    answers_.bulletItems.clear();
     return false;
 }
 
@@ -52,37 +49,37 @@ bool BulletsPage::PrepareControls() {
 void BulletsPage::OnInsert() {
     BulletTextDialog dialog(platform(), *this);
     if (dialog.DoModal() != IDOK) return;
-    if (bulletList.GetCount() == 0) {
-        bulletList.AddString(dialog.bulletText);
+    if (bulletList_.GetCount() == 0) {
+        bulletList_.AddString(dialog.bulletText);
         return;
     }
-    const int selected = bulletList.GetCurSel();
-    bulletList.InsertString(selected == kNoSelection ? kEndOfList : selected + 1,
-                            dialog.bulletText);
+    const int selected = bulletList_.GetCurSel();
+    bulletList_.InsertString(selected == kNoSelection ? kEndOfList : selected + 1,
+                             dialog.bulletText);
 }
 
 void BulletsPage::OnDelete() {
-    const int selected = bulletList.GetCurSel();
-    if (selected != kNoSelection) bulletList.DeleteString(selected);
+    const int selected = bulletList_.GetCurSel();
+    if (selected != kNoSelection) bulletList_.DeleteString(selected);
 }
 
 void BulletsPage::OnMoveUp() {
-    const int selected = bulletList.GetCurSel();
+    const int selected = bulletList_.GetCurSel();
     if (selected == kNoSelection || selected == 0) return;
     MoveItem(selected, selected - 1);
 }
 
 void BulletsPage::OnMoveDown() {
-    const int selected = bulletList.GetCurSel();
-    if (selected == kNoSelection || bulletList.GetCount() - selected == 1) return;
+    const int selected = bulletList_.GetCurSel();
+    if (selected == kNoSelection || bulletList_.GetCount() - selected == 1) return;
     MoveItem(selected, selected + 1);
 }
 
 void BulletsPage::MoveItem(int from, int to) {
-    const std::string text = bulletList.GetText(from);
-    bulletList.DeleteString(from);
-    bulletList.InsertString(to, text);
-    bulletList.SetCurSel(to);
+    const std::string text = bulletList_.GetText(from);
+    bulletList_.DeleteString(from);
+    bulletList_.InsertString(to, text);
+    bulletList_.SetCurSel(to);
 }
 
 void BulletsPage::OnNextPage() {
@@ -96,9 +93,10 @@ void BulletsPage::OnPreviousPage() {
 }
 
 void BulletsPage::SaveList() {
-    bulletItems.clear();
-    const int count = bulletList.GetCount();
-    for (int index = 0; index < count; ++index) bulletItems.push_back(bulletList.GetText(index));
+    answers_.bulletItems.clear();
+    const int count = bulletList_.GetCount();
+    for (int index = 0; index < count; ++index)
+        answers_.bulletItems.push_back(bulletList_.GetText(index));
 }
 
 }  // namespace qm

@@ -1,24 +1,16 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
 #include "shell/ListBox.h"
-
-#include <string>
-#include <vector>
 
 namespace qm {
 
 // An optional list title and an ordered list of bullet items, entered one at a time. While the
-// page is on screen the items live in list box 1021 and `bulletItems` is empty.
+// page is on screen the items live in list box 1021 and the answers' `bulletItems` is empty.
 class BulletsPage final : public WizardPage {
 public:
-    explicit BulletsPage(Platform& platform);
-
-    ListBox bulletList;        // list box 1021
-    std::string listTitle;     // edit 1026
-    PictureButton upButton;    // 1024
-    PictureButton downButton;  // 1025
-    std::vector<std::string> bulletItems;
+    BulletsPage(Platform& platform, BulletAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -38,6 +30,11 @@ private:
     void MoveItem(int from, int to);
     // Takes the list box's items back into `bulletItems`, in list order.
     void SaveList();
+
+    ListBox bulletList_;
+    PictureButton upButton_;
+    PictureButton downButton_;
+    BulletAnswers& answers_;
 };
 
 }  // namespace qm

@@ -2,17 +2,15 @@
 
 #include "pages/AddressTipsDialog.h"
 #include "resources/ResourceIds.h"
+#include "resources/ids/EmailIds.h"
 #include "shell/DataExchange.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_INCLUDE_EMAIL = 1007;
-constexpr int IDC_SAMPLES = 1016;
-constexpr int IDC_EMAIL_ADDRESS = 1017;
-}  // namespace
+using namespace ids::email;
 
-EmailPage::EmailPage(Platform& platform) : WizardPage(platform, IDD_EMAIL) {}
+EmailPage::EmailPage(Platform& platform, EmailAnswers& answers)
+    : WizardPage(platform, IDD_EMAIL), answers_(answers) {}
 
 bool EmailPage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<EmailPage> kHandlers[] = {
@@ -24,8 +22,8 @@ bool EmailPage::OnCommand(int controlId, Notification notification) {
 }
 
 void EmailPage::DoDataExchange(DataExchange& exchange) {
-    exchange.Text(IDC_EMAIL_ADDRESS, emailAddress);
-    exchange.Check(IDC_INCLUDE_EMAIL, includeEmail);
+    exchange.Text(IDC_EMAIL_ADDRESS, answers_.emailAddress);
+    exchange.Check(IDC_INCLUDE_EMAIL, answers_.includeEmail);
 }
 
 // The tips only inform: nothing typed on the page is taken or changed.

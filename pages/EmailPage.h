@@ -1,19 +1,14 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
-
-#include <cstdint>
-#include <string>
 
 namespace qm {
 
 // Whether the page carries a mailto: link, and its address; Samples shows the address tips.
 class EmailPage final : public WizardPage {
 public:
-    explicit EmailPage(Platform& platform);
-
-    std::string emailAddress;       // edit 1017
-    std::int16_t includeEmail = 0;  // check box 1007
+    EmailPage(Platform& platform, EmailAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -21,6 +16,8 @@ protected:
 
 private:
     void OnSamples();
+
+    EmailAnswers& answers_;
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 
 #include "pages/TextImport.h"
 #include "resources/ResourceIds.h"
+#include "resources/ids/ParagraphIds.h"
 #include "shell/DataExchange.h"
 #include "shell/Os.h"
 
@@ -11,13 +12,10 @@
 
 namespace qm {
 
-namespace {
-constexpr int IDC_PARAGRAPH_TEXT = 1001;
-constexpr int IDC_IMPORT = 1005;
-constexpr int IDC_INCLUDE_PARAGRAPH = 1007;
-}  // namespace
+using namespace ids::paragraph;
 
-ParagraphPage::ParagraphPage(Platform& platform) : WizardPage(platform, IDD_PARAGRAPH) {}
+ParagraphPage::ParagraphPage(Platform& platform, ParagraphAnswers& answers)
+    : WizardPage(platform, IDD_PARAGRAPH), answers_(answers) {}
 
 bool ParagraphPage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<ParagraphPage> kHandlers[] = {
@@ -29,8 +27,8 @@ bool ParagraphPage::OnCommand(int controlId, Notification notification) {
 }
 
 void ParagraphPage::DoDataExchange(DataExchange& exchange) {
-    exchange.Check(IDC_INCLUDE_PARAGRAPH, includeParagraph);
-    exchange.Text(IDC_PARAGRAPH_TEXT, paragraphText);
+    exchange.Check(IDC_INCLUDE_PARAGRAPH, answers_.includeParagraph);
+    exchange.Text(IDC_PARAGRAPH_TEXT, answers_.paragraphText);
 }
 
 // A file that cannot be read ends the command here (FileError); the page is left as it was.
@@ -39,8 +37,8 @@ void ParagraphPage::OnImport() {
     if (!path) return;
     std::string text = ImportTextFile(platform().os, *path);
     if (text.empty()) return;
-    paragraphText = std::move(text);
-    includeParagraph = 1;
+    answers_.paragraphText = std::move(text);
+    answers_.includeParagraph = true;
     UpdateData(Exchange::ToControls);
 }
 

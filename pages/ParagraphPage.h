@@ -1,19 +1,14 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
-
-#include <cstdint>
-#include <string>
 
 namespace qm {
 
 // A paragraph of free text, typed or imported from a text file.
 class ParagraphPage final : public WizardPage {
 public:
-    explicit ParagraphPage(Platform& platform);
-
-    std::int16_t includeParagraph = 0;  // check box 1007
-    std::string paragraphText;          // multi-line edit 1001, line breaks as CR LF
+    ParagraphPage(Platform& platform, ParagraphAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -21,6 +16,8 @@ protected:
 
 private:
     void OnImport();
+
+    ParagraphAnswers& answers_;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "pages/PicturePage.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/PictureIds.h"
 #include "shell/DataExchange.h"
 #include "shell/DialogWindow.h"
 
@@ -10,14 +11,10 @@
 
 namespace qm {
 
-namespace {
-constexpr int IDC_CENTER_PICTURE = 1003;
-constexpr int IDC_LOCATE = 1006;
-constexpr int IDC_INCLUDE_PICTURE = 1007;
-constexpr int IDC_PICTURE_PATH = 1008;
-}  // namespace
+using namespace ids::picture;
 
-PicturePage::PicturePage(Platform& platform) : WizardPage(platform, IDD_PICTURE) {}
+PicturePage::PicturePage(Platform& platform, PictureAnswers& answers)
+    : WizardPage(platform, IDD_PICTURE), answers_(answers) {}
 
 bool PicturePage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<PicturePage> kHandlers[] = {
@@ -30,32 +27,33 @@ bool PicturePage::OnCommand(int controlId, Notification notification) {
 }
 
 void PicturePage::DoDataExchange(DataExchange& exchange) {
-    exchange.Text(IDC_PICTURE_PATH, picturePath);
-    exchange.Check(IDC_INCLUDE_PICTURE, includePicture);
-    exchange.Check(IDC_CENTER_PICTURE, centerPicture);
+    exchange.Text(IDC_PICTURE_PATH, answers_.picturePath);
+    exchange.Check(IDC_INCLUDE_PICTURE, answers_.includePicture);
+    exchange.Check(IDC_CENTER_PICTURE, answers_.centerPicture);
 }
 
 // The location can be given only while the picture is included. Only this click applies the
 // rule: a fresh showing has both location controls enabled.
 void PicturePage::OnIncludePicture() {
     UpdateData(Exchange::ToFields);
-    const bool included = includePicture == 1;
-    window().Enable(IDC_PICTURE_PATH, included);
-    window().Enable(IDC_LOCATE, included);
+    window().Enable(IDC_PICTURE_PATH, answers_.includePicture);
+    window().Enable(IDC_LOCATE, answers_.includePicture);
 }
 
 void PicturePage::OnLocate() {
     UpdateData(Exchange::ToFields);
     if (std::optional<std::string> path = ChooseFileToOpen("*.GIF", IDS_GIF_FILTER)) {
-        picturePath = std::move(*path);
-        includePicture = 1;
+        answers_.picturePath = std::move(*path);
+        answers_.includePicture = true;
         UpdateData(Exchange::ToControls);
     }
 }
 
 void PicturePage::OnNextPage() {
     UpdateData(Exchange::ToFields);
-    if (includePicture != 0 && picturePath.empty() && !ConfirmEmptyImageName()) return;
+    if (answers_.includePicture && answers_.picturePath.empty() && !ConfirmEmptyImageName()) {
+        return;
+    }
     EndDialog(PAGE_NEXT);
 }
 

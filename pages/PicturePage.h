@@ -1,21 +1,14 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
-
-#include <cstdint>
-#include <string>
 
 namespace qm {
 
 // Whether the page shows a picture, whether it is centred, and where the image file is.
 class PicturePage final : public WizardPage {
 public:
-    explicit PicturePage(Platform& platform);
-
-    std::string picturePath;          // edit 1008
-    std::int16_t includePicture = 0;  // check box 1007
-    std::int16_t centerPicture = 0;   // check box 1003
-    std::string placedPicturePath;    // full path of the picture beside the page
+    PicturePage(Platform& platform, PictureAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -25,6 +18,8 @@ private:
     void OnIncludePicture();
     void OnLocate();
     void OnNextPage();
+
+    PictureAnswers& answers_;
 };
 
 }  // namespace qm

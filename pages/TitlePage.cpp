@@ -1,18 +1,15 @@
 #include "pages/TitlePage.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/TitleIds.h"
 #include "shell/DataExchange.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_SUBHEADING = 1002;
-constexpr int IDC_CENTER_HEADINGS = 1004;
-constexpr int IDC_TITLE = 1009;
-constexpr int IDC_HORIZONTAL_LINE = 1010;
-}  // namespace
+using namespace ids::title;
 
-TitlePage::TitlePage(Platform& platform) : WizardPage(platform, IDD_TITLE) {}
+TitlePage::TitlePage(Platform& platform, TitleAnswers& answers)
+    : WizardPage(platform, IDD_TITLE), answers_(answers) {}
 
 bool TitlePage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<TitlePage> kHandlers[] = {
@@ -23,17 +20,17 @@ bool TitlePage::OnCommand(int controlId, Notification notification) {
 }
 
 void TitlePage::DoDataExchange(DataExchange& exchange) {
-    exchange.Check(IDC_CENTER_HEADINGS, centerHeadings);
-    exchange.Check(IDC_HORIZONTAL_LINE, horizontalLine);
-    exchange.Text(IDC_SUBHEADING, subheading);
-    exchange.Text(IDC_TITLE, title);
+    exchange.Check(IDC_CENTER_HEADINGS, answers_.centerHeadings);
+    exchange.Check(IDC_HORIZONTAL_LINE, answers_.horizontalLine);
+    exchange.Text(IDC_SUBHEADING, answers_.subheading);
+    exchange.Text(IDC_TITLE, answers_.title);
 }
 
 // Both layout boxes start ticked on every showing, whatever was chosen last time.
 bool TitlePage::OnInitDialog() {
     WizardPage::OnInitDialog();
-    horizontalLine = 1;
-    centerHeadings = 1;
+    answers_.horizontalLine = true;
+    answers_.centerHeadings = true;
     UpdateData(Exchange::ToControls);
     return true;
 }

@@ -1,12 +1,11 @@
 #include "pages/WelcomePage.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/WelcomeIds.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_BEGIN = IDC_NEXT;
-}  // namespace
+using namespace ids::welcome;
 
 WelcomePage::WelcomePage(Platform& platform) : WizardPage(platform, IDD_WELCOME) {}
 

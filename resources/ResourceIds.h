@@ -1,7 +1,8 @@
 #pragma once
 
 // Numbers of the program's resources: dialog templates, strings, icons and the control IDs
-// that several dialogs share. Control IDs that belong to one page are named in that page.
+// that several dialogs share. The control IDs of one dialog have a header of their own in
+// resources/ids/, which its template, its class and whatever else names its controls include.
 
 namespace qm {
 

@@ -20,12 +20,24 @@
 
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/EmailIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/PictureIds.h"
+#include "resources/ids/SummaryIds.h"
+#include "resources/ids/TitleIds.h"
+#include "resources/ids/WelcomeIds.h"
 
 namespace qm {
 
 namespace {
 
 using enum ControlKind;
+using namespace ids;
 
 // ---- Control styles and the page frame that the pages share -------------------------------------
 
@@ -98,7 +110,7 @@ constexpr ControlTemplate kIntroControls[] = {
 // ---- 202 Welcome page: a large panel and no Previous button -------------------------------------
 
 constexpr ControlTemplate kWelcomeControls[] = {
-    {IDC_NEXT, PushButton, {162, 209, 49, 14}, "&Begin >", kDefaultPushButton},
+    {welcome::IDC_BEGIN, PushButton, {162, 209, 49, 14}, "&Begin >", kDefaultPushButton},
     kCancelButton,
     {IDC_PICTURE_PANEL, PictureButton, {16, 8, 244, 188}, "WELCOME", kPictureWithoutTabStop},
     kSeparator,
@@ -107,9 +119,13 @@ constexpr ControlTemplate kWelcomeControls[] = {
 // ---- 203 Title page -----------------------------------------------------------------------------
 
 constexpr ControlTemplate kTitleControls[] = {
-    {1009, Edit, {135, 65, 127, 12}, "", kLineEdit},
-    {1002, Edit, {135, 100, 127, 12}, "", kLineEdit},
-    {1010, CheckBox, {135, 125, 138, 10}, "Include a horizontal line after headings", kCheckBox},
+    {title::IDC_TITLE, Edit, {135, 65, 127, 12}, "", kLineEdit},
+    {title::IDC_SUBHEADING, Edit, {135, 100, 127, 12}, "", kLineEdit},
+    {title::IDC_HORIZONTAL_LINE,
+     CheckBox,
+     {135, 125, 138, 10},
+     "Include a horizontal line after headings",
+     kCheckBox},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -121,15 +137,27 @@ constexpr ControlTemplate kTitleControls[] = {
     {-1, Text, {136, 8, 123, 8}, "Most all WEB pages have a title. Use", kLabel},
     {-1, Text, {136, 20, 126, 8}, "this screen to enter both a title and an", kLabel},
     {-1, Text, {136, 32, 66, 8}, "an optional subtitle.", kLabel},
-    {1004, CheckBox, {135, 142, 93, 10}, "Center headings on page", kCheckBox},
+    {title::IDC_CENTER_HEADINGS,
+     CheckBox,
+     {135, 142, 93, 10},
+     "Center headings on page",
+     kCheckBox},
 };
 
 // ---- 204 Picture page ---------------------------------------------------------------------------
 
 constexpr ControlTemplate kPictureControls[] = {
-    {1007, CheckBox, {135, 115, 95, 10}, "Include picture on page", kCheckBox},
-    {1003, CheckBox, {135, 130, 105, 10}, "Center picture on page", kCheckBox},
-    {1008, Edit, {135, 155, 130, 12}, "", kLineEdit},
+    {picture::IDC_INCLUDE_PICTURE,
+     CheckBox,
+     {135, 115, 95, 10},
+     "Include picture on page",
+     kCheckBox},
+    {picture::IDC_CENTER_PICTURE,
+     CheckBox,
+     {135, 130, 105, 10},
+     "Center picture on page",
+     kCheckBox},
+    {picture::IDC_PICTURE_PATH, Edit, {135, 155, 130, 12}, "", kLineEdit},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -149,15 +177,19 @@ constexpr ControlTemplate kPictureControls[] = {
      "It's a good idea to avoid including extremely large images They take a very long time to "
      "download using modems.",
      kLabel},
-    {1006, PushButton, {226, 172, 39, 14}, "&Locate", kPushButton},
+    {picture::IDC_LOCATE, PushButton, {226, 172, 39, 14}, "&Locate", kPushButton},
 };
 
 // ---- 205 Paragraph page -------------------------------------------------------------------------
 
 constexpr ControlTemplate kParagraphControls[] = {
-    {1007, CheckBox, {135, 56, 77, 10}, "Include a paragraph", kCheckBox},
-    {1001, Edit, {135, 72, 130, 97}, "", kParagraphEdit},
-    {1005, PushButton, {215, 175, 49, 14}, "&Import", kPushButton},
+    {paragraph::IDC_INCLUDE_PARAGRAPH,
+     CheckBox,
+     {135, 56, 77, 10},
+     "Include a paragraph",
+     kCheckBox},
+    {paragraph::IDC_PARAGRAPH_TEXT, Edit, {135, 72, 130, 97}, "", kParagraphEdit},
+    {paragraph::IDC_IMPORT, PushButton, {215, 175, 49, 14}, "&Import", kPushButton},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -174,15 +206,19 @@ constexpr ControlTemplate kParagraphControls[] = {
 // ---- 206 Links page -----------------------------------------------------------------------------
 
 constexpr ControlTemplate kLinksControls[] = {
-    {1001, Edit, {165, 49, 90, 12}, "", kLineEdit},
-    {1002, Edit, {165, 64, 90, 12}, "", kLineEdit},
-    {1003, Edit, {165, 82, 90, 12}, "", kLineEdit},
-    {1004, Edit, {165, 97, 90, 12}, "", kLineEdit},
-    {1005, Edit, {165, 116, 90, 12}, "", kLineEdit},
-    {1006, Edit, {165, 131, 90, 12}, "", kLineEdit},
-    {1007, Edit, {165, 149, 90, 12}, "", kLineEdit},
-    {1008, Edit, {165, 164, 90, 12}, "", kLineEdit},
-    {1013, CheckBox, {135, 187, 137, 10}, "Include Quillmaker's favorite links", kCheckBox},
+    {links::IDC_LINK_TITLE1, Edit, {165, 49, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_URL1, Edit, {165, 64, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_TITLE2, Edit, {165, 82, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_URL2, Edit, {165, 97, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_TITLE3, Edit, {165, 116, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_URL3, Edit, {165, 131, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_TITLE4, Edit, {165, 149, 90, 12}, "", kLineEdit},
+    {links::IDC_LINK_URL4, Edit, {165, 164, 90, 12}, "", kLineEdit},
+    {links::IDC_INCLUDE_FAVORITES,
+     CheckBox,
+     {135, 187, 137, 10},
+     "Include Quillmaker's favorite links",
+     kCheckBox},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -208,9 +244,9 @@ constexpr ControlTemplate kLinksControls[] = {
 // ---- 207 Completion page: Done stands in place of Cancel, Next is disabled ----------------------
 
 constexpr ControlTemplate kCompleteControls[] = {
-    {1001, Edit, {130, 165, 127, 12}, "", kLineEdit},
-    {1005, PushButton, {205, 180, 49, 14}, "&Select", kPushButton},
-    {1012, PushButton, {219, 209, 50, 14}, "Done", kDefaultPushButton},
+    {complete::IDC_OUTPUT_FILE, Edit, {130, 165, 127, 12}, "", kLineEdit},
+    {complete::IDC_SELECT, PushButton, {205, 180, 49, 14}, "&Select", kPushButton},
+    {complete::IDC_DONE, PushButton, {219, 209, 50, 14}, "Done", kDefaultPushButton},
     {IDC_NEXT, PushButton, {162, 209, 49, 14}, "&Next >", kDisabledPushButton},
     kPreviousButton,
     kSeparator,
@@ -237,8 +273,8 @@ constexpr ControlTemplate kSummaryControls[] = {
     {-1, GroupBox, {8, 4, 200, 96}, "File Locations", kDecoration},
     {-1, Text, {15, 20, 176, 8}, "A WEB page (HTML file) was created and is located at:", kLabel},
     {-1, Text, {15, 49, 160, 8}, "A linked picture (if one was specified) is located at:", kLabel},
-    {1014, Text, {25, 30, 175, 8}, "Static", kLabel},
-    {1015, Text, {25, 59, 175, 8}, "Static", kLabel},
+    {summary::IDC_HTML_LOCATION, Text, {25, 30, 175, 8}, "Static", kLabel},
+    {summary::IDC_PICTURE_LOCATION, Text, {25, 59, 175, 8}, "Static", kLabel},
     {-1, GroupBox, {8, 108, 200, 65}, "What Next?", kDecoration},
     {-1,
      Text,
@@ -252,14 +288,14 @@ constexpr ControlTemplate kSummaryControls[] = {
      {16, 76, 188, 8},
      "A background picture (if one was specified) is located at:",
      kLabel},
-    {1016, Text, {26, 87, 175, 8}, "Static", kLabel},
+    {summary::IDC_BACKGROUND_LOCATION, Text, {26, 87, 175, 8}, "Static", kLabel},
 };
 
 // ---- 209 E-mail page ----------------------------------------------------------------------------
 
 constexpr ControlTemplate kEmailControls[] = {
-    {1007, CheckBox, {135, 120, 80, 10}, "Include e-mail link", kCheckBox},
-    {1017, Edit, {135, 145, 130, 12}, "", kLineEdit},
+    {email::IDC_INCLUDE_EMAIL, CheckBox, {135, 120, 80, 10}, "Include e-mail link", kCheckBox},
+    {email::IDC_EMAIL_ADDRESS, Edit, {135, 145, 130, 12}, "", kLineEdit},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -279,7 +315,7 @@ constexpr ControlTemplate kEmailControls[] = {
      "\"mailto:\" keyword of HTML. Most WEB browswers recognize this feature.",
      kLabel},
     {-1, Text, {135, 160, 119, 8}, "Example: jsmith@acme.example", kLabel},
-    {1016, PushButton, {220, 175, 44, 14}, "Samples", kPushButton},
+    {email::IDC_SAMPLES, PushButton, {220, 175, 44, 14}, "Samples", kPushButton},
     {-1, Text, {135, 10, 132, 19}, "How about providing an e-mail link on your homepage?", kLabel},
 };
 
@@ -316,12 +352,12 @@ constexpr ControlTemplate kAddressTipsControls[] = {
 // ---- 212 Bullet list page -----------------------------------------------------------------------
 
 constexpr ControlTemplate kBulletsControls[] = {
-    {1026, Edit, {135, 101, 125, 12}, "", kLineEdit},
-    {1021, ListBox, {135, 120, 125, 50}, "", kListBox},
-    {1022, PushButton, {135, 175, 30, 14}, "&Insert", kPushButton},
-    {1023, PushButton, {169, 175, 30, 14}, "&Delete", kPushButton},
-    {1024, PictureButton, {220, 175, 20, 14}, "UP", kPicture},
-    {1025, PictureButton, {240, 175, 20, 14}, "DOWN", kPicture},
+    {bullets::IDC_LIST_TITLE, Edit, {135, 101, 125, 12}, "", kLineEdit},
+    {bullets::IDC_BULLET_LIST, ListBox, {135, 120, 125, 50}, "", kListBox},
+    {bullets::IDC_INSERT, PushButton, {135, 175, 30, 14}, "&Insert", kPushButton},
+    {bullets::IDC_DELETE, PushButton, {169, 175, 30, 14}, "&Delete", kPushButton},
+    {bullets::IDC_UP, PictureButton, {220, 175, 20, 14}, "UP", kPicture},
+    {bullets::IDC_DOWN, PictureButton, {240, 175, 20, 14}, "DOWN", kPicture},
     kNextButton,
     kCancelButton,
     kPreviousButton,
@@ -345,7 +381,7 @@ constexpr ControlTemplate kBulletsControls[] = {
 // ---- 213 Bullet text dialog ---------------------------------------------------------------------
 
 constexpr ControlTemplate kBulletTextControls[] = {
-    {1023, Edit, {10, 20, 155, 35}, "", kItemEdit},
+    {bullet_text::IDC_BULLET_TEXT, Edit, {10, 20, 155, 35}, "", kItemEdit},
     {IDOK, PushButton, {175, 5, 50, 14}, "OK", kDefaultPushButton},
     {IDCANCEL, PushButton, {175, 22, 50, 14}, "Cancel", kPushButton},
     {-1, Text, {10, 10, 102, 8}, "Enter your bullet item text below:", kLabel},
@@ -360,16 +396,32 @@ constexpr ControlTemplate kBulletTextControls[] = {
 // ---- 214 Background page ------------------------------------------------------------------------
 
 constexpr ControlTemplate kBackgroundControls[] = {
-    {1036, RadioButton, {136, 84, 96, 10}, "Use default background", kFirstRadioButton},
-    {1037, RadioButton, {136, 98, 120, 10}, "Pseudo animation (color cycling)", kRadioButton},
-    {1029, RadioButton, {136, 112, 120, 10}, "Select an RGB background color", kRadioButton},
-    {1031, Edit, {151, 128, 20, 12}, "", kLineEdit},
-    {1033, Edit, {180, 128, 20, 12}, "", kLineEdit},
-    {1034, Edit, {210, 128, 20, 12}, "", kLineEdit},
-    {1005, PushButton, {235, 127, 28, 14}, "Select", kPushButton},
-    {1030, RadioButton, {136, 152, 132, 10}, "Use a GIF or JPG background image", kRadioButton},
-    {1008, Edit, {136, 164, 130, 12}, "", kLineEdit},
-    {1006, PushButton, {227, 179, 39, 14}, "&Locate", kPushButton},
+    {background::IDC_DEFAULT_BACKGROUND,
+     RadioButton,
+     {136, 84, 96, 10},
+     "Use default background",
+     kFirstRadioButton},
+    {background::IDC_COLOR_CYCLING,
+     RadioButton,
+     {136, 98, 120, 10},
+     "Pseudo animation (color cycling)",
+     kRadioButton},
+    {background::IDC_RGB_COLOR,
+     RadioButton,
+     {136, 112, 120, 10},
+     "Select an RGB background color",
+     kRadioButton},
+    {background::IDC_RED, Edit, {151, 128, 20, 12}, "", kLineEdit},
+    {background::IDC_GREEN, Edit, {180, 128, 20, 12}, "", kLineEdit},
+    {background::IDC_BLUE, Edit, {210, 128, 20, 12}, "", kLineEdit},
+    {background::IDC_SELECT_COLOR, PushButton, {235, 127, 28, 14}, "Select", kPushButton},
+    {background::IDC_IMAGE_CHOICE,
+     RadioButton,
+     {136, 152, 132, 10},
+     "Use a GIF or JPG background image",
+     kRadioButton},
+    {background::IDC_IMAGE, Edit, {136, 164, 130, 12}, "", kLineEdit},
+    {background::IDC_LOCATE, PushButton, {227, 179, 39, 14}, "&Locate", kPushButton},
     kNextButton,
     kPreviousButton,
     kCancelButton,

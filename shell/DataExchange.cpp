@@ -53,11 +53,11 @@ void DataExchange::Text(int controlId, std::string& field) {
     }
 }
 
-void DataExchange::Check(int controlId, std::int16_t& flag) {
+void DataExchange::Check(int controlId, bool& flag) {
     if (toFields()) {
-        flag = static_cast<std::int16_t>(window_.Check(controlId));
+        flag = window_.Check(controlId) != 0;
     } else {
-        window_.SetCheck(controlId, flag != 0 ? 1 : 0);
+        window_.SetCheck(controlId, flag ? 1 : 0);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qm {
@@ -31,10 +32,18 @@ public:
 
     // The whole text of a control.
     void Text(int controlId, std::string& field);
-    // A check box: 0 or 1.
-    void Check(int controlId, std::int16_t& flag);
+    // A check box: whether it is checked.
+    void Check(int controlId, bool& flag);
     // The radio group that starts at `firstId`: the index of the checked button, -1 for none.
     void Radio(int firstId, std::int16_t& choice);
+    // The same for a choice that names its indexes: an enumeration held in 16 signed bits.
+    template <typename Choice>
+    requires std::is_enum_v<Choice> && std::is_same_v<std::underlying_type_t<Choice>, std::int16_t>
+    void Radio(int firstId, Choice& choice) {
+        auto index = static_cast<std::int16_t>(choice);
+        Radio(firstId, index);
+        choice = static_cast<Choice>(index);
+    }
     // An unsigned decimal number of at most 65535, blanks or tabs allowed around it, then
     // tested against `range`. Text that is no such number leaves the field as it was; a number
     // out of range is stored before it is refused.

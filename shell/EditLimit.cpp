@@ -26,7 +26,7 @@ std::string TextHeldBy(const ControlTemplate& control, std::string_view text) {
 }
 
 std::string TypedText(const ControlTemplate& control, std::string_view text) {
-    const std::string held = TextHeldBy(control, text);
+    std::string held = TextHeldBy(control, text);
     if (control.kind != ControlKind::Edit) return held;
     std::string typed = CutToEditLimit(held);
     // A line break of a multi-line edit goes whole, as the edit's own widget takes it.

@@ -3,6 +3,13 @@
 // by what they show, with their pictures' names kept apart.
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/TitleIds.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/BareDialog.h"
@@ -27,6 +34,7 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
 QString AccessibleName(QWidget* widget) {
@@ -58,7 +66,7 @@ bool IsMeaningful(const QString& name) {
 TEST_F(AccessibilityTest, EveryFocusableControlHasAUniqueMeaningfulName) {
     for (const DialogTemplate& layout : DialogTemplates()) {
         BareDialog dialog(platform, layout.id);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         std::set<QString> names;
         for (const ControlTemplate& control : layout.controls) {
             QWidget* widget = window.Widget(control.id);
@@ -79,17 +87,17 @@ TEST_F(AccessibilityTest, EachLabelIsTheBuddyOfTheControlItNames) {
         const char* label;
     };
     const BuddyCase cases[] = {
-        {IDD_TITLE, 1009, "Title (and document heading):"},
-        {IDD_LINKS, 1001, "Title:"},
-        {IDD_LINKS, 1008, "URL:"},
-        {IDD_BACKGROUND, 1034, "B"},
-        {IDD_COMPLETE, 1001, "File name:"},
-        {IDD_BULLETS, 1026, "Optional title for your list:"},
-        {IDD_BULLET_TEXT, 1023, "Enter your bullet item text below:"},
+        {IDD_TITLE, ids::title::IDC_TITLE, "Title (and document heading):"},
+        {IDD_LINKS, ids::links::IDC_LINK_TITLE1, "Title:"},
+        {IDD_LINKS, ids::links::IDC_LINK_URL4, "URL:"},
+        {IDD_BACKGROUND, ids::background::IDC_BLUE, "B"},
+        {IDD_COMPLETE, ids::complete::IDC_OUTPUT_FILE, "File name:"},
+        {IDD_BULLETS, ids::bullets::IDC_LIST_TITLE, "Optional title for your list:"},
+        {IDD_BULLET_TEXT, ids::bullet_text::IDC_BULLET_TEXT, "Enter your bullet item text below:"},
     };
     for (const BuddyCase& c : cases) {
         BareDialog dialog(platform, c.templateId);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         std::vector<std::string> buddies;
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (label->buddy() == window.Widget(c.controlId)) {
@@ -102,7 +110,7 @@ TEST_F(AccessibilityTest, EachLabelIsTheBuddyOfTheControlItNames) {
 
 TEST_F(AccessibilityTest, PicturePanelsAreNamedForWhatTheyShow) {
     BareDialog dialog(platform, IDD_INTRO);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     auto* panel = qobject_cast<PictureButtonWidget*>(window.Widget(IDC_PICTURE_PANEL));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(AccessibleName(panel), QStringLiteral("Quillmaker picture: a page and a quill"));

@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/ThreeDControls.h"
 #include "shell/posix/PosixOs.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/BareDialog.h"
 #include "support/Contrast.h"
@@ -61,7 +62,7 @@ protected:
         QDir().mkpath(folder);
         for (const DialogTemplate& layout : DialogTemplates()) {
             BareDialog dialog(platform, layout.id);
-            QtDialogWindow window(dialog, nullptr);
+            QtDialogWindow window(dialog, nullptr, fonts);
             for (const ControlTemplate& control : layout.controls) {
                 if (control.kind == ControlKind::PictureButton)
                     window.LoadPictureButton(control.id);
@@ -86,6 +87,7 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
 TEST_F(DarkDesktopTest, WithTheModuleEveryControlHasTheClassicColours) {
@@ -101,7 +103,7 @@ TEST_F(DarkDesktopTest, WithoutTheModuleTheDesktopsColoursAreUsedWhole) {
     const QPalette desktop = QApplication::palette();
     ExpectEveryTextReadable("without-3d-controls", Disabled::Skipped);
     BareDialog dialog(platform, IDD_TITLE);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     EXPECT_EQ(window.palette().color(QPalette::Window), desktop.color(QPalette::Window));
 }
 

@@ -1,4 +1,7 @@
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/TitleIds.h"
 #include "shell/DataExchange.h"
 #include "shell/ListBox.h"
 #include "shell/ShownDialog.h"
@@ -13,25 +16,16 @@
 namespace qm {
 namespace {
 
-constexpr int IDC_RED = 1031;
-constexpr int IDC_GREEN = 1033;
-constexpr int IDC_BLUE = 1034;
-constexpr int IDC_DEFAULT_BACKGROUND = 1036;
-constexpr int IDC_RGB_COLOR = 1029;
-constexpr int IDC_IMAGE_CHOICE = 1030;
+using namespace ids::background;
 
-// The background page's fields, in its exchange order, on a window model of its template.
-class ColorFields final : public Dialog {
+// A dialog attached to a window model of its template for as long as it lives, whose fields a
+// test takes from the controls and puts into them.
+class ModelledFields : public Dialog {
 public:
-    explicit ColorFields(Platform& platform)
-        : Dialog(platform, IDD_BACKGROUND), window_(dialogTemplate()) {
+    ModelledFields(Platform& platform, int templateId)
+        : Dialog(platform, templateId), window_(dialogTemplate()) {
         Attach(window_);
     }
-
-    std::uint16_t green = 7;
-    std::uint16_t blue = 7;
-    std::uint16_t red = 7;
-    std::int16_t mode = -1;
 
     ScriptWindow& model() { return window_; }
     bool Take() { return UpdateData(Exchange::ToFields); }
@@ -39,15 +33,28 @@ public:
 
 protected:
     bool OnInitDialog() override { return true; }
+
+private:
+    ScriptWindow window_;
+};
+
+// The background page's fields, in its exchange order.
+class ColorFields final : public ModelledFields {
+public:
+    explicit ColorFields(Platform& platform) : ModelledFields(platform, IDD_BACKGROUND) {}
+
+    std::uint16_t green = 7;
+    std::uint16_t blue = 7;
+    std::uint16_t red = 7;
+    std::int16_t mode = -1;
+
+protected:
     void DoDataExchange(DataExchange& exchange) override {
         exchange.Number(IDC_GREEN, green, {0, 255});
         exchange.Number(IDC_BLUE, blue, {0, 255});
         exchange.Number(IDC_RED, red, {0, 255});
         exchange.Radio(IDC_DEFAULT_BACKGROUND, mode);
     }
-
-private:
-    ScriptWindow window_;
 };
 
 class DataExchangeTest : public testing::Test {
@@ -137,10 +144,41 @@ TEST_F(DataExchangeTest, PutsNumbersInDecimalAndCountsRadioButtonsInTemplateOrde
 
     fields.mode = 4;
     fields.Put();
-    for (const int radio : {1036, 1037, 1029, 1030}) EXPECT_EQ(fields.model().Check(radio), 0);
+    for (const int radio :
+         {IDC_DEFAULT_BACKGROUND, IDC_COLOR_CYCLING, IDC_RGB_COLOR, IDC_IMAGE_CHOICE}) {
+        EXPECT_EQ(fields.model().Check(radio), 0);
+    }
 }
 
-constexpr int IDC_BULLET_LIST = 1021;
+// The title page's two check boxes, bound to flags.
+class FlagFields final : public ModelledFields {
+public:
+    explicit FlagFields(Platform& platform) : ModelledFields(platform, IDD_TITLE) {}
+
+    bool center = false;
+    bool rule = true;
+
+protected:
+    void DoDataExchange(DataExchange& exchange) override {
+        exchange.Check(ids::title::IDC_CENTER_HEADINGS, center);
+        exchange.Check(ids::title::IDC_HORIZONTAL_LINE, rule);
+    }
+};
+
+TEST_F(DataExchangeTest, ChecksAFlagAndTakesItsState) {
+    FlagFields flags(platform);
+    flags.Put();
+    EXPECT_EQ(flags.model().Check(ids::title::IDC_CENTER_HEADINGS), 0);
+    EXPECT_EQ(flags.model().Check(ids::title::IDC_HORIZONTAL_LINE), 1);
+
+    flags.model().SetCheck(ids::title::IDC_CENTER_HEADINGS, 1);
+    flags.model().SetCheck(ids::title::IDC_HORIZONTAL_LINE, 0);
+    ASSERT_TRUE(flags.Take());
+    EXPECT_TRUE(flags.center);
+    EXPECT_FALSE(flags.rule);
+}
+
+using ids::bullets::IDC_BULLET_LIST;
 
 // The bullet page's list, bound by its exchange.
 class ListFields final : public Dialog {

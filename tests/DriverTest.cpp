@@ -1,12 +1,10 @@
-// The driver, played by scripted pages: each page returns its code after setting its fields, as
+// The driver, played by scripted pages: each page returns its code after setting its answers, as
 // a real dialog would.
 
-#include "pages/BackgroundPage.h"
-#include "pages/PicturePage.h"
+#include "answers/HomepageAnswers.h"
 #include "resources/ResourceIds.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
-#include "wizard/CompletePage.h"
 #include "wizard/HomepageWizard.h"
 #include "wizard/SummaryDialog.h"
 
@@ -36,8 +34,8 @@ protected:
     void PagesUpToEmail() {
         for (int page = 0; page < 9; ++page) {
             if (page == 3) {
-                ui.modalRuns.push_back([](Dialog& dialog) {
-                    static_cast<BackgroundPage&>(dialog).backgroundMode = BackgroundMode::Default;
+                ui.modalRuns.push_back([this](Dialog&) {
+                    wizard.answers().background.backgroundMode = BackgroundMode::Default;
                     return 200;
                 });
             } else {
@@ -47,8 +45,8 @@ protected:
     }
     // Done on the completion page with this output file.
     void Done(std::string outputFile) {
-        ui.modalRuns.push_back([outputFile](Dialog& dialog) {
-            static_cast<CompletePage&>(dialog).outputFile = outputFile;
+        ui.modalRuns.push_back([this, outputFile](Dialog&) {
+            wizard.answers().complete.outputFile = outputFile;
             return 300;
         });
     }
@@ -120,8 +118,8 @@ TEST_F(DriverTest, PreviousOnTheCompletionPageShowsTheEmailPageAgain) {
 }
 
 TEST_F(DriverTest, FailedWriteBringsTheCompletionPageBackAndPlacesAgain) {
-    wizard.picturePage().includePicture = 1;
-    wizard.picturePage().picturePath = "C:\\PICS\\ME.GIF";
+    wizard.answers().picture.includePicture = true;
+    wizard.answers().picture.picturePath = "C:\\PICS\\ME.GIF";
     os.files["C:\\PICS\\ME.GIF"] = "GIF";
     os.unopenable.insert("C:\\BAD\\HOME.HTM");
     // A file of the picture's bare name lies in the current directory.
@@ -147,10 +145,10 @@ TEST_F(DriverTest, FailedWriteBringsTheCompletionPageBackAndPlacesAgain) {
 }
 
 TEST_F(DriverTest, AFailedWriteGivesBackTheImageAnswersAsTheUserGaveThem) {
-    PicturePage& picture = wizard.picturePage();
-    picture.includePicture = 1;
+    PictureAnswers& picture = wizard.answers().picture;
+    picture.includePicture = true;
     picture.picturePath = "C:\\PICS\\ME.GIF";
-    BackgroundPage& background = wizard.backgroundPage();
+    BackgroundAnswers& background = wizard.answers().background;
     background.backgroundImage = "C:\\PICS\\TILE.GIF";
     os.files["C:\\PICS\\ME.GIF"] = "GIF";
     os.files["C:\\PICS\\TILE.GIF"] = "TILE";
@@ -159,8 +157,8 @@ TEST_F(DriverTest, AFailedWriteGivesBackTheImageAnswersAsTheUserGaveThem) {
         os.unopenable.insert(name);
     }
     PagesUpToEmail();
-    ui.modalRuns[3] = [](Dialog& dialog) {
-        static_cast<BackgroundPage&>(dialog).backgroundMode = BackgroundMode::Image;
+    ui.modalRuns[3] = [&background](Dialog&) {
+        background.backgroundMode = BackgroundMode::Image;
         return 200;
     };
     Done("C:\\BDA\\HOME.HTM");
@@ -169,7 +167,7 @@ TEST_F(DriverTest, AFailedWriteGivesBackTheImageAnswersAsTheUserGaveThem) {
     wizard.Run();
 
     // Both images were dropped by the failed pass alone; they are considered again next time.
-    EXPECT_EQ(picture.includePicture, 1);
+    EXPECT_TRUE(picture.includePicture);
     EXPECT_EQ(picture.picturePath, "C:\\PICS\\ME.GIF");
     EXPECT_EQ(picture.placedPicturePath, "");
     EXPECT_EQ(background.backgroundMode, BackgroundMode::Image);
@@ -178,8 +176,8 @@ TEST_F(DriverTest, AFailedWriteGivesBackTheImageAnswersAsTheUserGaveThem) {
 }
 
 TEST_F(DriverTest, AFailedWriteAfterPlacingGivesBackThePathsAsEntered) {
-    PicturePage& picture = wizard.picturePage();
-    picture.includePicture = 1;
+    PictureAnswers& picture = wizard.answers().picture;
+    picture.includePicture = true;
     picture.picturePath = "C:\\PICS\\ME.GIF";
     picture.placedPicturePath = "from an earlier run";
     os.files["C:\\PICS\\ME.GIF"] = "GIF";
@@ -192,7 +190,7 @@ TEST_F(DriverTest, AFailedWriteAfterPlacingGivesBackThePathsAsEntered) {
 
     // The copy was made, but the page that names it was not.
     EXPECT_EQ(os.files["c:\\web\\ME.GIF"], "GIF");
-    EXPECT_EQ(picture.includePicture, 1);
+    EXPECT_TRUE(picture.includePicture);
     EXPECT_EQ(picture.picturePath, "C:\\PICS\\ME.GIF");
     EXPECT_EQ(picture.placedPicturePath, "from an earlier run");
 }
@@ -209,21 +207,22 @@ TEST_F(DriverTest, CancelAfterAFailedWriteShowsNoSummary) {
 }
 
 TEST_F(DriverTest, SummaryNamesThePlacedBackgroundImageOnlyForTheImageChoice) {
-    for (const std::int16_t mode : {BackgroundMode::Image, BackgroundMode::RgbColor}) {
+    for (const BackgroundMode mode : {BackgroundMode::Image, BackgroundMode::RgbColor}) {
         test::FakeUi runUi;
         test::MemoryOs runOs;
         Platform runPlatform{runUi, runOs};
         HomepageWizard run(runPlatform);
         runOs.files["C:\\WEB\\TILE.GIF"] = "GIF";
-        run.backgroundPage().backgroundImage = "C:\\WEB\\TILE.GIF";
+        HomepageAnswers& answers = run.answers();
+        answers.background.backgroundImage = "C:\\WEB\\TILE.GIF";
         for (int page = 0; page < 9; ++page) {
-            runUi.modalRuns.push_back([mode, page](Dialog& dialog) {
-                if (page == 3) static_cast<BackgroundPage&>(dialog).backgroundMode = mode;
+            runUi.modalRuns.push_back([&answers, mode, page](Dialog&) {
+                if (page == 3) answers.background.backgroundMode = mode;
                 return 200;
             });
         }
-        runUi.modalRuns.push_back([](Dialog& dialog) {
-            static_cast<CompletePage&>(dialog).outputFile = "C:\\WEB\\HOME.HTM";
+        runUi.modalRuns.push_back([&answers](Dialog&) {
+            answers.complete.outputFile = "C:\\WEB\\HOME.HTM";
             return 300;
         });
         std::string background;

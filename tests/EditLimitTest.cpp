@@ -44,7 +44,8 @@ std::vector<std::string> LongestTexts(const ControlTemplate& edit) {
 // `type ID "TEXT"` with every byte of the text in its widest escape, \xHH.
 std::string WidestTypeLine(int controlId, const std::string& text) {
     std::string line = "type " + std::to_string(controlId) + " \"";
-    for (const unsigned char byte : text) {
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
         char escape[5];
         std::snprintf(escape, sizeof escape, "\\x%02X", byte);
         line += escape;

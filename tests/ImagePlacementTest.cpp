@@ -1,20 +1,18 @@
-#include "pages/BackgroundPage.h"
-#include "pages/PicturePage.h"
+#include "answers/HomepageAnswers.h"
 #include "resources/ResourceIds.h"
+#include "shell/File.h"
+#include "shell/Platform.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
-#include "support/WizardWriting.h"
 #include "support/WriteFaults.h"
-#include "wizard/CompletePage.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
 #include "writer/ImagePlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,6 @@ namespace {
 
 using test::FakeUi;
 using test::MemoryOs;
-using test::PlaceBackgroundImage;
-using test::PlacePicture;
-using test::WriteHomepage;
 
 constexpr const char* kPictureQuestion =
     "Some WEB viewers can't resolve DOS pathnames properly. Is it ok to make a copy of the image "
@@ -35,133 +30,219 @@ constexpr const char* kBackgroundQuestion =
     "file you selected for yor background and place it in the same directory as your WEB page?";
 constexpr const char* kQuestionCaption = "Create Copy of Image File";
 
+constexpr const char* kPage = "C:\\WEB\\HOME.HTM";
 constexpr const char* kSource = "C:\\PICS\\ME.GIF";
 constexpr const char* kCopy = "c:\\web\\ME.GIF";
 const std::string kImageBytes = std::string("GIF89a\0\r\n\x1a\xff", 11) + "rest of the image";
 
+void ExpectQuestions(const FakeUi& ui, std::initializer_list<const char*> texts) {
+    ASSERT_EQ(ui.boxes.size(), texts.size());
+    std::size_t i = 0;
+    for (const char* text : texts) {
+        const test::ShownBox& box = ui.boxes[i++];
+        EXPECT_EQ(box.text, text);
+        EXPECT_EQ(box.caption, kQuestionCaption);
+        EXPECT_EQ(box.icon, BoxIcon::Question);
+        EXPECT_EQ(box.buttons, BoxButtons::YesNo);
+    }
+}
+
+// The picture and the background image go through the same placement; each is chosen, placed,
+// and read back through its own answers.
+struct ImageKind {
+    const char* name;
+    const char* question;
+    void (*choose)(HomepageAnswers&, const std::string& path);
+    void (*place)(HomepageAnswers&, Platform&);
+    bool (*chosen)(const HomepageAnswers&);
+    std::string& (*path)(HomepageAnswers&);
+    std::string& (*placedPath)(HomepageAnswers&);
+};
+
+const ImageKind kPicture{
+    "picture",
+    kPictureQuestion,
+    [](HomepageAnswers& a, const std::string& path) {
+        a.picture.includePicture = true;
+        a.picture.picturePath = path;
+    },
+    [](HomepageAnswers& a, Platform& platform) {
+        PlacePicture(a.picture, a.complete.outputFile, platform);
+    },
+    [](const HomepageAnswers& a) { return a.picture.includePicture; },
+    [](HomepageAnswers& a) -> std::string& { return a.picture.picturePath; },
+    [](HomepageAnswers& a) -> std::string& { return a.picture.placedPicturePath; },
+};
+
+const ImageKind kBackgroundImage{
+    "background image",
+    kBackgroundQuestion,
+    [](HomepageAnswers& a, const std::string& path) {
+        a.background.backgroundMode = BackgroundMode::Image;
+        a.background.backgroundImage = path;
+    },
+    [](HomepageAnswers& a, Platform& platform) {
+        PlaceBackgroundImage(a.background, a.complete.outputFile, platform);
+    },
+    [](const HomepageAnswers& a) { return a.background.backgroundMode == BackgroundMode::Image; },
+    [](HomepageAnswers& a) -> std::string& { return a.background.backgroundImage; },
+    [](HomepageAnswers& a) -> std::string& { return a.background.placedBackgroundImage; },
+};
+
+const ImageKind kImages[] = {kPicture, kBackgroundImage};
+
+struct PlacementCase {
+    const char* name;
+    const PathRules& paths;
+    const char* page;    // the page file
+    const char* chosen;  // the image's path as the user chose it
+    bool sourceThere;
+    const char* beside;         // the image's full path beside the page
+    const char* besideBefore;   // what lay there before, if anything
+    std::optional<int> answer;  // the answer to the copy question; none when none is asked
+    bool kept;                  // the image stays on the page
+    const char* nameAfter;      // the name the page knows it by, when kept
+    bool copied;
+};
+
+constexpr std::optional<int> kNotAsked;
+const std::string kLongSource = "C:\\" + std::string(300, 'd') + "\\ME.GIF";
+
+const PlacementCase kPlacementCases[] = {
+    {"an image elsewhere is copied on Yes", PathRules::Dos(), kPage, kSource, true, kCopy, nullptr,
+     IDYES, true, "ME.GIF", true},
+    {"any answer but No copies: OK", PathRules::Dos(), kPage, kSource, true, kCopy, nullptr, IDOK,
+     true, "ME.GIF", true},
+    {"any answer but No copies: Cancel", PathRules::Dos(), kPage, kSource, true, kCopy, nullptr,
+     IDCANCEL, true, "ME.GIF", true},
+    {"an older copy is replaced", PathRules::Dos(), kPage, kSource, true, kCopy, "older", IDYES,
+     true, "ME.GIF", true},
+    {"a declined copy drops the image", PathRules::Dos(), kPage, kSource, true, kCopy, nullptr,
+     IDNO, false, nullptr, false},
+    {"an image in the page's directory stays, whatever the case of its name", PathRules::Dos(),
+     "c:\\WEB\\home.htm", "C:\\Web\\me.gif", true, "C:\\Web\\me.gif", nullptr, kNotAsked, true,
+     "me.gif", false},
+    {"a missing source drops the image and leaves the target alone", PathRules::Dos(), kPage,
+     kSource, false, kCopy, "older", IDYES, false, nullptr, false},
+    {"an empty name is asked about and dropped", PathRules::Dos(), kPage, "", false, "c:\\web\\",
+     nullptr, IDYES, false, nullptr, false},
+    {"a long path is copied whole", PathRules::Dos(), kPage, kLongSource.c_str(), true, kCopy,
+     nullptr, IDYES, true, "ME.GIF", true},
+    {"POSIX: the copy keeps the case of the page's directory", PathRules::Posix(),
+     "/home/Ann/Web/index.html", "/home/Ann/Pics/Me.gif", true, "/home/Ann/Web/Me.gif", nullptr,
+     IDYES, true, "Me.gif", true},
+    {"POSIX: directories differing in case are different", PathRules::Posix(),
+     "/home/Ann/Web/index.html", "/home/ann/web/me.gif", true, "/home/Ann/Web/me.gif", nullptr,
+     IDNO, false, nullptr, false},
+    {"POSIX: the same directory is not asked about", PathRules::Posix(), "/home/Ann/Web/index.html",
+     "/home/Ann/Web/me.gif", true, "/home/Ann/Web/me.gif", nullptr, kNotAsked, true, "me.gif",
+     false},
+};
+
+TEST(ImagePlacementTable, EachImageIsPlacedOrDroppedByTheCase) {
+    for (const ImageKind& image : kImages) {
+        for (const PlacementCase& c : kPlacementCases) {
+            SCOPED_TRACE(testing::Message() << image.name << ": " << c.name);
+            MemoryOs os(c.paths);
+            FakeUi ui;
+            Platform platform{ui, os};
+            HomepageAnswers answers;
+            answers.complete.outputFile = c.page;
+            answers.background.backgroundMode = BackgroundMode::Default;
+            if (c.sourceThere) os.files[c.chosen] = kImageBytes;
+            if (c.besideBefore != nullptr) os.files[c.beside] = c.besideBefore;
+            image.choose(answers, c.chosen);
+            image.placedPath(answers) = "from an earlier run";
+            if (c.answer) ui.boxAnswers.push_back(*c.answer);
+
+            image.place(answers, platform);
+
+            if (c.answer) {
+                ExpectQuestions(ui, {image.question});
+            } else {
+                EXPECT_TRUE(ui.boxes.empty());
+            }
+            EXPECT_EQ(image.chosen(answers), c.kept);
+            EXPECT_EQ(image.path(answers), c.kept ? c.nameAfter : c.chosen);
+            EXPECT_EQ(image.placedPath(answers), c.kept ? c.beside : "from an earlier run");
+            if (c.copied) {
+                EXPECT_EQ(os.files[c.beside], kImageBytes);
+                EXPECT_EQ(os.created.count(c.beside), 1u);
+            } else {
+                EXPECT_TRUE(os.created.empty());
+                if (c.besideBefore != nullptr) {
+                    EXPECT_EQ(os.files[c.beside], c.besideBefore);
+                }
+            }
+            if (c.sourceThere) {
+                EXPECT_EQ(os.files[c.chosen], kImageBytes);
+            }
+            EXPECT_EQ(os.openFiles, 0u);
+        }
+    }
+}
+
+// The answers of a page file in C:\WEB with the default background, and an image in C:\PICS.
 class ImagePlacementTest : public ::testing::Test {
 protected:
-    explicit ImagePlacementTest(const PathRules& paths = PathRules::Dos()) : os(paths) {
-        wizard.completePage().outputFile = "C:\\WEB\\HOME.HTM";
-        wizard.backgroundPage().backgroundMode = BackgroundMode::Default;
+    ImagePlacementTest() {
+        answers.complete.outputFile = kPage;
+        answers.background.backgroundMode = BackgroundMode::Default;
         os.files[kSource] = kImageBytes;
     }
 
-    void ChoosePicture(const std::string& path) {
-        wizard.picturePage().includePicture = 1;
-        wizard.picturePage().picturePath = path;
+    void PlacePicture() { qm::PlacePicture(picture, answers.complete.outputFile, platform); }
+    void PlaceBackgroundImage() {
+        qm::PlaceBackgroundImage(background, answers.complete.outputFile, platform);
     }
-
-    void ChooseBackgroundImage(const std::string& path) {
-        wizard.backgroundPage().backgroundMode = BackgroundMode::Image;
-        wizard.backgroundPage().backgroundImage = path;
-    }
-
-    void ExpectQuestions(std::initializer_list<const char*> texts) {
-        ASSERT_EQ(ui.boxes.size(), texts.size());
-        std::size_t i = 0;
-        for (const char* text : texts) {
-            const test::ShownBox& box = ui.boxes[i++];
-            EXPECT_EQ(box.text, text);
-            EXPECT_EQ(box.caption, kQuestionCaption);
-            EXPECT_EQ(box.icon, BoxIcon::Question);
-            EXPECT_EQ(box.buttons, BoxButtons::YesNo);
-        }
+    // The page written for the answers as placement left them.
+    std::string WrittenPage() {
+        File output;
+        EXPECT_TRUE(WriteHomepage(answers, output, platform));
+        return os.files[kPage];
     }
 
     MemoryOs os;
     FakeUi ui;
     Platform platform{ui, os};
-    HomepageWizard wizard{platform};
-    PicturePage& picture = wizard.picturePage();
-    BackgroundPage& background = wizard.backgroundPage();
+    HomepageAnswers answers;
+    PictureAnswers& picture = answers.picture;
+    BackgroundAnswers& background = answers.background;
 };
 
-TEST_F(ImagePlacementTest, PictureElsewhereIsCopiedBesideThePage) {
-    ChoosePicture(kSource);
+TEST_F(ImagePlacementTest, ThePageNamesAPlacedPictureByItsBareName) {
+    kPicture.choose(answers, kSource);
     ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
-
-    ExpectQuestions({kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 1);
-    EXPECT_EQ(picture.picturePath, "ME.GIF");
-    EXPECT_EQ(picture.placedPicturePath, kCopy);
-    EXPECT_EQ(os.files[kCopy], kImageBytes);
-    EXPECT_EQ(os.files[kSource], kImageBytes);
-
-    ASSERT_EQ(WriteHomepage(wizard), 0);
-    EXPECT_NE(os.files["C:\\WEB\\HOME.HTM"].find("\r\n<IMG SRC=\"ME.GIF\" alt=\"[IMAGE]\">\r\n"),
+    PlacePicture();
+    EXPECT_NE(WrittenPage().find("\r\n<IMG SRC=\"ME.GIF\" alt=\"[IMAGE]\">\r\n"),
               std::string::npos);
 }
 
-TEST_F(ImagePlacementTest, PictureInThePageDirectoryStaysWhereItIs) {
-    wizard.completePage().outputFile = "c:\\WEB\\home.htm";
-    ChoosePicture("C:\\Web\\me.gif");
-    PlacePicture(wizard);
-
-    EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(picture.includePicture, 1);
-    EXPECT_EQ(picture.picturePath, "me.gif");
-    EXPECT_EQ(picture.placedPicturePath, "C:\\Web\\me.gif");
-    EXPECT_TRUE(os.created.empty());
-}
-
-TEST_F(ImagePlacementTest, DeclinedCopyDropsThePicture) {
-    ChoosePicture(kSource);
-    picture.placedPicturePath = "C:\\OLD\\ME.GIF";
-    ui.boxAnswers.push_back(IDNO);
-    PlacePicture(wizard);
-
-    ExpectQuestions({kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 0);
-    EXPECT_EQ(picture.picturePath, kSource);
-    EXPECT_EQ(picture.placedPicturePath, "C:\\OLD\\ME.GIF");
-    EXPECT_TRUE(os.created.empty());
-
-    ASSERT_EQ(WriteHomepage(wizard), 0);
-    EXPECT_EQ(os.files["C:\\WEB\\HOME.HTM"].find("<IMG"), std::string::npos);
-}
-
-TEST_F(ImagePlacementTest, AnyAnswerButNoCopies) {
-    for (int answer : {IDYES, IDOK, IDCANCEL}) {
-        SCOPED_TRACE(answer);
-        ChoosePicture(kSource);
-        os.files.erase(kCopy);
-        ui.boxAnswers.push_back(answer);
-        PlacePicture(wizard);
-        EXPECT_EQ(picture.includePicture, 1);
-        EXPECT_EQ(os.files[kCopy], kImageBytes);
-    }
-}
-
-TEST_F(ImagePlacementTest, MissingSourceDropsThePictureAndLeavesTheTargetAlone) {
-    os.files.erase(kSource);
-    os.files[kCopy] = "an older image of that name";
-    ChoosePicture(kSource);
-    ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
-
-    ExpectQuestions({kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 0);
-    EXPECT_EQ(picture.picturePath, kSource);
-    EXPECT_TRUE(os.created.empty());
-    EXPECT_EQ(os.files[kCopy], "an older image of that name");
+TEST_F(ImagePlacementTest, DroppedImagesAreLeftOffThePage) {
+    kPicture.choose(answers, kSource);
+    kBackgroundImage.choose(answers, kSource);
+    ui.boxAnswers = {IDNO, IDNO};
+    PlacePicture();
+    PlaceBackgroundImage();
+    const std::string page = WrittenPage();
+    EXPECT_EQ(page.find("<IMG"), std::string::npos);
+    EXPECT_NE(page.find("</HEAD>\r\n<BODY>\r\n"), std::string::npos);
 }
 
 TEST_F(ImagePlacementTest, SecondPlacementCopiesAgainFromTheBareName) {
-    ChoosePicture(kSource);
+    kPicture.choose(answers, kSource);
     ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
+    PlacePicture();
     ASSERT_EQ(picture.picturePath, "ME.GIF");
 
     // The current directory is where the picture came from.
     os.aliases["ME.GIF"] = kSource;
     os.files[kCopy] = "lost";
     ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
+    PlacePicture();
 
-    ExpectQuestions({kPictureQuestion, kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 1);
+    ExpectQuestions(ui, {kPictureQuestion, kPictureQuestion});
+    EXPECT_TRUE(picture.includePicture);
     EXPECT_EQ(picture.picturePath, "ME.GIF");
     EXPECT_EQ(picture.placedPicturePath, kCopy);
     EXPECT_EQ(os.files[kCopy], kImageBytes);
@@ -171,12 +252,12 @@ TEST_F(ImagePlacementTest, BareNameOfTheCopyItselfIsKeptIntact) {
     // The current directory is the page's: the bare name leads to the copy beside the page.
     os.files[kCopy] = kImageBytes;
     os.aliases["ME.GIF"] = kCopy;
-    ChoosePicture("ME.GIF");
+    kPicture.choose(answers, "ME.GIF");
     ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
+    PlacePicture();
 
-    ExpectQuestions({kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 1);
+    ExpectQuestions(ui, {kPictureQuestion});
+    EXPECT_TRUE(picture.includePicture);
     EXPECT_EQ(picture.picturePath, "ME.GIF");
     EXPECT_EQ(picture.placedPicturePath, kCopy);
     EXPECT_EQ(os.files[kCopy], kImageBytes);
@@ -184,70 +265,21 @@ TEST_F(ImagePlacementTest, BareNameOfTheCopyItselfIsKeptIntact) {
     EXPECT_EQ(os.openFiles, 0u);
 }
 
-TEST_F(ImagePlacementTest, LongPathsAreCopiedWhole) {
-    const std::string source = "C:\\" + std::string(300, 'd') + "\\ME.GIF";
-    os.files[source] = kImageBytes;
-    ChoosePicture(source);
-    ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
-
-    EXPECT_EQ(picture.includePicture, 1);
-    EXPECT_EQ(picture.picturePath, "ME.GIF");
-    EXPECT_EQ(os.files[kCopy], kImageBytes);
-}
-
 TEST_F(ImagePlacementTest, PictureNotIncludedIsNotLookedAt) {
     picture.picturePath = kSource;
-    PlacePicture(wizard);
+    PlacePicture();
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(picture.picturePath, kSource);
     EXPECT_TRUE(os.created.empty());
 }
 
-TEST_F(ImagePlacementTest, BackgroundImageIsCopiedOnYes) {
-    ChooseBackgroundImage(kSource);
-    ui.boxAnswers.push_back(IDYES);
-    PlaceBackgroundImage(wizard);
-
-    ExpectQuestions({kBackgroundQuestion});
-    EXPECT_EQ(background.backgroundMode, BackgroundMode::Image);
-    EXPECT_EQ(background.backgroundImage, "ME.GIF");
-    EXPECT_EQ(background.placedBackgroundImage, kCopy);
-    EXPECT_EQ(os.files[kCopy], kImageBytes);
-}
-
-TEST_F(ImagePlacementTest, DeclinedBackgroundImageGivesTheDefaultBody) {
-    ChooseBackgroundImage(kSource);
-    background.placedBackgroundImage = "C:\\OLD\\BACK.GIF";
-    ui.boxAnswers.push_back(IDNO);
-    PlaceBackgroundImage(wizard);
-
-    ExpectQuestions({kBackgroundQuestion});
-    EXPECT_EQ(background.backgroundMode, BackgroundMode::Default);
-    EXPECT_EQ(background.backgroundImage, kSource);
-    EXPECT_EQ(background.placedBackgroundImage, "C:\\OLD\\BACK.GIF");
-
-    ASSERT_EQ(WriteHomepage(wizard), 0);
-    EXPECT_NE(os.files["C:\\WEB\\HOME.HTM"].find("</HEAD>\r\n<BODY>\r\n"), std::string::npos);
-}
-
-TEST_F(ImagePlacementTest, EmptyBackgroundImageIsAskedAboutAndDropped) {
-    ChooseBackgroundImage("");
-    ui.boxAnswers.push_back(IDYES);
-    PlaceBackgroundImage(wizard);
-
-    ExpectQuestions({kBackgroundQuestion});
-    EXPECT_EQ(background.backgroundMode, BackgroundMode::Default);
-    EXPECT_TRUE(os.created.empty());
-}
-
 TEST_F(ImagePlacementTest, OtherBackgroundsLeaveTheImageNameAlone) {
-    for (std::int16_t mode :
+    for (const BackgroundMode mode :
          {BackgroundMode::Default, BackgroundMode::ColorCycling, BackgroundMode::RgbColor}) {
-        SCOPED_TRACE(mode);
+        SCOPED_TRACE(static_cast<int>(mode));
         background.backgroundMode = mode;
         background.backgroundImage = kSource;
-        PlaceBackgroundImage(wizard);
+        PlaceBackgroundImage();
         EXPECT_EQ(background.backgroundMode, mode);
         EXPECT_EQ(background.backgroundImage, kSource);
     }
@@ -256,54 +288,17 @@ TEST_F(ImagePlacementTest, OtherBackgroundsLeaveTheImageNameAlone) {
 }
 
 TEST_F(ImagePlacementTest, SameImageForPictureAndBackgroundIsCopiedTwice) {
-    ChoosePicture(kSource);
-    ChooseBackgroundImage(kSource);
+    kPicture.choose(answers, kSource);
+    kBackgroundImage.choose(answers, kSource);
     ui.boxAnswers = {IDYES, IDYES};
-    PlacePicture(wizard);
-    PlaceBackgroundImage(wizard);
+    PlacePicture();
+    PlaceBackgroundImage();
 
-    ExpectQuestions({kPictureQuestion, kBackgroundQuestion});
+    ExpectQuestions(ui, {kPictureQuestion, kBackgroundQuestion});
     EXPECT_EQ(os.created.count(kCopy), 2u);
     EXPECT_EQ(picture.picturePath, "ME.GIF");
     EXPECT_EQ(background.backgroundImage, "ME.GIF");
     EXPECT_EQ(os.files[kCopy], kImageBytes);
-}
-
-class PosixImagePlacementTest : public ImagePlacementTest {
-protected:
-    PosixImagePlacementTest() : ImagePlacementTest(PathRules::Posix()) {
-        wizard.completePage().outputFile = "/home/Ann/Web/index.html";
-    }
-};
-
-TEST_F(PosixImagePlacementTest, CopyKeepsTheCaseOfThePageDirectory) {
-    os.files["/home/Ann/Pics/Me.gif"] = kImageBytes;
-    ChoosePicture("/home/Ann/Pics/Me.gif");
-    ui.boxAnswers.push_back(IDYES);
-    PlacePicture(wizard);
-
-    EXPECT_EQ(picture.picturePath, "Me.gif");
-    EXPECT_EQ(picture.placedPicturePath, "/home/Ann/Web/Me.gif");
-    EXPECT_EQ(os.files["/home/Ann/Web/Me.gif"], kImageBytes);
-}
-
-TEST_F(PosixImagePlacementTest, DirectoriesDifferingInCaseAreDifferent) {
-    os.files["/home/ann/web/me.gif"] = kImageBytes;
-    ChoosePicture("/home/ann/web/me.gif");
-    ui.boxAnswers.push_back(IDNO);
-    PlacePicture(wizard);
-
-    ExpectQuestions({kPictureQuestion});
-    EXPECT_EQ(picture.includePicture, 0);
-}
-
-TEST_F(PosixImagePlacementTest, SameDirectoryIsNotAskedAbout) {
-    ChoosePicture("/home/Ann/Web/me.gif");
-    PlacePicture(wizard);
-
-    EXPECT_TRUE(ui.boxes.empty());
-    EXPECT_EQ(picture.picturePath, "me.gif");
-    EXPECT_EQ(picture.placedPicturePath, "/home/Ann/Web/me.gif");
 }
 
 TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
@@ -325,7 +320,7 @@ TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
         std::string bytes(c.size, '\0');
         for (std::size_t i = 0; i < c.size; ++i) bytes[i] = static_cast<char>(i * 7 % 256);
         os.files["a"] = bytes;
-        EXPECT_EQ(CopyImageFile(os, "a", "b"), 1);
+        EXPECT_TRUE(CopyImageFile(os, "a", "b"));
         EXPECT_EQ(os.files["b"], bytes);
         EXPECT_EQ(os.readCalls, c.reads);
         EXPECT_EQ(os.writeCalls, c.writes);
@@ -344,7 +339,7 @@ TEST(CopyImageFileTest, AFailedCopyClosesBothAndLeavesAnExistingImageWhole) {
         os.files["a"] = bytes;
         os.files["b"] = "the image as it was";
         fault.inject(os, "b");
-        EXPECT_EQ(CopyImageFile(os, "a", "b"), 0);
+        EXPECT_FALSE(CopyImageFile(os, "a", "b"));
         EXPECT_EQ(os.files["b"], "the image as it was");
         EXPECT_EQ(os.files["a"], bytes);
         EXPECT_TRUE(os.Leftovers().empty());
@@ -356,7 +351,7 @@ TEST(CopyImageFileTest, TargetThatCannotBeMadeFailsTheCopy) {
     MemoryOs os;
     os.files["a"] = "image";
     os.unopenable.insert("b");
-    EXPECT_EQ(CopyImageFile(os, "a", "b"), 0);
+    EXPECT_FALSE(CopyImageFile(os, "a", "b"));
     EXPECT_FALSE(os.files.contains("b"));
     EXPECT_EQ(os.openFiles, 0u);
 }
@@ -364,7 +359,7 @@ TEST(CopyImageFileTest, TargetThatCannotBeMadeFailsTheCopy) {
 TEST(CopyImageFileTest, MissingSourceLeavesTheTargetUntouched) {
     MemoryOs os;
     os.files["b"] = "keep me";
-    EXPECT_EQ(CopyImageFile(os, "a", "b"), 0);
+    EXPECT_FALSE(CopyImageFile(os, "a", "b"));
     EXPECT_EQ(os.files["b"], "keep me");
     EXPECT_TRUE(os.created.empty());
 }
@@ -373,7 +368,7 @@ TEST(CopyImageFileTest, SourceAndTargetAsOneFileAreLeftIntact) {
     MemoryOs os;
     os.files["C:\\WEB\\ME.GIF"] = kImageBytes;
     os.aliases["ME.GIF"] = "C:\\WEB\\ME.GIF";
-    EXPECT_EQ(CopyImageFile(os, "ME.GIF", "C:\\WEB\\ME.GIF"), 1);
+    EXPECT_TRUE(CopyImageFile(os, "ME.GIF", "C:\\WEB\\ME.GIF"));
     EXPECT_EQ(os.files["C:\\WEB\\ME.GIF"], kImageBytes);
     EXPECT_TRUE(os.created.empty());
     EXPECT_EQ(os.openFiles, 0u);

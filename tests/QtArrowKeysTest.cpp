@@ -2,7 +2,9 @@
 // its group and check the radio buttons they reach, as on the in-memory dialogs. On an X server
 // the keys are typed through the server itself (see support/KeyTyping.h).
 
+#include "resources/ids/BackgroundIds.h"
 #include "shell/ShownDialog.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/ArrowKeyCases.h"
 #include "support/ClickRecordingDialog.h"
@@ -37,13 +39,14 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
 TEST_F(QtArrowKeys, MoveTheFocusWithinTheGroupAndCheckRadioButtons) {
     for (const test::ArrowKeyCase& c : test::kArrowKeyCases) {
         SCOPED_TRACE(c.what);
         test::ClickRecordingDialog dialog(platform, c.page);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         const ShownDialog shown(dialog, window);
         window.show();
         ASSERT_TRUE(test::ActivateWindow(window));
@@ -56,17 +59,19 @@ TEST_F(QtArrowKeys, MoveTheFocusWithinTheGroupAndCheckRadioButtons) {
 
 TEST_F(QtArrowKeys, TabStillFollowsTheTemplateAndSkipsTheRadioButtons) {
     test::ClickRecordingDialog dialog(platform, IDD_BACKGROUND);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     const ShownDialog shown(dialog, window);
     window.show();
     ASSERT_TRUE(test::ActivateWindow(window));
-    EXPECT_EQ(window.Focus(), 1031);
+    EXPECT_EQ(window.Focus(), ids::background::IDC_RED);
     std::vector<int> reached;
     for (int press = 0; press < 4; ++press) {
         test::TypeKey(window, Qt::Key_Tab);
         reached.push_back(window.Focus());
     }
-    EXPECT_EQ(reached, (std::vector<int>{1033, 1034, 1005, 1008}));
+    EXPECT_EQ(reached,
+              (std::vector<int>{ids::background::IDC_GREEN, ids::background::IDC_BLUE,
+                                ids::background::IDC_SELECT_COLOR, ids::background::IDC_IMAGE}));
 }
 
 }  // namespace

@@ -2,8 +2,16 @@
 // place, the tab order of the template, and the text rules at the widget boundary.
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/SummaryIds.h"
+#include "resources/ids/TitleIds.h"
 #include "shell/DialogLayout.h"
-#include "shell/qt/DialogUnits.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/script/ScriptWindow.h"
@@ -14,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,35 +42,69 @@ protected:
     test::FakeUi ui;
     test::MemoryOs os;
     Platform platform{ui, os};
+    DialogFonts fonts;
 };
 
-TEST_F(QtDialogWindowTest, EveryDialogHasItsTemplateSizeAtTheFontsBaseUnits) {
+TEST_F(QtDialogWindowTest, EveryDialogHasItsTemplatesCaption) {
     for (const DialogTemplate& layout : DialogTemplates()) {
         BareDialog dialog(platform, layout.id);
-        QtDialogWindow window(dialog, nullptr);
-        const BaseUnits units = DialogBaseUnits(window.font());
-        const QSize expected(qRound(layout.width * units.width / 4),
-                             qRound(layout.height * units.height / 8));
-        EXPECT_EQ(window.size(), expected) << "dialog " << layout.id;
-        EXPECT_EQ(window.windowTitle().toStdString(), std::string(layout.caption));
+        QtDialogWindow window(dialog, nullptr, fonts);
+        EXPECT_EQ(window.windowTitle().toStdString(), std::string(layout.caption)) << layout.id;
     }
 }
 
-TEST_F(QtDialogWindowTest, EveryPageIs280By232DialogUnits) {
-    for (const int page : {IDD_WELCOME, IDD_INTRO, IDD_TITLE, IDD_BACKGROUND, IDD_PICTURE,
-                           IDD_PARAGRAPH, IDD_BULLETS, IDD_LINKS, IDD_EMAIL, IDD_COMPLETE}) {
-        BareDialog dialog(platform, page);
-        QtDialogWindow window(dialog, nullptr);
-        const BaseUnits units = DialogBaseUnits(window.font());
-        EXPECT_NEAR(window.width(), 280 * units.width / 4, 0.5) << page;
-        EXPECT_NEAR(window.height(), 232 * units.height / 8, 0.5) << page;
+// In the templates' font the base units are 323/52 by 13 pixels (DialogFontTest): dialog units
+// come out as these pixels, each edge rounded on its own, so that two controls of one size may
+// differ by a pixel.
+TEST_F(QtDialogWindowTest, InTheTemplatesFontDialogsAndControlsHaveTheirPixelSizes) {
+    if (!QFile::exists(QString::fromLatin1(kTemplateFontFile))) {
+        GTEST_SKIP() << kTemplateFontFile << " is missing: scripts/setup installs fonts-wine";
+    }
+    struct SizeCase {
+        int templateId;
+        QSize size;
+    };
+    const SizeCase dialogs[] = {
+        {IDD_INTRO, {435, 377}},         // 280 by 232 units, as every page
+        {IDD_BULLETS, {435, 377}},       // the same, with a list box
+        {IDD_ADDRESS_TIPS, {435, 375}},  // 280 by 231
+        {IDD_SUMMARY, {335, 327}},       // 216 by 201
+        {IDD_BULLET_TEXT, {368, 154}},   // 237 by 95
+    };
+    for (const SizeCase& c : dialogs) {
+        BareDialog dialog(platform, c.templateId);
+        QtDialogWindow window(dialog, nullptr, fonts);
+        EXPECT_EQ(window.size(), c.size)
+            << c.templateId << " is " << window.width() << " by " << window.height();
+    }
+    struct PlaceCase {
+        int templateId;
+        int controlId;
+        QRect place;
+    };
+    const PlaceCase controls[] = {
+        {IDD_INTRO, IDC_NEXT, {252, 340, 76, 22}},         // 162, 209, 49 by 14 units
+        {IDD_INTRO, IDC_PICTURE_PANEL, {2, 2, 178, 325}},  // the picture panel: 1, 1, 115 by 200
+        {IDD_WELCOME, IDC_PICTURE_PANEL, {25, 13, 379, 306}},               // 16, 8, 244 by 188
+        {IDD_LINKS, ids::links::IDC_LINK_TITLE1, {256, 80, 140, 19}},       // 165, 49, 90 by 12
+        {IDD_LINKS, ids::links::IDC_LINK_URL1, {256, 104, 140, 20}},        // 165, 64, 90 by 12
+        {IDD_BULLETS, ids::bullets::IDC_BULLET_LIST, {210, 195, 194, 81}},  // 135, 120, 125 by 50
+        {IDD_BULLETS, ids::bullets::IDC_DELETE, {262, 284, 47, 23}},        // 169, 175, 30 by 14
+    };
+    for (const PlaceCase& c : controls) {
+        BareDialog dialog(platform, c.templateId);
+        QtDialogWindow window(dialog, nullptr, fonts);
+        const QRect place = window.Widget(c.controlId)->geometry();
+        EXPECT_EQ(place, c.place) << c.templateId << "/" << c.controlId << " is at " << place.x()
+                                  << ", " << place.y() << ", " << place.width() << " by "
+                                  << place.height();
     }
 }
 
 TEST_F(QtDialogWindowTest, EveryTextFitsInsideItsDialogWithoutBeingCut) {
     for (const DialogTemplate& layout : DialogTemplates()) {
         BareDialog dialog(platform, layout.id);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         for (const QLabel* label : window.findChildren<QLabel*>()) {
             if (label->text().isEmpty()) continue;
             EXPECT_TRUE(window.rect().contains(label->geometry()))
@@ -78,7 +121,7 @@ TEST_F(QtDialogWindowTest, EveryTextFitsInsideItsDialogWithoutBeingCut) {
 
 TEST_F(QtDialogWindowTest, TabOrderIsTheTemplateOrder) {
     BareDialog dialog(platform, IDD_BACKGROUND);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     std::vector<int> expected;
     for (const ControlTemplate& control : dialog.dialogTemplate().controls) {
         if (control.Has(style::TabStop)) expected.push_back(control.id);
@@ -104,20 +147,20 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
         const char* name;
     };
     const LabelCase cases[] = {
-        {IDD_TITLE, 1009, "Title (and document heading)"},
-        {IDD_TITLE, 1002, "Subheading (optional)"},
-        {IDD_BACKGROUND, 1031, "Red"},
-        {IDD_BACKGROUND, 1008, "Background image location"},
-        {IDD_LINKS, 1001, "Link 1 title"},
-        {IDD_LINKS, 1004, "Link 2 URL"},
-        {IDD_PARAGRAPH, 1001, "Paragraph"},
-        {IDD_BULLETS, 1021, "Bullet items"},
-        {IDD_COMPLETE, 1001, "File name"},
-        {IDD_BULLETS, 1026, "Optional title for your list"},
+        {IDD_TITLE, ids::title::IDC_TITLE, "Title (and document heading)"},
+        {IDD_TITLE, ids::title::IDC_SUBHEADING, "Subheading (optional)"},
+        {IDD_BACKGROUND, ids::background::IDC_RED, "Red"},
+        {IDD_BACKGROUND, ids::background::IDC_IMAGE, "Background image location"},
+        {IDD_LINKS, ids::links::IDC_LINK_TITLE1, "Link 1 title"},
+        {IDD_LINKS, ids::links::IDC_LINK_URL2, "Link 2 URL"},
+        {IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT, "Paragraph"},
+        {IDD_BULLETS, ids::bullets::IDC_BULLET_LIST, "Bullet items"},
+        {IDD_COMPLETE, ids::complete::IDC_OUTPUT_FILE, "File name"},
+        {IDD_BULLETS, ids::bullets::IDC_LIST_TITLE, "Optional title for your list"},
     };
     for (const LabelCase& c : cases) {
         BareDialog dialog(platform, c.templateId);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         EXPECT_EQ(window.Widget(c.controlId)->accessibleName().toStdString(), c.name)
             << c.templateId << "/" << c.controlId;
     }
@@ -125,8 +168,8 @@ TEST_F(QtDialogWindowTest, EditsAndListsAreNamedByTheirLabels) {
 
 TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
-    QtDialogWindow window(dialog, nullptr);
-    constexpr int kParagraph = 1001;
+    QtDialogWindow window(dialog, nullptr, fonts);
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
     // The widget shows a Windows-1252 byte as its letter, next to UTF-8 read as UTF-8; the control
     // gives back the bytes it was given; line breaks are CR LF in a multi-line edit.
@@ -140,8 +183,8 @@ TEST_F(QtDialogWindowTest, TextsCrossTheWidgetBoundaryByTheTextRules) {
 
 TEST_F(QtDialogWindowTest, ListItemsKeepTheirBytes) {
     BareDialog dialog(platform, IDD_BULLETS);
-    QtDialogWindow window(dialog, nullptr);
-    constexpr int kItems = 1021;
+    QtDialogWindow window(dialog, nullptr, fonts);
+    constexpr int kItems = ids::bullets::IDC_BULLET_LIST;
     window.ListInsert(kItems, -1, "\xE9t\xE9\x81");
     EXPECT_EQ(window.ListText(kItems, 0), "\xE9t\xE9\x81");
     EXPECT_EQ(qobject_cast<QListWidget*>(window.Widget(kItems))->item(0)->text(),
@@ -165,9 +208,10 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
         int templateId;
         int controlId;
     };
-    for (const Edit edit : {Edit{IDD_TITLE, 1009}, Edit{IDD_PARAGRAPH, 1001}}) {
+    for (const Edit edit : {Edit{IDD_TITLE, ids::title::IDC_TITLE},
+                            Edit{IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT}}) {
         BareDialog dialog(platform, edit.templateId);
-        QtDialogWindow real(dialog, nullptr);
+        QtDialogWindow real(dialog, nullptr, fonts);
         ScriptWindow modelled(dialog.dialogTemplate());
         for (const std::string& text : awkward) {
             real.SetText(edit.controlId, text);
@@ -180,8 +224,8 @@ TEST_F(QtDialogWindowTest, EditsHoldTheirTextsAsTheInMemoryDialogsDo) {
 
 TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
     BareDialog dialog(platform, IDD_PARAGRAPH);
-    QtDialogWindow window(dialog, nullptr);
-    constexpr int kParagraph = 1001;
+    QtDialogWindow window(dialog, nullptr, fonts);
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     window.SetText(kParagraph, "first");
     auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
     edit->moveCursor(QTextCursor::End);
@@ -194,7 +238,7 @@ TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
 // the text: a line break is CR LF, two characters, and a character beyond the Basic
 // Multilingual Plane, two, never cut in half.
 TEST_F(QtDialogWindowTest, APasteIntoAParagraphIsCutAtTheEditLimit) {
-    constexpr int kParagraph = 1001;
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
     const struct {
         const char* what;
@@ -218,7 +262,7 @@ TEST_F(QtDialogWindowTest, APasteIntoAParagraphIsCutAtTheEditLimit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         BareDialog dialog(platform, IDD_PARAGRAPH);
-        QtDialogWindow window(dialog, nullptr);
+        QtDialogWindow window(dialog, nullptr, fonts);
         window.SetText(kParagraph, c.before);
         auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kParagraph));
         edit->moveCursor(QTextCursor::End);
@@ -231,7 +275,7 @@ TEST_F(QtDialogWindowTest, APasteIntoAParagraphIsCutAtTheEditLimit) {
 // A text the program puts in is held whole, however long (an import): the user can take from
 // it, but add nothing while it is over the limit.
 TEST_F(QtDialogWindowTest, AParagraphOverTheLimitTakesDeletingButNoTyping) {
-    constexpr int kParagraph = 1001;
+    constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
     int changes = 0;
     class CountingDialog final : public Dialog {
     public:
@@ -246,7 +290,7 @@ TEST_F(QtDialogWindowTest, AParagraphOverTheLimitTakesDeletingButNoTyping) {
         int& count_;
     };
     CountingDialog dialog(platform, changes);
-    QtDialogWindow window(dialog, nullptr);
+    QtDialogWindow window(dialog, nullptr, fonts);
     const std::string imported(40000, 'i');
     window.SetText(kParagraph, imported);
     EXPECT_EQ(window.Text(kParagraph), imported);
@@ -274,8 +318,8 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
         int& count_;
     };
     CountingDialog dialog(platform, notifications);
-    QtDialogWindow window(dialog, nullptr);
-    window.SetText(1023, "typed by the program");
+    QtDialogWindow window(dialog, nullptr, fonts);
+    window.SetText(ids::bullet_text::IDC_BULLET_TEXT, "typed by the program");
     window.Enable(IDOK, true);
     EXPECT_EQ(notifications, 0);
     qobject_cast<QAbstractButton*>(window.Widget(IDOK))->click();
@@ -284,8 +328,8 @@ TEST_F(QtDialogWindowTest, WhatTheProgramSetsNotifiesNothing) {
 
 TEST_F(QtDialogWindowTest, ASummaryPathThatDoesNotFitKeepsItsFileNameInView) {
     BareDialog dialog(platform, IDD_SUMMARY);
-    QtDialogWindow window(dialog, nullptr);
-    constexpr int kHtmlLocation = 1014;
+    QtDialogWindow window(dialog, nullptr, fonts);
+    constexpr int kHtmlLocation = ids::summary::IDC_HTML_LOCATION;
     auto* label = qobject_cast<ElidingLabel*>(window.Widget(kHtmlLocation));
     ASSERT_NE(label, nullptr);
 

@@ -6,6 +6,15 @@
 #include "OsTestSupport.h"
 #include "app/DesktopRun.h"
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/EmailIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/PictureIds.h"
+#include "resources/ids/TitleIds.h"
 #include "shell/TextRules.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
@@ -47,27 +56,29 @@ using test::TestUser;
 using test::TypeInto;
 
 // Control IDs of the pages, as the steps use them.
-constexpr int kTitle = 1009;
-constexpr int kSubheading = 1002;
-constexpr int kRgbRadio = 1029;
-constexpr int kImageRadio = 1030;
-constexpr int kSelectColor = 1005;
-constexpr int kLocate = 1006;
-constexpr int kIncludeParagraph = 1007;
-constexpr int kImport = 1005;
-constexpr int kParagraph = 1001;
-constexpr int kListTitle = 1026;
-constexpr int kBulletList = 1021;
-constexpr int kInsert = 1022;
-constexpr int kMoveDown = 1025;
-constexpr int kBulletText = 1023;
-constexpr int kFirstLinkTitle = 1001;
-constexpr int kFirstLinkUrl = 1002;
-constexpr int kFavourites = 1013;
-constexpr int kIncludeEmail = 1007;
-constexpr int kEmail = 1017;
-constexpr int kOutputName = 1001;
-constexpr int kDone = 1012;
+constexpr int kTitle = ids::title::IDC_TITLE;
+constexpr int kSubheading = ids::title::IDC_SUBHEADING;
+constexpr int kRgbRadio = ids::background::IDC_RGB_COLOR;
+constexpr int kImageRadio = ids::background::IDC_IMAGE_CHOICE;
+constexpr int kSelectColor = ids::background::IDC_SELECT_COLOR;
+// The picture page's and the background page's Locate buttons share their ID.
+constexpr int kLocate = ids::picture::IDC_LOCATE;
+static_assert(kLocate == ids::background::IDC_LOCATE);
+constexpr int kIncludeParagraph = ids::paragraph::IDC_INCLUDE_PARAGRAPH;
+constexpr int kImport = ids::paragraph::IDC_IMPORT;
+constexpr int kParagraph = ids::paragraph::IDC_PARAGRAPH_TEXT;
+constexpr int kListTitle = ids::bullets::IDC_LIST_TITLE;
+constexpr int kBulletList = ids::bullets::IDC_BULLET_LIST;
+constexpr int kInsert = ids::bullets::IDC_INSERT;
+constexpr int kMoveDown = ids::bullets::IDC_DOWN;
+constexpr int kBulletText = ids::bullet_text::IDC_BULLET_TEXT;
+constexpr int kFirstLinkTitle = ids::links::IDC_LINK_TITLE1;
+constexpr int kFirstLinkUrl = ids::links::IDC_LINK_URL1;
+constexpr int kFavourites = ids::links::IDC_INCLUDE_FAVORITES;
+constexpr int kIncludeEmail = ids::email::IDC_INCLUDE_EMAIL;
+constexpr int kEmail = ids::email::IDC_EMAIL_ADDRESS;
+constexpr int kOutputName = ids::complete::IDC_OUTPUT_FILE;
+constexpr int kDone = ids::complete::IDC_DONE;
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -526,7 +537,7 @@ TEST(QtRecording, ARecordingPlaysInTheFolderItWasMadeInFromAnyOther) {
     }
     const auto expectTheSameFilesInTheSamePlaces = [&](const char* how) {
         for (qsizetype index = 0; index < outputs.size(); ++index) {
-            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[index])
+            EXPECT_EQ(ReadBytes(space.Path(outputs[index])), made[std::size_t(index)])
                 << how << ": " << outputs[index].toStdString();
             QFile::remove(space.Path(outputs[index]));
         }

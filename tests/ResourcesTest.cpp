@@ -10,6 +10,13 @@
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/CompleteIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/TitleIds.h"
 
 namespace qm {
 namespace {
@@ -145,7 +152,7 @@ const TemplateCase kTemplateCases[] = {
     {IDD_PICTURE, "Select a picture to include on your page", 280, 232, IDC_NEXT},
     {IDD_PARAGRAPH, "Add some text to your WEB page", 280, 232, IDC_NEXT},
     {IDD_LINKS, "Add links to your favorite locations on the WEB", 280, 232, IDC_NEXT},
-    {IDD_COMPLETE, "Interview complete", 280, 232, 1012},
+    {IDD_COMPLETE, "Interview complete", 280, 232, ids::complete::IDC_DONE},
     {IDD_SUMMARY, "Quillmaker Summary", 216, 201, IDOK},
     {IDD_EMAIL, "Provide users with a way to send you e-mail", 280, 232, IDC_NEXT},
     {IDD_ADDRESS_TIPS, "E-Mail Address Tips", 280, 231, IDOK},
@@ -234,7 +241,8 @@ TEST(DialogTemplateTest, TabStopsGroupsAndStatesFollowTheControlKinds) {
             const std::string where =
                 "template " + std::to_string(c.id) + ", control " + std::to_string(control.id);
             EXPECT_EQ(control.Has(style::TabStop), ExpectsTabStop(c.id, control)) << where;
-            const bool startsRadioGroup = c.id == IDD_BACKGROUND && control.id == 1036;
+            const bool startsRadioGroup =
+                c.id == IDD_BACKGROUND && control.id == ids::background::IDC_DEFAULT_BACKGROUND;
             EXPECT_EQ(control.Has(style::Group),
                       control.kind == ControlKind::Text || startsRadioGroup)
                 << where;
@@ -254,7 +262,7 @@ TEST(DialogTemplateTest, BackgroundRadioGroupRunsFromDefaultToTheFirstLongText) 
     const auto first = std::find_if(controls.begin(), controls.end(),
                                     [](const ControlTemplate& c) { return c.Has(style::Group); });
     ASSERT_NE(first, controls.end());
-    EXPECT_EQ(first->id, 1036);
+    EXPECT_EQ(first->id, ids::background::IDC_DEFAULT_BACKGROUND);
     const auto next = std::find_if(first + 1, controls.end(),
                                    [](const ControlTemplate& c) { return c.Has(style::Group); });
     ASSERT_NE(next, controls.end());
@@ -266,7 +274,10 @@ TEST(DialogTemplateTest, BackgroundRadioGroupRunsFromDefaultToTheFirstLongText) 
     for (auto control = first; control != next; ++control) {
         if (control->kind == ControlKind::RadioButton) radios.push_back(control->id);
     }
-    EXPECT_EQ(radios, (std::vector<int>{1036, 1037, 1029, 1030}));
+    EXPECT_EQ(radios,
+              (std::vector<int>{ids::background::IDC_DEFAULT_BACKGROUND,
+                                ids::background::IDC_COLOR_CYCLING, ids::background::IDC_RGB_COLOR,
+                                ids::background::IDC_IMAGE_CHOICE}));
 }
 
 struct PanelCase {
@@ -307,15 +318,16 @@ struct EditCase {
 TEST(DialogTemplateTest, EditsScrollAndTakeEnterAsTheirPagesNeed) {
     const ControlStyles lineEdit = style::Border | style::AutoHScroll;
     const EditCase edits[] = {
-        {IDD_TITLE, 1009, lineEdit},
-        {IDD_BACKGROUND, 1031, lineEdit},
-        {IDD_LINKS, 1008, lineEdit},
-        {IDD_COMPLETE, 1001, lineEdit},
+        {IDD_TITLE, ids::title::IDC_TITLE, lineEdit},
+        {IDD_BACKGROUND, ids::background::IDC_RED, lineEdit},
+        {IDD_LINKS, ids::links::IDC_LINK_URL4, lineEdit},
+        {IDD_COMPLETE, ids::complete::IDC_OUTPUT_FILE, lineEdit},
         // The paragraph takes Enter as a line break; the bullet text leaves it to OK.
-        {IDD_PARAGRAPH, 1001,
+        {IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT,
          style::MultiLine | style::Border | style::VScroll | style::AutoVScroll |
              style::WantReturn},
-        {IDD_BULLET_TEXT, 1023, style::MultiLine | style::Border | style::AutoVScroll},
+        {IDD_BULLET_TEXT, ids::bullet_text::IDC_BULLET_TEXT,
+         style::MultiLine | style::Border | style::AutoVScroll},
     };
     for (const EditCase& c : edits) {
         const ControlTemplate* edit = TemplateOf(c.templateId).Find(c.editId);
@@ -324,7 +336,7 @@ TEST(DialogTemplateTest, EditsScrollAndTakeEnterAsTheirPagesNeed) {
         EXPECT_EQ(edit->styles, c.styles | style::TabStop)
             << "template " << c.templateId << ", edit " << c.editId;
     }
-    const ControlTemplate* list = TemplateOf(IDD_BULLETS).Find(1021);
+    const ControlTemplate* list = TemplateOf(IDD_BULLETS).Find(ids::bullets::IDC_BULLET_LIST);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->styles, style::TabStop | style::Border | style::VScroll);
 }

@@ -10,7 +10,8 @@
 //   transcript   the standard output expected, with the scratch directory written as @ROOT@
 //   status       optional: the exit status expected (0 when missing)
 //   errors       optional: the standard error expected, @ROOT@ replaced likewise
-//   expected/    optional: files that must then lie under the scratch directory, byte for byte
+//   expected/    optional: files that must then lie under the scratch directory, byte for byte;
+//                a folder that holds them may hold nothing else but what files/ put there
 
 #include "support/PlayerProcess.h"
 
@@ -20,6 +21,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +89,33 @@ std::vector<std::string> BackEndOptions([[maybe_unused]] BackEnd backEnd,
     return {};
 }
 
+// The names in a folder, hidden ones included; none when there is no such folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    if (!fs::is_directory(folder)) return names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
+}
+
+// Each folder where the run was to leave files holds only those and what the scenario put there
+// before: a temporary file of a replaced page or image, by whatever name, is a fault.
+void ExpectNothingElseBeside(const fs::path& expected, const fs::path& given,
+                             const fs::path& scratch) {
+    std::vector<fs::path> folders{"."};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(expected)) {
+        if (entry.is_directory()) folders.push_back(fs::relative(entry.path(), expected));
+    }
+    for (const fs::path& folder : folders) {
+        std::set<std::string> allowed = NamesIn(expected / folder);
+        allowed.merge(NamesIn(given / folder));
+        for (const std::string& name : NamesIn(scratch / folder)) {
+            EXPECT_TRUE(allowed.contains(name)) << folder / name << " was left behind";
+        }
+    }
+}
+
 class Scenario : public testing::TestWithParam<std::tuple<std::string, BackEnd>> {};
 
 TEST_P(Scenario, PlaysAsExpected) {
@@ -130,6 +159,7 @@ TEST_P(Scenario, PlaysAsExpected) {
         ASSERT_TRUE(fs::exists(actual)) << relative << " was not written";
         EXPECT_EQ(ReadFile(actual), ReadFile(entry.path())) << relative << " differs";
     }
+    ExpectNothingElseBeside(expected, scenario / "files", scratch.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Scenario,

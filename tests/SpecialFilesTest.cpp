@@ -3,18 +3,15 @@
 // program wait, and none may cost a byte of a file that is there.
 
 #include "OsTestSupport.h"
-#include "pages/BackgroundPage.h"
-#include "pages/ParagraphPage.h"
-#include "pages/PicturePage.h"
+#include "answers/HomepageAnswers.h"
 #include "pages/TextImport.h"
 #include "resources/ResourceIds.h"
+#include "shell/File.h"
 #include "shell/FileError.h"
+#include "shell/Platform.h"
 #include "shell/Ui.h"
 #include "shell/posix/PosixOs.h"
 #include "support/FakeUi.h"
-#include "support/WizardWriting.h"
-#include "wizard/CompletePage.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/HomepageWriter.h"
 #include "writer/ImagePlacement.h"
 
@@ -28,10 +25,6 @@
 namespace qm {
 namespace {
 
-using test::PlaceBackgroundImage;
-using test::PlacePicture;
-using test::WriteHomepage;
-
 namespace fs = std::filesystem;
 
 // A page folder "web" with a page and the copies of earlier runs, and a folder "special" for
@@ -44,8 +37,16 @@ protected:
         for (const char* name : {"page.htm", "me.gif", "full"}) {
             directory_.WriteFile(std::string("web/") + name, std::string("the old ") + name);
         }
-        wizard_.completePage().outputFile = directory_.Path("web/page.htm");
+        answers_.complete.outputFile = directory_.Path("web/page.htm");
     }
+
+    void PlacePicture() {
+        qm::PlacePicture(answers_.picture, answers_.complete.outputFile, platform_);
+    }
+    void PlaceBackgroundImage() {
+        qm::PlaceBackgroundImage(answers_.background, answers_.complete.outputFile, platform_);
+    }
+    bool WriteHomepage() { return qm::WriteHomepage(answers_, output_, platform_); }
 
     // The folder "web" as the tests left it: every file there with its bytes.
     std::vector<std::string> PageFolder() const {
@@ -63,7 +64,8 @@ protected:
     test::FakeUi ui_;
     PosixOs os_;
     Platform platform_{ui_, os_};
-    HomepageWizard wizard_{platform_};
+    File output_;
+    HomepageAnswers answers_;
 };
 
 enum class Kind { Pipe, Folder, Device };
@@ -99,15 +101,15 @@ std::string MakeSpecialFile(const TemporaryDirectory& directory, Kind kind) {
 TEST_F(SpecialFilesTest, APictureThatIsNotARegularFileIsDropped) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
-        PicturePage& picture = wizard_.picturePage();
-        picture.includePicture = 1;
+        PictureAnswers& picture = answers_.picture;
+        picture.includePicture = true;
         picture.picturePath = MakeSpecialFile(directory_, c.kind);
         ui_.boxAnswers.push_back(IDYES);
         {
             const HangGuard guard;
-            PlacePicture(wizard_);
+            PlacePicture();
         }
-        EXPECT_EQ(picture.includePicture, 0);
+        EXPECT_FALSE(picture.includePicture);
         EXPECT_EQ(PageFolder(), kUntouched);
         fs::remove_all(directory_.Path("special/me.gif"));
     }
@@ -116,13 +118,13 @@ TEST_F(SpecialFilesTest, APictureThatIsNotARegularFileIsDropped) {
 TEST_F(SpecialFilesTest, ABackgroundImageThatIsNotARegularFileIsDropped) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
-        BackgroundPage& background = wizard_.backgroundPage();
+        BackgroundAnswers& background = answers_.background;
         background.backgroundMode = BackgroundMode::Image;
         background.backgroundImage = MakeSpecialFile(directory_, c.kind);
         ui_.boxAnswers.push_back(IDYES);
         {
             const HangGuard guard;
-            PlaceBackgroundImage(wizard_);
+            PlaceBackgroundImage();
         }
         EXPECT_EQ(background.backgroundMode, BackgroundMode::Default);
         EXPECT_EQ(PageFolder(), kUntouched);
@@ -146,12 +148,12 @@ TEST_F(SpecialFilesTest, AnOutputThatIsNotARegularFileGetsTheWriteWarning) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
         const std::string path = MakeSpecialFile(directory_, c.kind);
-        wizard_.completePage().outputFile = path;
+        answers_.complete.outputFile = path;
         ui_.boxes.clear();
         ui_.boxAnswers.push_back(IDOK);
         {
             const HangGuard guard;
-            EXPECT_EQ(WriteHomepage(wizard_), 1);
+            EXPECT_FALSE(WriteHomepage());
         }
         ASSERT_EQ(ui_.boxes.size(), 1u);
         EXPECT_EQ(ui_.boxes[0].caption, "Error writing to specified file");
@@ -166,16 +168,16 @@ TEST_F(SpecialFilesTest, AnOutputThatIsNotARegularFileGetsTheWriteWarning) {
 // With the signal of a file-size limit as the system sets it, which ends the program: writing
 // the page must turn the limit into a failed write on its own.
 TEST_F(SpecialFilesTest, AFileSizeLimitGivesTheWarningAndKeepsTheOldPage) {
-    wizard_.paragraphPage().includeParagraph = 1;
-    wizard_.paragraphPage().paragraphText = std::string(40'000, 'p');
+    answers_.paragraph.includeParagraph = true;
+    answers_.paragraph.paragraphText = std::string(40'000, 'p');
     ui_.boxAnswers.push_back(IDOK);
-    int result = 0;
+    bool written = true;
     {
         const FileSizeLimit limit(1000);
-        result = WriteHomepage(wizard_);
+        written = WriteHomepage();
     }
 
-    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(written);
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].caption, "Error writing to specified file");
     EXPECT_EQ(PageFolder(), kUntouched);

@@ -1,19 +1,11 @@
-#include "pages/BackgroundPage.h"
-#include "pages/BulletsPage.h"
-#include "pages/EmailPage.h"
-#include "pages/LinksPage.h"
-#include "pages/ParagraphPage.h"
-#include "pages/PicturePage.h"
-#include "pages/TitlePage.h"
+#include "answers/HomepageAnswers.h"
 #include "resources/ResourceIds.h"
 #include "shell/File.h"
+#include "shell/Platform.h"
 #include "shell/Strings.h"
 #include "support/FakeUi.h"
 #include "support/MemoryOs.h"
-#include "support/WizardWriting.h"
 #include "support/WriteFaults.h"
-#include "wizard/CompletePage.h"
-#include "wizard/HomepageWizard.h"
 #include "writer/FavoriteLinks.h"
 #include "writer/HomepageWriter.h"
 #include "writer/OutputStream.h"
@@ -22,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -31,7 +24,6 @@ namespace {
 
 using test::FakeUi;
 using test::MemoryOs;
-using test::WriteHomepage;
 using Lines = std::vector<std::string>;
 
 constexpr const char* kPagePath = "C:\\WEB\\HOME.HTM";
@@ -65,43 +57,49 @@ std::string VersionLinkLine() {
     return "<A HREF=\"" + row.substr(title.size() + 1) + "\">" + title + "</A><BR>";
 }
 
+// What a writer of `answers` puts into a file of its own on a healthy disk, and in how many
+// writes.
+struct Output {
+    std::string bytes;
+    std::size_t writeCalls = 0;
+};
+
+Output WriteWith(const HomepageAnswers& answers,
+                 const std::function<void(HomepageWriter&)>& write) {
+    MemoryOs scratch;
+    File file;
+    file.CreateReplacement(scratch, "part");
+    OutputStream stream(file);
+    HomepageWriter writer(answers, stream);
+    write(writer);
+    stream.Flush();
+    file.Close();
+    return {scratch.files["part"], scratch.writeCalls};
+}
+
+// The answers as the pages leave them when every page is passed with Next.
+HomepageAnswers PassedWithNext() {
+    HomepageAnswers answers;
+    answers.title.centerHeadings = true;
+    answers.title.horizontalLine = true;
+    answers.background.backgroundMode = BackgroundMode::Default;
+    answers.background.red = 255;
+    answers.background.green = 255;
+    answers.background.blue = 255;
+    answers.complete.outputFile = kPagePath;
+    return answers;
+}
+
 class WriterTest : public ::testing::Test {
 protected:
-    WriterTest() {
-        // The answers as the pages leave them when every page is passed with Next.
-        wizard.titlePage().centerHeadings = 1;
-        wizard.titlePage().horizontalLine = 1;
-        wizard.backgroundPage().backgroundMode = BackgroundMode::Default;
-        wizard.backgroundPage().red = 255;
-        wizard.backgroundPage().green = 255;
-        wizard.backgroundPage().blue = 255;
-        wizard.completePage().outputFile = kPagePath;
-    }
+    // Writes the page for the answers into the output file, as the wizard does after Done.
+    bool Write() { return WriteHomepage(answers, output, platform); }
 
     // What one part writer writes, on its own.
-    std::string Written(void (HomepageWriter::*write)()) {
-        MemoryOs scratch;
-        File file;
-        file.CreateReplacement(scratch, "part");
-        OutputStream stream(file);
-        HomepageWriter writer(wizard.answers(), stream);
-        (writer.*write)();
-        stream.Flush();
-        file.Close();
-        return scratch.files["part"];
-    }
+    std::string Written(void (HomepageWriter::*write)()) { return WriteWith(answers, write).bytes; }
 
     // The whole page for the current answers, written to a healthy disk.
-    std::string HealthyPage() {
-        MemoryOs healthy;
-        File file;
-        file.CreateReplacement(healthy, "page");
-        OutputStream stream(file);
-        HomepageWriter(wizard.answers(), stream).WriteDocument();
-        stream.Flush();
-        file.Close();
-        return healthy.files["page"];
-    }
+    std::string HealthyPage() { return Written(&HomepageWriter::WriteDocument); }
 
     void ExpectWriteWarning() {
         ASSERT_EQ(ui.boxes.size(), 1u);
@@ -113,31 +111,31 @@ protected:
 
     void ExpectAbandoned() {
         ExpectWriteWarning();
-        EXPECT_FALSE(wizard.output().IsOpen());
+        EXPECT_FALSE(output.IsOpen());
         EXPECT_EQ(os.openFiles, 0u);
     }
 
     // Turns every section on, with a paragraph of `paragraphSize` bytes.
     void IncludeEverySection(std::size_t paragraphSize = 20) {
-        wizard.titlePage().title = "Ann's page";
-        wizard.titlePage().subheading = "Hello";
-        wizard.backgroundPage().backgroundMode = BackgroundMode::ColorCycling;
-        wizard.picturePage().includePicture = 1;
-        wizard.picturePage().picturePath = "ME.GIF";
-        wizard.paragraphPage().includeParagraph = 1;
-        wizard.paragraphPage().paragraphText = std::string(paragraphSize, 'p');
-        wizard.bulletsPage().bulletItems = {"one", "two"};
-        wizard.linksPage().linkTitle1 = "Mine";
-        wizard.linksPage().linkUrl1 = "http://mine.example/";
-        wizard.linksPage().includeFavorites = 1;
-        wizard.emailPage().includeEmail = 1;
-        wizard.emailPage().emailAddress = "ann@example.com";
+        answers.title.title = "Ann's page";
+        answers.title.subheading = "Hello";
+        answers.background.backgroundMode = BackgroundMode::ColorCycling;
+        answers.picture.includePicture = true;
+        answers.picture.picturePath = "ME.GIF";
+        answers.paragraph.includeParagraph = true;
+        answers.paragraph.paragraphText = std::string(paragraphSize, 'p');
+        answers.bullets.bulletItems = {"one", "two"};
+        answers.links.links[0] = {"Mine", "http://mine.example/"};
+        answers.links.includeFavorites = true;
+        answers.email.includeEmail = true;
+        answers.email.emailAddress = "ann@example.com";
     }
 
     MemoryOs os;
     FakeUi ui;
     Platform platform{ui, os};
-    HomepageWizard wizard{platform};
+    File output;
+    HomepageAnswers answers = PassedWithNext();
 };
 
 TEST_F(WriterTest, DefaultPageIsTheTwentySixLinesOfTheFrame) {
@@ -146,7 +144,7 @@ TEST_F(WriterTest, DefaultPageIsTheTwentySixLinesOfTheFrame) {
     const std::string makers = LoadString(IDS_MAKERS);
     ASSERT_EQ(rule, "<!" + std::string(51, '=') + ">");
 
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
 
     const Lines expected = {
         "<HTML>",
@@ -190,10 +188,10 @@ TEST_F(WriterTest, CommentBoxIsARectangleOfDeclarations) {
 
 TEST_F(WriterTest, SuccessPutsTheWholePageInPlaceAfterOneWrite) {
     os.files[kPagePath] = "an older page";
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     EXPECT_EQ(os.files[kPagePath], HealthyPage());
     EXPECT_EQ(os.renamed.count(kPagePath), 1u);
-    EXPECT_FALSE(wizard.output().IsOpen());
+    EXPECT_FALSE(output.IsOpen());
     EXPECT_EQ(os.openFiles, 0u);
     EXPECT_EQ(os.writeCalls, 1u);
     EXPECT_TRUE(os.Leftovers().empty());
@@ -201,7 +199,7 @@ TEST_F(WriterTest, SuccessPutsTheWholePageInPlaceAfterOneWrite) {
 
 TEST_F(WriterTest, FullPageWithColorCyclingCostsOneWrite) {
     IncludeEverySection();
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     EXPECT_EQ(os.writeCalls, 1u);
     EXPECT_EQ(os.files[kPagePath], HealthyPage());
 }
@@ -209,7 +207,7 @@ TEST_F(WriterTest, FullPageWithColorCyclingCostsOneWrite) {
 TEST_F(WriterTest, LongParagraphCostsAFewWritesAndArrivesWhole) {
     const std::size_t size = 100'000;
     IncludeEverySection(size);
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     EXPECT_LE(os.writeCalls, 3u);
     const std::string& page = os.files[kPagePath];
     EXPECT_NE(page.find("<P>\r\n" + std::string(size, 'p') + "\r\n"), std::string::npos);
@@ -217,16 +215,16 @@ TEST_F(WriterTest, LongParagraphCostsAFewWritesAndArrivesWhole) {
 }
 
 TEST_F(WriterTest, EachRunWritesTheFileAgainFromItsFirstByte) {
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     const std::string first = os.files[kPagePath];
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     EXPECT_EQ(os.files[kPagePath], first);
     EXPECT_EQ(os.renamed.count(kPagePath), 2u);
 }
 
 TEST_F(WriterTest, SectionsStandInPageOrder) {
     IncludeEverySection();
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    ASSERT_TRUE(Write());
     const std::string& page = os.files[kPagePath];
     const char* const marks[] = {
         "</HEAD>",      "<H1>Ann's page</H1>",
@@ -246,7 +244,7 @@ TEST_F(WriterTest, SectionsStandInPageOrder) {
 
 TEST_F(WriterTest, AsciiAnswersReachThePageByteForByte) {
     const std::string title = "<b>Tom & \"Jerry\"</b> ~";
-    wizard.titlePage().title = title;
+    answers.title.title = title;
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteHeader));
     ASSERT_GE(lines.size(), 15u);
     EXPECT_EQ(lines[9], "<TITLE>" + title + "</TITLE>");
@@ -255,15 +253,15 @@ TEST_F(WriterTest, AsciiAnswersReachThePageByteForByte) {
 
 TEST_F(WriterTest, EveryCharacterOutsideAsciiIsANumericCharacterReference) {
     IncludeEverySection();
-    wizard.titlePage().title = "Caf\xC3\xA9 \xE2\x82\xAC";                        // UTF-8
-    wizard.titlePage().subheading = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CJK, emoji
-    wizard.backgroundPage().backgroundMode = BackgroundMode::Image;
-    wizard.backgroundPage().backgroundImage = "fond \xE9t\xE9.gif";  // Windows-1252 bytes
-    wizard.picturePage().picturePath = "moi \xC3\xA9t\xC3\xA9.gif";
-    wizard.paragraphPage().paragraphText = "caf\xC3\xA9 \xE9t\xE9\r\n\x81";
-    wizard.bulletsPage().bulletItems = {"\xC5\x93uvre"};
-    wizard.linksPage().linkTitle1 = "Z\xC3\xBCrich";
-    wizard.emailPage().emailAddress = "j\xC3\xB6rg@example.com";
+    answers.title.title = "Caf\xC3\xA9 \xE2\x82\xAC";                        // UTF-8
+    answers.title.subheading = "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80";  // CJK, emoji
+    answers.background.backgroundMode = BackgroundMode::Image;
+    answers.background.backgroundImage = "fond \xE9t\xE9.gif";  // Windows-1252 bytes
+    answers.picture.picturePath = "moi \xC3\xA9t\xC3\xA9.gif";
+    answers.paragraph.paragraphText = "caf\xC3\xA9 \xE9t\xE9\r\n\x81";
+    answers.bullets.bulletItems = {"\xC5\x93uvre"};
+    answers.links.links[0].title = "Z\xC3\xBCrich";
+    answers.email.emailAddress = "j\xC3\xB6rg@example.com";
     const std::string page = HealthyPage();
 
     EXPECT_TRUE(std::all_of(page.begin(), page.end(),
@@ -302,16 +300,9 @@ TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MemoryOs scratch;
-        File file;
-        file.CreateReplacement(scratch, "part");
-        OutputStream stream(file);
-        HomepageWriter writer(wizard.answers(), stream);
-        c.write(writer);
-        stream.Flush();
-        file.Close();
-        EXPECT_EQ(scratch.files["part"], c.bytes);
-        EXPECT_EQ(scratch.writeCalls, c.bytes.empty() ? 0u : 1u);
+        const Output written = WriteWith(answers, c.write);
+        EXPECT_EQ(written.bytes, c.bytes);
+        EXPECT_EQ(written.writeCalls, c.bytes.empty() ? 0u : 1u);
     }
 }
 
@@ -320,8 +311,8 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
     struct Case {
         const char* name;
         const char* subheading;
-        std::int16_t center;
-        std::int16_t rule;
+        bool center;
+        bool rule;
         Lines tail;
     };
     const std::string h3Advice =
@@ -353,7 +344,7 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TitlePage& page = wizard.titlePage();
+        TitleAnswers& page = answers.title;
         page.title = "T";
         page.subheading = c.subheading;
         page.centerHeadings = c.center;
@@ -367,7 +358,7 @@ TEST_F(WriterTest, HeadingsFollowTheTitlePage) {
 }
 
 TEST_F(WriterTest, ColorCyclingIsARunOfTwoHundredFiftySevenTags) {
-    BackgroundPage& page = wizard.backgroundPage();
+    BackgroundAnswers& page = answers.background;
     page.backgroundMode = BackgroundMode::ColorCycling;
     page.red = 1;  // the chosen colour plays no part
     page.green = 2;
@@ -389,7 +380,7 @@ TEST_F(WriterTest, ColorCyclingIsARunOfTwoHundredFiftySevenTags) {
 
 TEST_F(WriterTest, BodyTagFollowsTheBackgroundChoice) {
     struct Case {
-        std::int16_t mode;
+        BackgroundMode mode;
         std::uint16_t red, green, blue;
         const char* image;
         Lines lines;
@@ -402,12 +393,13 @@ TEST_F(WriterTest, BodyTagFollowsTheBackgroundChoice) {
         {BackgroundMode::RgbColor, 10, 11, 171, "", {"<BODY BGCOLOR=\"#0a0bab\">"}},
         {BackgroundMode::Image, 0, 0, 0, "Back Drop.GIF", {"<BODY BACKGROUND=\"Back Drop.GIF\">"}},
         {BackgroundMode::Image, 0, 0, 0, "", {"<BODY BACKGROUND=\"\">"}},
-        {-1, 0, 0, 0, "", {}},
-        {4, 0, 0, 0, "", {}},
+        {BackgroundMode::None, 0, 0, 0, "", {}},
+        {BackgroundMode{4}, 0, 0, 0, "", {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " image " << c.image);
-        BackgroundPage& page = wizard.backgroundPage();
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << static_cast<int>(c.mode) << " image " << c.image);
+        BackgroundAnswers& page = answers.background;
         page.backgroundMode = c.mode;
         page.red = c.red;
         page.green = c.green;
@@ -418,8 +410,8 @@ TEST_F(WriterTest, BodyTagFollowsTheBackgroundChoice) {
 }
 
 TEST_F(WriterTest, PageWithoutBackgroundChoiceHasNoBodyTagButTheClosingOne) {
-    wizard.backgroundPage().backgroundMode = -1;
-    ASSERT_EQ(WriteHomepage(wizard), 0);
+    answers.background.backgroundMode = BackgroundMode::None;
+    ASSERT_TRUE(Write());
     const Lines lines = SplitCrLf(os.files[kPagePath]);
     ASSERT_EQ(lines.size(), 25u);
     EXPECT_EQ(lines[10], "</HEAD>");
@@ -429,7 +421,7 @@ TEST_F(WriterTest, PageWithoutBackgroundChoiceHasNoBodyTagButTheClosingOne) {
 
 struct SectionCase {
     const char* name;
-    void (*answer)(HomepageWizard&);
+    void (*answer)(HomepageAnswers&);
     void (HomepageWriter::*write)();
     Lines lines;
 };
@@ -448,112 +440,112 @@ const std::string kMailAdvice =
 
 const SectionCase kSectionCases[] = {
     {"picture",
-     [](HomepageWizard& w) {
-         w.picturePage().includePicture = 1;
-         w.picturePage().picturePath = "ME.GIF";
+     [](HomepageAnswers& a) {
+         a.picture.includePicture = true;
+         a.picture.picturePath = "ME.GIF";
      },
      &HomepageWriter::WritePicture,
      {"", "", kPictureNote, "<IMG SRC=\"ME.GIF\" alt=\"[IMAGE]\">"}},
     {"centred picture",
-     [](HomepageWizard& w) {
-         w.picturePage().includePicture = 1;
-         w.picturePage().centerPicture = 1;
-         w.picturePage().picturePath = "a b.gif";
+     [](HomepageAnswers& a) {
+         a.picture.includePicture = true;
+         a.picture.centerPicture = true;
+         a.picture.picturePath = "a b.gif";
      },
      &HomepageWriter::WritePicture,
      {"", "<CENTER>", "", kPictureNote, "<IMG SRC=\"a b.gif\" alt=\"[IMAGE]\">", "</CENTER>"}},
     {"picture not included",
-     [](HomepageWizard& w) {
-         w.picturePage().centerPicture = 1;
-         w.picturePage().picturePath = "ME.GIF";
+     [](HomepageAnswers& a) {
+         a.picture.centerPicture = true;
+         a.picture.picturePath = "ME.GIF";
      },
      &HomepageWriter::WritePicture,
      {}},
     {"empty paragraph",
-     [](HomepageWizard& w) { w.paragraphPage().includeParagraph = 1; },
+     [](HomepageAnswers& a) { a.paragraph.includeParagraph = true; },
      &HomepageWriter::WriteParagraph,
      {"", "", kPreAdvice, "<P>", ""}},
     {"paragraph with its line breaks and mark-up",
-     [](HomepageWizard& w) {
-         w.paragraphPage().includeParagraph = 1;
-         w.paragraphPage().paragraphText = "one <b>&amp;</b>\r\ntwo \"2\"";
+     [](HomepageAnswers& a) {
+         a.paragraph.includeParagraph = true;
+         a.paragraph.paragraphText = "one <b>&amp;</b>\r\ntwo \"2\"";
      },
      &HomepageWriter::WriteParagraph,
      {"", "", kPreAdvice, "<P>", "one <b>&amp;</b>", "two \"2\""}},
     {"paragraph not included",
-     [](HomepageWizard& w) { w.paragraphPage().paragraphText = "text"; },
+     [](HomepageAnswers& a) { a.paragraph.paragraphText = "text"; },
      &HomepageWriter::WriteParagraph,
      {}},
     {"bullets without title",
-     [](HomepageWizard& w) {
-         w.bulletsPage().bulletItems = {"first", "second"};
+     [](HomepageAnswers& a) {
+         a.bullets.bulletItems = {"first", "second"};
      },
      &HomepageWriter::WriteBulletList,
      {"", kBulletAdvice, "<UL>", "<LI>first", "<LI>second", "</UL>"}},
     {"bullets with title",
-     [](HomepageWizard& w) {
-         w.bulletsPage().listTitle = "Things";
-         w.bulletsPage().bulletItems = {"only"};
+     [](HomepageAnswers& a) {
+         a.bullets.listTitle = "Things";
+         a.bullets.bulletItems = {"only"};
      },
      &HomepageWriter::WriteBulletList,
      {"<H3>Things</H3>", "", "", kBulletAdvice, "<UL>", "<LI>only", "</UL>"}},
     {"title without bullets",
-     [](HomepageWizard& w) { w.bulletsPage().listTitle = "Things"; },
+     [](HomepageAnswers& a) { a.bullets.listTitle = "Things"; },
      &HomepageWriter::WriteBulletList,
      {}},
-    {"no links", [](HomepageWizard&) {}, &HomepageWriter::WriteLinks, {}},
+    {"no links", [](HomepageAnswers&) {}, &HomepageWriter::WriteLinks, {}},
     {"only link 3",
-     [](HomepageWizard& w) {
-         w.linksPage().linkTitle3 = "Three";
-         w.linksPage().linkUrl3 = "http://3.example/";
+     [](HomepageAnswers& a) {
+         a.links.links[2].title = "Three";
+         a.links.links[2].url = "http://3.example/";
      },
      &HomepageWriter::WriteLinks,
      {"<A HREF=\"http://3.example/\">Three</A><BR>"}},
     {"link 1 without URL",
-     [](HomepageWizard& w) { w.linksPage().linkTitle1 = "One"; },
+     [](HomepageAnswers& a) { a.links.links[0].title = "One"; },
      &HomepageWriter::WriteLinks,
      {"", "<H3>Favorite Links</H3>"}},
     {"link 2 without URL",
-     [](HomepageWizard& w) { w.linksPage().linkTitle2 = "Two"; },
+     [](HomepageAnswers& a) { a.links.links[1].title = "Two"; },
      &HomepageWriter::WriteLinks,
      {"", "<H3>Favorite Links</H3>"}},
     {"URLs without titles",
-     [](HomepageWizard& w) {
-         w.linksPage().linkUrl1 = "http://1.example/";
-         w.linksPage().linkUrl2 = "http://2.example/";
+     [](HomepageAnswers& a) {
+         a.links.links[0].url = "http://1.example/";
+         a.links.links[1].url = "http://2.example/";
      },
      &HomepageWriter::WriteLinks,
      {}},
     {"links 1 and 4",
-     [](HomepageWizard& w) {
-         w.linksPage().linkTitle1 = "One";
-         w.linksPage().linkUrl1 = "http://1.example/";
-         w.linksPage().linkTitle4 = "Four & more";
-         w.linksPage().linkUrl4 = "http://4.example/?a=1&b=2";
+     [](HomepageAnswers& a) {
+         a.links.links[0].title = "One";
+         a.links.links[0].url = "http://1.example/";
+         a.links.links[3].title = "Four & more";
+         a.links.links[3].url = "http://4.example/?a=1&b=2";
      },
      &HomepageWriter::WriteLinks,
      {"", "<H3>Favorite Links</H3>", "", kLinkAdvice, "<A HREF=\"http://1.example/\">One</A><BR>",
       "<A HREF=\"http://4.example/?a=1&b=2\">Four & more</A><BR>"}},
     {"link 2 complete, link 1 without URL",
-     [](HomepageWizard& w) {
-         w.linksPage().linkTitle1 = "One";
-         w.linksPage().linkTitle2 = "Two";
-         w.linksPage().linkUrl2 = "http://2.example/";
+     [](HomepageAnswers& a) {
+         a.links.links[0].title = "One";
+         a.links.links[1].title = "Two";
+         a.links.links[1].url = "http://2.example/";
      },
      &HomepageWriter::WriteLinks,
      {"", "<H3>Favorite Links</H3>", "<A HREF=\"http://2.example/\">Two</A><BR>"}},
     {"e-mail address without the box",
-     [](HomepageWizard& w) { w.emailPage().emailAddress = "ann@example.com"; },
+     [](HomepageAnswers& a) { a.email.emailAddress = "ann@example.com"; },
      &HomepageWriter::WriteEmailLink,
      {}},
     {"e-mail box without an address",
-     [](HomepageWizard& w) { w.emailPage().includeEmail = 1; },
+     [](HomepageAnswers& a) { a.email.includeEmail = true; },
      &HomepageWriter::WriteEmailLink,
      {}},
     {"e-mail link",
-     [](HomepageWizard& w) {
-         w.emailPage().includeEmail = 1;
-         w.emailPage().emailAddress = "ann@example.com";
+     [](HomepageAnswers& a) {
+         a.email.includeEmail = true;
+         a.email.emailAddress = "ann@example.com";
      },
      &HomepageWriter::WriteEmailLink,
      {"", "<HR>", "", kMailAdvice,
@@ -564,19 +556,9 @@ const SectionCase kSectionCases[] = {
 TEST(WriterSectionTest, EachSectionWritesItsAnswers) {
     for (const SectionCase& c : kSectionCases) {
         SCOPED_TRACE(c.name);
-        MemoryOs os;
-        FakeUi ui;
-        Platform platform{ui, os};
-        HomepageWizard wizard(platform);
-        c.answer(wizard);
-        File file;
-        file.CreateReplacement(os, "part");
-        OutputStream stream(file);
-        HomepageWriter writer(wizard.answers(), stream);
-        (writer.*c.write)();
-        stream.Flush();
-        file.Close();
-        EXPECT_EQ(os.files["part"], JoinCrLf(c.lines));
+        HomepageAnswers answers;
+        c.answer(answers);
+        EXPECT_EQ(WriteWith(answers, c.write).bytes, JoinCrLf(c.lines));
     }
 }
 
@@ -616,7 +598,7 @@ TEST_F(WriterTest, FavoriteLinksAreEightRowsInPageOrder) {
 }
 
 TEST_F(WriterTest, FavoriteLinksFollowTheirAdviceWhenChosen) {
-    wizard.linksPage().includeFavorites = 1;
+    answers.links.includeFavorites = true;
     const Lines lines = SplitCrLf(Written(&HomepageWriter::WriteLinks));
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 5),
@@ -663,7 +645,7 @@ TEST(SplitLinkRowTest, SplitsAtTheFirstBar) {
 TEST_F(WriterTest, FileThatCannotBeCreatedIsReported) {
     os.unopenable.insert(kPagePath);
     ui.boxAnswers.push_back(IDOK);
-    EXPECT_EQ(WriteHomepage(wizard), 1);
+    EXPECT_FALSE(Write());
     ExpectAbandoned();
     EXPECT_FALSE(os.files.contains(kPagePath));
     EXPECT_EQ(os.writeCalls, 0u);
@@ -675,22 +657,22 @@ TEST_F(WriterTest, AFailedWriteWarnsAndLeavesAnExistingPageWhole) {
         MemoryOs faulty;
         FakeUi faultyUi;
         Platform faultyPlatform{faultyUi, faulty};
-        HomepageWizard faultyWizard(faultyPlatform);
-        faultyWizard.completePage().outputFile = kPagePath;
+        File faultyOutput;
+        HomepageAnswers longPage = PassedWithNext();
         // Long enough to go out in more than one write.
-        faultyWizard.paragraphPage().includeParagraph = 1;
-        faultyWizard.paragraphPage().paragraphText = std::string(40'000, 'p');
+        longPage.paragraph.includeParagraph = true;
+        longPage.paragraph.paragraphText = std::string(40'000, 'p');
         faulty.files[kPagePath] = "the page as it was";
         fault.inject(faulty, kPagePath);
         faultyUi.boxAnswers.push_back(IDOK);
 
-        EXPECT_EQ(WriteHomepage(faultyWizard), 1);
+        EXPECT_FALSE(WriteHomepage(longPage, faultyOutput, faultyPlatform));
         ASSERT_EQ(faultyUi.boxes.size(), 1u);
         EXPECT_EQ(faultyUi.boxes[0].text, kWriteError);
         EXPECT_EQ(faultyUi.boxes[0].caption, kWriteErrorCaption);
         EXPECT_EQ(faulty.files[kPagePath], "the page as it was");
         EXPECT_TRUE(faulty.Leftovers().empty());
-        EXPECT_FALSE(faultyWizard.output().IsOpen());
+        EXPECT_FALSE(faultyOutput.IsOpen());
         EXPECT_EQ(faulty.openFiles, 0u);
     }
 }
@@ -698,7 +680,7 @@ TEST_F(WriterTest, AFailedWriteWarnsAndLeavesAnExistingPageWhole) {
 TEST_F(WriterTest, AFailedWriteLeavesNoNewPage) {
     os.failingWriteCall = 1;  // a default page goes out in its final flush
     ui.boxAnswers.push_back(IDOK);
-    EXPECT_EQ(WriteHomepage(wizard), 1);
+    EXPECT_FALSE(Write());
     ExpectAbandoned();
     EXPECT_FALSE(os.files.contains(kPagePath));
     EXPECT_TRUE(os.Leftovers().empty());
@@ -708,17 +690,17 @@ TEST_F(WriterTest, RunningOutOfMemoryIsReported) {
     os.failingWriteCall = 1;
     os.writeFailure = std::make_exception_ptr(std::bad_alloc());
     ui.boxAnswers.push_back(IDOK);
-    EXPECT_EQ(WriteHomepage(wizard), 1);
+    EXPECT_FALSE(Write());
     ExpectAbandoned();
 }
 
 TEST_F(WriterTest, AnotherNameWorksAfterAFailure) {
     os.unopenable.insert(kPagePath);
     ui.boxAnswers.push_back(IDOK);
-    ASSERT_EQ(WriteHomepage(wizard), 1);
+    ASSERT_FALSE(Write());
 
-    wizard.completePage().outputFile = "C:\\WEB\\OTHER.HTM";
-    EXPECT_EQ(WriteHomepage(wizard), 0);
+    answers.complete.outputFile = "C:\\WEB\\OTHER.HTM";
+    EXPECT_TRUE(Write());
     EXPECT_EQ(os.files["C:\\WEB\\OTHER.HTM"], HealthyPage());
     EXPECT_EQ(ui.boxes.size(), 1u);
 }

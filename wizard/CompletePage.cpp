@@ -1,6 +1,7 @@
 #include "wizard/CompletePage.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/CompleteIds.h"
 #include "shell/DataExchange.h"
 #include "shell/Os.h"
 #include "shell/PathRules.h"
@@ -13,10 +14,9 @@
 
 namespace qm {
 
+using namespace ids::complete;
+
 namespace {
-constexpr int IDC_OUTPUT_FILE = 1001;
-constexpr int IDC_SELECT = 1005;
-constexpr int IDC_DONE = 1012;
 
 // The format with `path` in place of its "%s". Formatted at any length: a long path is shown
 // whole rather than cut or overrunning a buffer.
@@ -27,7 +27,8 @@ std::string FormatWithPath(std::string format, std::string_view path) {
 }
 }  // namespace
 
-CompletePage::CompletePage(Platform& platform) : WizardPage(platform, IDD_COMPLETE) {}
+CompletePage::CompletePage(Platform& platform, CompleteAnswers& answers)
+    : WizardPage(platform, IDD_COMPLETE), answers_(answers) {}
 
 bool CompletePage::OnCommand(int controlId, Notification notification) {
     static constexpr CommandHandler<CompletePage> kHandlers[] = {
@@ -39,7 +40,7 @@ bool CompletePage::OnCommand(int controlId, Notification notification) {
 }
 
 void CompletePage::DoDataExchange(DataExchange& exchange) {
-    exchange.Text(IDC_OUTPUT_FILE, outputFile);
+    exchange.Text(IDC_OUTPUT_FILE, answers_.outputFile);
 }
 
 // The save dialog always starts from the usual name, whatever the edit holds.
@@ -48,7 +49,7 @@ void CompletePage::OnSelect() {
         FileDialogRequest{FileDialogMode::Save, "*.HTM", "homepage.htm",
                           kHideReadOnly | kOverwritePrompt, LoadString(IDS_HTML_FILTER), this});
     if (!path) return;
-    outputFile = *path;
+    answers_.outputFile = *path;
     UpdateData(Exchange::ToControls);
 }
 
@@ -56,24 +57,24 @@ void CompletePage::OnSelect() {
 void CompletePage::OnDone() {
     UpdateData(Exchange::ToFields);
     Ui& ui = platform().ui;
-    if (outputFile.empty()) {
+    if (answers_.outputFile.empty()) {
         ui.MessageBox(LoadString(IDS_NEED_FILE_NAME), LoadString(IDS_NEED_FILE_NAME_CAPTION),
                       BoxIcon::Warning, BoxButtons::Ok);
         return;
     }
     Os& os = platform().os;
-    if (os.Paths().IsFullPath(outputFile)) {
+    if (os.Paths().IsFullPath(answers_.outputFile)) {
         EndDialog(PAGE_DONE);
         return;
     }
     std::string completed = os.CurrentDirectory();
-    os.Paths().JoinPath(completed, outputFile);
+    os.Paths().JoinPath(completed, answers_.outputFile);
     const std::string question = FormatWithPath(LoadString(IDS_CONFIRM_LOCATION), completed);
     if (ui.MessageBox(question, LoadString(IDS_CONFIRM_LOCATION_CAPTION), BoxIcon::Question,
                       BoxButtons::YesNo) != IDYES) {
         return;
     }
-    outputFile = std::move(completed);
+    answers_.outputFile = std::move(completed);
     EndDialog(PAGE_DONE);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "pages/WizardPage.h"
-
-#include <string>
 
 namespace qm {
 
@@ -10,9 +9,7 @@ namespace qm {
 // name that is not a full path with the current directory once the user agrees.
 class CompletePage final : public WizardPage {
 public:
-    explicit CompletePage(Platform& platform);
-
-    std::string outputFile;  // edit 1001
+    CompletePage(Platform& platform, CompleteAnswers& answers);
 
 protected:
     bool OnCommand(int controlId, Notification notification) override;
@@ -22,6 +19,8 @@ private:
     void OnSelect();
     void OnDone();
     void OnPreviousPage();
+
+    CompleteAnswers& answers_;
 };
 
 }  // namespace qm

@@ -16,6 +16,7 @@
 #include "writer/ImagePlacement.h"
 
 #include <cassert>
+#include <string>
 
 namespace qm {
 
@@ -27,17 +28,18 @@ HomepageWizard::HomepageWizard(Platform& platform)
     : platform_(platform),
       welcome_(std::make_unique<WelcomePage>(platform)),
       intro_(std::make_unique<IntroPage>(platform)),
-      title_(std::make_unique<TitlePage>(platform)),
-      picture_(std::make_unique<PicturePage>(platform)),
-      paragraph_(std::make_unique<ParagraphPage>(platform)),
-      links_(std::make_unique<LinksPage>(platform)),
-      complete_(std::make_unique<CompletePage>(platform)),
-      email_(std::make_unique<EmailPage>(platform)),
-      bullets_(std::make_unique<BulletsPage>(platform)),
-      background_(std::make_unique<BackgroundPage>(platform)) {}
+      title_(std::make_unique<TitlePage>(platform, answers_.title)),
+      picture_(std::make_unique<PicturePage>(platform, answers_.picture)),
+      paragraph_(std::make_unique<ParagraphPage>(platform, answers_.paragraph)),
+      links_(std::make_unique<LinksPage>(platform, answers_.links)),
+      complete_(std::make_unique<CompletePage>(platform, answers_.complete)),
+      email_(std::make_unique<EmailPage>(platform, answers_.email)),
+      bullets_(std::make_unique<BulletsPage>(platform, answers_.bullets)),
+      background_(std::make_unique<BackgroundPage>(platform, answers_.background)) {}
 
 HomepageWizard::~HomepageWizard() {
-    // Members would go in reverse order; the pages go in member order, then the output file.
+    // Members would go in reverse order; the pages go in member order, then the answers that
+    // they are bound to, then the output file.
     welcome_.reset();
     intro_.reset();
     title_.reset();
@@ -48,11 +50,6 @@ HomepageWizard::~HomepageWizard() {
     email_.reset();
     bullets_.reset();
     background_.reset();
-}
-
-HomepageAnswers HomepageWizard::answers() const {
-    return {*title_,   *background_, *picture_, *paragraph_,
-            *bullets_, *links_,      *email_,   complete_->outputFile};
 }
 
 void HomepageWizard::Run() {
@@ -68,21 +65,28 @@ void HomepageWizard::Run() {
 }
 
 WizardStep HomepageWizard::Complete(SummaryDialog& summary) {
-    const ImageAnswers asGiven(*picture_, *background_);
-    PlacePicture(*picture_, complete_->outputFile, platform_);
-    PlaceBackgroundImage(*background_, complete_->outputFile, platform_);
-    if (WriteHomepage(answers(), output_, platform_) != 0) {
-        asGiven.Restore(*picture_, *background_);
+    // The image answers as the user gave them: placement changes them, and a page that could not
+    // be written leaves them so that the next pass places afresh from the paths the user chose.
+    const PictureAnswers pictureAsGiven = answers_.picture;
+    const BackgroundAnswers backgroundAsGiven = answers_.background;
+    const std::string& outputFile = answers_.complete.outputFile;
+    PlacePicture(answers_.picture, outputFile, platform_);
+    PlaceBackgroundImage(answers_.background, outputFile, platform_);
+    if (!WriteHomepage(answers_, output_, platform_)) {
+        answers_.picture = pictureAsGiven;
+        answers_.background = backgroundAsGiven;
         return WizardStep::Complete;
     }
     pageWritten_ = true;
 
+    const PictureAnswers& picture = answers_.picture;
+    const BackgroundAnswers& background = answers_.background;
     summary.pictureLocation =
-        picture_->includePicture != 0 ? picture_->placedPicturePath : std::string(kNotIncluded);
-    summary.backgroundLocation = background_->backgroundMode == BackgroundMode::Image
-                                     ? background_->placedBackgroundImage
+        picture.includePicture ? picture.placedPicturePath : std::string(kNotIncluded);
+    summary.backgroundLocation = background.backgroundMode == BackgroundMode::Image
+                                     ? background.placedBackgroundImage
                                      : std::string(kNotIncluded);
-    summary.htmlLocation = complete_->outputFile;
+    summary.htmlLocation = outputFile;
     summary.DoModal();
     return WizardStep::End;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "answers/HomepageAnswers.h"
 #include "shell/File.h"
 #include "shell/Platform.h"
-#include "writer/HomepageAnswers.h"
 
 #include <memory>
 
@@ -22,12 +22,13 @@ class Dialog;
 class SummaryDialog;
 enum class WizardStep;
 
-// The one object of a run: the output file and the ten pages, which keep the answers. The
-// driver runs it; the writer reads the answers through the view it makes of them.
+// The one object of a run: the output file, the answers and the ten pages, each page bound to
+// its own answers. The driver runs it; the writer reads the answers, and nothing of the pages.
 class HomepageWizard {
 public:
     explicit HomepageWizard(Platform& platform);
-    // Destroys the pages in member order, then closes the output file if it is still open.
+    // Destroys the pages in member order, then the answers, then closes the output file if it is
+    // still open.
     ~HomepageWizard();
     HomepageWizard(const HomepageWizard&) = delete;
     HomepageWizard& operator=(const HomepageWizard&) = delete;
@@ -36,24 +37,11 @@ public:
     // the images, writes the homepage and shows the summary.
     void Run();
 
-    Platform& platform() const { return platform_; }
     // Whether the run has written its page.
     bool pageWritten() const { return pageWritten_; }
-    File& output() { return output_; }
-
-    WelcomePage& welcomePage() const { return *welcome_; }
-    IntroPage& introPage() const { return *intro_; }
-    TitlePage& titlePage() const { return *title_; }
-    PicturePage& picturePage() const { return *picture_; }
-    ParagraphPage& paragraphPage() const { return *paragraph_; }
-    LinksPage& linksPage() const { return *links_; }
-    CompletePage& completePage() const { return *complete_; }
-    EmailPage& emailPage() const { return *email_; }
-    BulletsPage& bulletsPage() const { return *bullets_; }
-    BackgroundPage& backgroundPage() const { return *background_; }
-
-    // The answers as the writer reads them, with the completion page's file name.
-    HomepageAnswers answers() const;
+    // Every answer of the run: each page is bound to its own part, the writer reads the whole.
+    HomepageAnswers& answers() { return answers_; }
+    const HomepageAnswers& answers() const { return answers_; }
 
 private:
     // Places the images, writes the page and shows the summary. When writing failed, the image
@@ -64,6 +52,8 @@ private:
     Platform& platform_;
     File output_;
     bool pageWritten_ = false;
+    // Made before the pages, which hold references into it, and gone after them.
+    HomepageAnswers answers_;
     std::unique_ptr<WelcomePage> welcome_;
     std::unique_ptr<IntroPage> intro_;
     std::unique_ptr<TitlePage> title_;

@@ -1,15 +1,12 @@
 #include "wizard/SummaryDialog.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/SummaryIds.h"
 #include "shell/DataExchange.h"
 
 namespace qm {
 
-namespace {
-constexpr int IDC_HTML_LOCATION = 1014;
-constexpr int IDC_PICTURE_LOCATION = 1015;
-constexpr int IDC_BACKGROUND_LOCATION = 1016;
-}  // namespace
+using namespace ids::summary;
 
 SummaryDialog::SummaryDialog(Platform& platform) : Dialog(platform, IDD_SUMMARY) {}
 

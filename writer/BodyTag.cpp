@@ -2,7 +2,6 @@
 // relies on browsers repainting the background at every BODY tag that has a colour: a run of
 // tags whose colours change step by step, each closed at once, then the tag that stays.
 
-#include "pages/BackgroundPage.h"
 #include "writer/HomepageWriter.h"
 
 #include <algorithm>
@@ -24,8 +23,8 @@ std::string ColorTag(unsigned red, unsigned green, unsigned blue) {
 }  // namespace
 
 void HomepageWriter::WriteBodyTag() {
-    const BackgroundPage& page = answers_.background;
-    switch (page.backgroundMode) {
+    const BackgroundAnswers& background = answers_.background;
+    switch (background.backgroundMode) {
         case BackgroundMode::Default:
             WriteLine("<BODY>", LineEnd::CrLf);
             break;
@@ -33,11 +32,12 @@ void HomepageWriter::WriteBodyTag() {
             WriteColorCycling();
             break;
         case BackgroundMode::RgbColor:
-            WriteLine(ColorTag(page.red, page.green, page.blue), LineEnd::CrLf);
+            WriteLine(ColorTag(background.red, background.green, background.blue), LineEnd::CrLf);
             break;
         case BackgroundMode::Image:
-            WriteLine("<BODY BACKGROUND=\"" + page.backgroundImage + "\">", LineEnd::CrLf);
+            WriteLine("<BODY BACKGROUND=\"" + background.backgroundImage + "\">", LineEnd::CrLf);
             break;
+        case BackgroundMode::None:
         default:
             // No background chosen: the page has no BODY tag of its own.
             break;

@@ -2,11 +2,6 @@
 // the user's own links and the e-mail link. Each carries a comment or two that tells the page's
 // owner how to extend it.
 
-#include "pages/BulletsPage.h"
-#include "pages/EmailPage.h"
-#include "pages/LinksPage.h"
-#include "pages/ParagraphPage.h"
-#include "pages/PicturePage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Strings.h"
 #include "writer/HomepageWriter.h"
@@ -16,37 +11,37 @@
 namespace qm {
 
 void HomepageWriter::WritePicture() {
-    const PicturePage& page = answers_.picture;
-    if (page.includePicture == 0) return;
+    const PictureAnswers& picture = answers_.picture;
+    if (!picture.includePicture) return;
     WriteLine("", LineEnd::CrLf);
-    if (page.centerPicture != 0) WriteLine("<CENTER>", LineEnd::CrLf);
+    if (picture.centerPicture) WriteLine("<CENTER>", LineEnd::CrLf);
     WriteSuggestion("Note: if you move this file you'll have to move the image file as well.");
-    WriteLine("<IMG SRC=\"" + page.picturePath + "\" alt=\"[IMAGE]\">", LineEnd::CrLf);
-    if (page.centerPicture != 0) WriteLine("</CENTER>", LineEnd::CrLf);
+    WriteLine("<IMG SRC=\"" + picture.picturePath + "\" alt=\"[IMAGE]\">", LineEnd::CrLf);
+    if (picture.centerPicture) WriteLine("</CENTER>", LineEnd::CrLf);
 }
 
 void HomepageWriter::WriteParagraph() {
-    const ParagraphPage& page = answers_.paragraph;
-    if (page.includeParagraph == 0) return;
+    const ParagraphAnswers& paragraph = answers_.paragraph;
+    if (!paragraph.includeParagraph) return;
     WriteLine("", LineEnd::CrLf);
     WriteSuggestion("Suggestion: If you ever need preformatted text use the PRE and /PRE tags.");
     WriteLine("<P>", LineEnd::CrLf);
-    WriteLine(page.paragraphText, LineEnd::CrLf);
+    WriteLine(paragraph.paragraphText, LineEnd::CrLf);
 }
 
 void HomepageWriter::WriteBulletList() {
-    const BulletsPage& page = answers_.bullets;
-    if (page.bulletItems.empty()) return;
+    const BulletAnswers& bullets = answers_.bullets;
+    if (bullets.bulletItems.empty()) return;
     // The title follows the section before directly, with no empty line of its own.
-    if (!page.listTitle.empty()) {
+    if (!bullets.listTitle.empty()) {
         WriteLine("<H3>", LineEnd::None);
-        WriteLine(page.listTitle, LineEnd::None);
+        WriteLine(bullets.listTitle, LineEnd::None);
         WriteLine("</H3>", LineEnd::CrLf);
         WriteLine("", LineEnd::CrLf);
     }
     WriteSuggestion("Suggestion: You can add additional bullet items by copying the examples.");
     WriteLine("<UL>", LineEnd::CrLf);
-    for (const std::string& item : page.bulletItems) {
+    for (const std::string& item : bullets.bulletItems) {
         WriteLine("<LI>", LineEnd::None);
         WriteLine(item, LineEnd::CrLf);
     }
@@ -54,29 +49,27 @@ void HomepageWriter::WriteBulletList() {
 }
 
 void HomepageWriter::WriteLinks() {
-    const LinksPage& page = answers_.links;
+    const LinkAnswers& links = answers_.links;
+    const Link& first = links.links[0];
     // Only the first two titles decide the heading.
-    if (!page.linkTitle1.empty() || !page.linkTitle2.empty()) {
+    if (!first.title.empty() || !links.links[1].title.empty()) {
         WriteLine("", LineEnd::CrLf);
         WriteLine("<H3>Favorite Links</H3>", LineEnd::CrLf);
     }
     // The advice belongs to the first link alone.
-    if (!page.linkTitle1.empty() && !page.linkUrl1.empty()) {
+    if (!first.title.empty() && !first.url.empty()) {
         WriteSuggestion("Suggestion: Add additional links simply by copying the examples below.");
     }
-    WriteLinkIfComplete(page.linkTitle1, page.linkUrl1);
-    WriteLinkIfComplete(page.linkTitle2, page.linkUrl2);
-    WriteLinkIfComplete(page.linkTitle3, page.linkUrl3);
-    WriteLinkIfComplete(page.linkTitle4, page.linkUrl4);
-    if (page.includeFavorites != 0) {
+    for (const Link& link : links.links) WriteLinkIfComplete(link);
+    if (links.includeFavorites) {
         WriteLine("", LineEnd::CrLf);
         WriteSuggestion("Suggestion: You can delete this if you no longer want them.");
         WriteFavoriteLinks();
     }
 }
 
-void HomepageWriter::WriteLinkIfComplete(std::string_view title, std::string_view url) {
-    if (!title.empty() && !url.empty()) WriteLinkLine(url, title);
+void HomepageWriter::WriteLinkIfComplete(const Link& link) {
+    if (!link.title.empty() && !link.url.empty()) WriteLinkLine(link.url, link.title);
 }
 
 void HomepageWriter::WriteLinkLine(std::string_view url, std::string_view title) {
@@ -89,15 +82,15 @@ void HomepageWriter::WriteLinkLine(std::string_view url, std::string_view title)
 }
 
 void HomepageWriter::WriteEmailLink() {
-    const EmailPage& page = answers_.email;
-    if (page.includeEmail == 0 || page.emailAddress.empty()) return;
+    const EmailAnswers& email = answers_.email;
+    if (!email.includeEmail || email.emailAddress.empty()) return;
     WriteLine("", LineEnd::CrLf);
     WriteLine("<HR>", LineEnd::CrLf);
     WriteSuggestion(
         "Most browsers recognize the mailto: tag. If not, users still see your address.");
     // The sentence and the link form one line; the address is both the target and the text.
     WriteLine(LoadString(IDS_EMAIL_SENTENCE), LineEnd::None);
-    WriteLine("<a href=\"mailto:" + page.emailAddress + "\">" + page.emailAddress + "</a>",
+    WriteLine("<a href=\"mailto:" + email.emailAddress + "\">" + email.emailAddress + "</a>",
               LineEnd::CrLf);
 }
 

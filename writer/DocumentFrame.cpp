@@ -1,7 +1,6 @@
 // The start and the end that every homepage shares: the comment box naming the product, the
 // head with the title, the body tag and the headings; the credit line and the closing tags.
 
-#include "pages/TitlePage.h"
 #include "resources/ResourceIds.h"
 #include "shell/Strings.h"
 #include "writer/HomepageWriter.h"
@@ -12,9 +11,9 @@ namespace {
 
 constexpr std::string_view kDefaultTitle = "A Quillmaker-created Homepage";
 
-std::string_view TitleOf(const TitlePage& page) {
-    if (page.title.empty()) return kDefaultTitle;
-    return page.title;
+std::string_view TitleOf(const TitleAnswers& answers) {
+    if (answers.title.empty()) return kDefaultTitle;
+    return answers.title;
 }
 
 }  // namespace
@@ -41,22 +40,22 @@ void HomepageWriter::WriteCommentBox() {
 }
 
 void HomepageWriter::WriteHeadings() {
-    const TitlePage& page = answers_.title;
-    if (page.centerHeadings != 0) WriteLine("<CENTER>", LineEnd::CrLf);
+    const TitleAnswers& title = answers_.title;
+    if (title.centerHeadings) WriteLine("<CENTER>", LineEnd::CrLf);
     WriteLine("", LineEnd::CrLf);
     WriteLine("<H1>", LineEnd::None);
-    WriteLine(TitleOf(page), LineEnd::None);
+    WriteLine(TitleOf(title), LineEnd::None);
     WriteLine("</H1>", LineEnd::CrLf);
     WriteLine("", LineEnd::CrLf);
-    if (!page.subheading.empty()) {
+    if (!title.subheading.empty()) {
         WriteSuggestion("Suggestion: If you want less emphasis here you can use H3 instead");
         WriteLine("<H2>", LineEnd::None);
-        WriteLine(page.subheading, LineEnd::None);
+        WriteLine(title.subheading, LineEnd::None);
         WriteLine("</H2>", LineEnd::CrLf);
     }
     WriteLine("", LineEnd::CrLf);
-    if (page.horizontalLine != 0) WriteLine("<HR>", LineEnd::CrLf);
-    if (page.centerHeadings != 0) WriteLine("</CENTER>", LineEnd::CrLf);
+    if (title.horizontalLine) WriteLine("<HR>", LineEnd::CrLf);
+    if (title.centerHeadings) WriteLine("</CENTER>", LineEnd::CrLf);
 }
 
 void HomepageWriter::WriteFooter() {

@@ -21,7 +21,7 @@ constexpr std::string_view kLineEnd = "\r\n";
 // Writes the whole page as a new version of the file, which takes the old one's place only once
 // it is complete. Throws FileError or std::bad_alloc.
 void WriteHomepageFile(const HomepageAnswers& answers, File& output, Os& os) {
-    output.CreateReplacement(os, answers.outputFile);
+    output.CreateReplacement(os, answers.complete.outputFile);
     OutputStream stream(output);
     HomepageWriter(answers, stream).WriteDocument();
     stream.Flush();
@@ -29,20 +29,20 @@ void WriteHomepageFile(const HomepageAnswers& answers, File& output, Os& os) {
 }
 
 // Throws away what was written so far, so that a file of that name stays as it was, and warns
-// the user.
-int AbandonHomepage(File& output, Ui& ui) {
+// the user. The page is not written.
+bool AbandonHomepage(File& output, Ui& ui) {
     output.Abort();
     ui.MessageBox(LoadString(IDS_WRITE_ERROR), LoadString(IDS_WRITE_ERROR_CAPTION),
                   BoxIcon::Warning, BoxButtons::Ok);
-    return 1;
+    return false;
 }
 
 }  // namespace
 
-int WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform) {
+bool WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform) {
     try {
         WriteHomepageFile(answers, output, platform.os);
-        return 0;
+        return true;
     } catch (const FileError&) {
         return AbandonHomepage(output, platform.ui);
     } catch (const std::bad_alloc&) {

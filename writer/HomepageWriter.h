@@ -1,6 +1,6 @@
 #pragma once
 
-#include "writer/HomepageAnswers.h"
+#include "answers/HomepageAnswers.h"
 
 #include <string_view>
 
@@ -11,9 +11,9 @@ class OutputStream;
 struct Platform;
 
 // Writes the homepage through `output` into the file named by the answers' `outputFile`. Returns
-// 0 when the whole page is in the file, 1 when it failed: the user has been warned, and a file of
-// that name is as it was before.
-int WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform);
+// true when the whole page is in the file, false when it failed: the user has been warned, and a
+// file of that name is as it was before.
+[[nodiscard]] bool WriteHomepage(const HomepageAnswers& answers, File& output, Platform& platform);
 
 enum class LineEnd { None, CrLf };
 
@@ -54,9 +54,9 @@ private:
     void WriteHeadings();
     void WriteColorCycling();
     void WriteLinkLine(std::string_view url, std::string_view title);
-    void WriteLinkIfComplete(std::string_view title, std::string_view url);
+    void WriteLinkIfComplete(const Link& link);
 
-    const HomepageAnswers answers_;
+    const HomepageAnswers& answers_;
     OutputStream& stream_;
 };
 

@@ -1,7 +1,5 @@
 #include "writer/ImagePlacement.h"
 
-#include "pages/BackgroundPage.h"
-#include "pages/PicturePage.h"
 #include "resources/ResourceIds.h"
 #include "shell/File.h"
 #include "shell/FileError.h"
@@ -54,7 +52,7 @@ Placement PlaceImage(ImageAnswer image, const std::string& outputFile, Platform&
     if (!UserAgreesToCopy(platform.ui, image.questionId)) return Placement::Dropped;
 
     const std::string target = pageDirectory + source.fileName;
-    if (CopyImageFile(os, image.path, target) == 0) return Placement::Dropped;
+    if (!CopyImageFile(os, image.path, target)) return Placement::Dropped;
     image.path = source.fileName;
     image.placedPath = target;
     return Placement::Placed;
@@ -75,62 +73,47 @@ void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& t
 
 }  // namespace
 
-ImageAnswers::ImageAnswers(const PicturePage& picture, const BackgroundPage& background)
-    : includePicture_(picture.includePicture),
-      picturePath_(picture.picturePath),
-      placedPicturePath_(picture.placedPicturePath),
-      backgroundMode_(background.backgroundMode),
-      backgroundImage_(background.backgroundImage),
-      placedBackgroundImage_(background.placedBackgroundImage) {}
-
-void ImageAnswers::Restore(PicturePage& picture, BackgroundPage& background) const {
-    picture.includePicture = includePicture_;
-    picture.picturePath = picturePath_;
-    picture.placedPicturePath = placedPicturePath_;
-    background.backgroundMode = backgroundMode_;
-    background.backgroundImage = backgroundImage_;
-    background.placedBackgroundImage = placedBackgroundImage_;
-}
-
-void PlacePicture(PicturePage& page, const std::string& outputFile, Platform& platform) {
-    if (page.includePicture == 0) return;
-    if (PlaceImage({page.picturePath, page.placedPicturePath, IDS_COPY_PICTURE}, outputFile,
+void PlacePicture(PictureAnswers& picture, const std::string& outputFile, Platform& platform) {
+    if (!picture.includePicture) return;
+    if (PlaceImage({picture.picturePath, picture.placedPicturePath, IDS_COPY_PICTURE}, outputFile,
                    platform) == Placement::Dropped) {
-        page.includePicture = 0;
+        picture.includePicture = false;
     }
 }
 
-void PlaceBackgroundImage(BackgroundPage& page, const std::string& outputFile, Platform& platform) {
-    if (page.backgroundMode != BackgroundMode::Image) return;
-    if (PlaceImage({page.backgroundImage, page.placedBackgroundImage, IDS_COPY_BACKGROUND},
-                   outputFile, platform) == Placement::Dropped) {
-        page.backgroundMode = BackgroundMode::Default;
+void PlaceBackgroundImage(BackgroundAnswers& background, const std::string& outputFile,
+                          Platform& platform) {
+    if (background.backgroundMode != BackgroundMode::Image) return;
+    if (PlaceImage(
+            {background.backgroundImage, background.placedBackgroundImage, IDS_COPY_BACKGROUND},
+            outputFile, platform) == Placement::Dropped) {
+        background.backgroundMode = BackgroundMode::Default;
     }
 }
 
-int CopyImageFile(Os& os, const std::string& source, const std::string& target) {
+bool CopyImageFile(Os& os, const std::string& source, const std::string& target) {
     File input;
     try {
         input.OpenForReading(os, source);
     } catch (const FileError&) {
-        return 0;
+        return false;
     }
     // The image already lies there.
-    if (os.IsSameFile(source, target)) return 1;
+    if (os.IsSameFile(source, target)) return true;
 
     std::unique_ptr<char[]> buffer;
     try {
         buffer = std::make_unique_for_overwrite<char[]>(kCopyChunk);
     } catch (const std::bad_alloc&) {
-        return 0;
+        return false;
     }
     try {
         CopyBytes(os, input, std::span(buffer.get(), kCopyChunk), target);
     } catch (const FileError&) {
         // The target is as it was; both files are closed on the way out.
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
 }  // namespace qm

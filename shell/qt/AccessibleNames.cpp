@@ -1,6 +1,10 @@
 #include "shell/qt/AccessibleNames.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/LinksIds.h"
+#include "resources/ids/ParagraphIds.h"
 #include "shell/DialogLayout.h"
 #include "shell/qt/QtText.h"
 
@@ -19,13 +23,20 @@ struct OwnName {
 };
 
 constexpr OwnName kOwnNames[] = {
-    {IDD_LINKS, 1001, "Link 1 title"},  {IDD_LINKS, 1002, "Link 1 URL"},
-    {IDD_LINKS, 1003, "Link 2 title"},  {IDD_LINKS, 1004, "Link 2 URL"},
-    {IDD_LINKS, 1005, "Link 3 title"},  {IDD_LINKS, 1006, "Link 3 URL"},
-    {IDD_LINKS, 1007, "Link 4 title"},  {IDD_LINKS, 1008, "Link 4 URL"},
-    {IDD_PARAGRAPH, 1001, "Paragraph"}, {IDD_BULLETS, 1021, "Bullet items"},
-    {IDD_BACKGROUND, 1031, "Red"},      {IDD_BACKGROUND, 1033, "Green"},
-    {IDD_BACKGROUND, 1034, "Blue"},     {IDD_BACKGROUND, 1008, "Background image location"},
+    {IDD_LINKS, ids::links::IDC_LINK_TITLE1, "Link 1 title"},
+    {IDD_LINKS, ids::links::IDC_LINK_URL1, "Link 1 URL"},
+    {IDD_LINKS, ids::links::IDC_LINK_TITLE2, "Link 2 title"},
+    {IDD_LINKS, ids::links::IDC_LINK_URL2, "Link 2 URL"},
+    {IDD_LINKS, ids::links::IDC_LINK_TITLE3, "Link 3 title"},
+    {IDD_LINKS, ids::links::IDC_LINK_URL3, "Link 3 URL"},
+    {IDD_LINKS, ids::links::IDC_LINK_TITLE4, "Link 4 title"},
+    {IDD_LINKS, ids::links::IDC_LINK_URL4, "Link 4 URL"},
+    {IDD_PARAGRAPH, ids::paragraph::IDC_PARAGRAPH_TEXT, "Paragraph"},
+    {IDD_BULLETS, ids::bullets::IDC_BULLET_LIST, "Bullet items"},
+    {IDD_BACKGROUND, ids::background::IDC_RED, "Red"},
+    {IDD_BACKGROUND, ids::background::IDC_GREEN, "Green"},
+    {IDD_BACKGROUND, ids::background::IDC_BLUE, "Blue"},
+    {IDD_BACKGROUND, ids::background::IDC_IMAGE, "Background image location"},
 };
 
 // What each picture shows, by the picture's name.

@@ -1,5 +1,6 @@
 #include "shell/qt/DialogFontChooser.h"
 
+#include "resources/DialogTemplate.h"
 #include "shell/qt/QtText.h"
 
 #include <QFontDatabase>
@@ -9,35 +10,11 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <map>
 #include <unordered_set>
-#include <utility>
 
 namespace qm {
 
 namespace {
-
-DialogFontSource& ChosenSource() {
-    static DialogFontSource source = DialogFontSource::Template;
-    return source;
-}
-
-// Whether a font of the family is installed, or loaded by this program. The families are listed
-// as they are: matching the font, or resolving the family as an alias, could give whatever font
-// stands in for a missing family (and matching loads it, only to compare its name).
-bool HasFamily(const QFont& font) {
-    return QFontDatabase::families().contains(font.family(), Qt::CaseInsensitive);
-}
-
-// Loads a font file for this program once; false when it is missing or unreadable.
-bool LoadFontFile(const QString& fontFile) {
-    static std::map<QString, bool> loaded;
-    const auto found = loaded.find(fontFile);
-    if (found != loaded.end()) return found->second;
-    const bool ok = QFontDatabase::addApplicationFont(fontFile) != -1;
-    loaded.emplace(fontFile, ok);
-    return ok;
-}
 
 // The glyphs that a laid-out line of text is drawn with, in order.
 QList<quint32> LaidOutGlyphs(const QFont& font, const QRawFont& raw, const QString& line) {
@@ -91,22 +68,7 @@ bool DrawsAtScale(const QFont& font, qreal ratio) {
     return qFuzzyCompare(ratio, 1) || QFontDatabase::isScalable(drawn.family(), drawn.styleName());
 }
 
-bool DrawsEveryTemplateTextRight(const QFont& font, qreal devicePixelRatio) {
-    // Every dialog of a run uses the same font: its texts are checked once.
-    static std::map<std::pair<QString, qreal>, bool> checked;
-    const std::pair key(font.key(), devicePixelRatio);
-    const auto found = checked.find(key);
-    if (found != checked.end()) return found->second;
-    const bool right = DrawsEveryTextRight(font, TemplateTexts(), devicePixelRatio);
-    checked.emplace(key, right);
-    return right;
-}
-
 }  // namespace
-
-void UseDialogFontSource(DialogFontSource source) { ChosenSource() = source; }
-
-DialogFontSource CurrentDialogFontSource() { return ChosenSource(); }
 
 QStringList TemplateTexts() {
     QStringList lines;
@@ -138,15 +100,6 @@ bool LaysOutEveryTextUnmerged(const QFont& font, const QStringList& texts) {
         if (laidOut.insert(text).second && !DrawsLineUnmerged(font, raw, text)) return false;
     }
     return true;
-}
-
-std::optional<QFont> TemplateFont(const DialogTemplate& dialogTemplate, qreal devicePixelRatio,
-                                  const QString& fontFile) {
-    QFont font(ToWidgetText(dialogTemplate.fontName), dialogTemplate.fontPoints);
-    font.setStyleStrategy(QFont::PreferNoShaping);
-    if (!HasFamily(font) && !(LoadFontFile(fontFile) && HasFamily(font))) return std::nullopt;
-    if (!DrawsEveryTemplateTextRight(font, devicePixelRatio)) return std::nullopt;
-    return font;
 }
 
 }  // namespace qm

@@ -1,25 +1,12 @@
 #include "shell/qt/DialogUnits.h"
 
-#include "shell/qt/DialogFontChooser.h"
 #include "shell/qt/QtText.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGuiApplication>
-#include <QHash>
 
 #include <vector>
 
 namespace qm {
-
-QFont DialogFont(const DialogTemplate& dialogTemplate) {
-    if (CurrentDialogFontSource() == DialogFontSource::Template) {
-        if (std::optional<QFont> font = TemplateFont(dialogTemplate, qGuiApp->devicePixelRatio())) {
-            return *font;
-        }
-    }
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-}
 
 BaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetricsF metrics(font);
@@ -75,6 +62,8 @@ std::vector<const ControlTemplate*> Unfit(const std::vector<const ControlTemplat
     return unfit;
 }
 
+}  // namespace
+
 BaseUnits FittingBaseUnits(const QFont& font) {
     const BaseUnits measured = BaseUnitsOf(font);
     const QFontMetricsF metrics(font);
@@ -92,16 +81,6 @@ BaseUnits FittingBaseUnits(const QFont& font) {
     }
     // Not even the widest unit fits every text: the widest is the nearest.
     return BaseUnits{measured.width * kMostWideningPercent / 100, measured.height};
-}
-
-}  // namespace
-
-BaseUnits DialogBaseUnits(const QFont& font) {
-    // Every dialog of a run uses the same font: its texts are measured once, not per showing.
-    static QHash<QString, BaseUnits> measured;
-    const QString key = font.key();
-    if (!measured.contains(key)) measured.insert(key, FittingBaseUnits(font));
-    return measured.value(key);
 }
 
 QRect ToPixels(const DialogRect& rect, BaseUnits units) {

@@ -7,6 +7,7 @@
 #include "shell/TextRules.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
+#include "shell/qt/DialogFonts.h"
 #include "shell/qt/DialogUnits.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/MultiLineText.h"
@@ -59,18 +60,18 @@ bool IsFilledInLine(const ControlTemplate& layout) {
 
 }  // namespace
 
-QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner)
+QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner, DialogFonts& fonts)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
       dialog_(dialog),
       template_(dialog.dialogTemplate()) {
     setWindowTitle(ToWidgetText(template_.caption));
-    setFont(DialogFont(template_));
-    Build();
+    setFont(fonts.FontOf(template_));
+    Build(fonts);
 }
 
-void QtDialogWindow::Build() {
-    const BaseUnits units = DialogBaseUnits(font());
+void QtDialogWindow::Build(DialogFonts& fonts) {
+    const BaseUnits units = fonts.BaseUnitsOf(font());
     setFixedSize(ToPixels(DialogRect{0, 0, template_.width, template_.height}, units).size());
     for (const ControlTemplate& layout : template_.controls) {
         QWidget* widget = MakeWidget(layout);
@@ -89,93 +90,137 @@ void QtDialogWindow::Build() {
     RouteEnterKey();
 }
 
+struct QtDialogWindow::WidgetMakers {
+    // Makes the widget of a control in `window`; `text` is the template's text of it.
+    using Maker = QWidget* (*)(QtDialogWindow& window, const ControlTemplate& layout,
+                               const QString& text);
+    struct ForKind {
+        ControlKind kind;
+        Maker make;
+    };
+
+    static QWidget* PushButton(QtDialogWindow& window, const ControlTemplate& layout,
+                               const QString& text) {
+        auto* button = new QPushButton(text, &window);
+        button->setDefault(layout.Has(style::Default));
+        window.NotifyClicks(button, layout.id);
+        return button;
+    }
+
+    static QWidget* PictureButton(QtDialogWindow& window, const ControlTemplate& layout,
+                                  const QString& text) {
+        auto* button = new PictureButtonWidget(&window);
+        button->setPictureName(text);
+        window.NotifyClicks(button, layout.id);
+        return button;
+    }
+
+    static QWidget* CheckBox(QtDialogWindow& window, const ControlTemplate& layout,
+                             const QString& text) {
+        auto* box = new QCheckBox(text, &window);
+        window.NotifyClicks(box, layout.id);
+        return box;
+    }
+
+    static QWidget* RadioButton(QtDialogWindow& window, const ControlTemplate& layout,
+                                const QString& text) {
+        auto* radio = new QRadioButton(text, &window);
+        window.NotifyClicks(radio, layout.id);
+        return radio;
+    }
+
+    static QWidget* Edit(QtDialogWindow& window, const ControlTemplate& layout, const QString&) {
+        return layout.Has(style::MultiLine) ? MultiLineEdit(window, layout)
+                                            : LineEdit(window, layout);
+    }
+
+    static QWidget* MultiLineEdit(QtDialogWindow& window, const ControlTemplate& layout) {
+        auto* lines = new LimitedPlainTextEdit(kEditTextLimit, &window);
+        lines->setTabChangesFocus(true);
+        lines->setVerticalScrollBarPolicy(layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+        connect(lines, &QPlainTextEdit::textChanged, &window, [&window, id = layout.id] {
+            if (!window.settingText_) window.Notify(id, Notification::Changed);
+        });
+        return lines;
+    }
+
+    static QWidget* LineEdit(QtDialogWindow& window, const ControlTemplate& layout) {
+        auto* line = new QLineEdit(&window);
+        line->setMaxLength(static_cast<int>(kEditTextLimit));
+        connect(line, &QLineEdit::textEdited, &window,
+                [&window, id = layout.id] { window.Notify(id, Notification::Changed); });
+        return line;
+    }
+
+    static QWidget* ListBox(QtDialogWindow& window, const ControlTemplate&, const QString&) {
+        auto* list = new QListWidget(&window);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Every item is one line, so no item is measured on its own; and the list is laid out
+        // in batches between events, so that an insert does not wait for a long list's whole
+        // layout, which grew with every item.
+        list->setUniformItemSizes(true);
+        list->setLayoutMode(QListView::Batched);
+        return list;
+    }
+
+    static QWidget* Text(QtDialogWindow& window, const ControlTemplate& layout,
+                         const QString& text) {
+        if (IsFilledInLine(layout)) return new ElidingLabel(text, &window);
+        auto* label = new QLabel(text, &window);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignTop |
+                            (layout.Has(style::Centered) ? Qt::AlignHCenter : Qt::AlignLeft));
+        return label;
+    }
+
+    static QWidget* GroupBox(QtDialogWindow& window, const ControlTemplate&, const QString& text) {
+        return new QGroupBox(text, &window);
+    }
+
+    static QWidget* Separator(QtDialogWindow& window, const ControlTemplate&, const QString&) {
+        auto* rule = new QFrame(&window);
+        rule->setFrameShape(QFrame::Box);
+        rule->setFrameShadow(QFrame::Plain);
+        rule->setForegroundRole(QPalette::Mid);
+        return rule;
+    }
+
+    static QWidget* Icon(QtDialogWindow& window, const ControlTemplate&, const QString& text) {
+        auto* icon = new QLabel(&window);
+        const QIcon picture(QStringLiteral(":/art/ICON%1.png").arg(text));
+        if (!picture.isNull()) {
+            icon->setPixmap(
+                picture.pixmap(QSize(kIconSide, kIconSide), window.devicePixelRatioF()));
+        }
+        return icon;
+    }
+
+    static constexpr ForKind kByKind[] = {
+        {ControlKind::PushButton, PushButton},
+        {ControlKind::CheckBox, CheckBox},
+        {ControlKind::RadioButton, RadioButton},
+        {ControlKind::Edit, Edit},
+        {ControlKind::ListBox, ListBox},
+        {ControlKind::Text, Text},
+        {ControlKind::GroupBox, GroupBox},
+        {ControlKind::Separator, Separator},
+        {ControlKind::PictureButton, PictureButton},
+        {ControlKind::Icon, Icon},
+    };
+};
+
 QWidget* QtDialogWindow::MakeWidget(const ControlTemplate& layout) {
-    const QString text = ToWidgetText(layout.text);
-    const int id = layout.id;
-    switch (layout.kind) {
-        case ControlKind::PushButton: {
-            auto* button = new QPushButton(text, this);
-            button->setDefault(layout.Has(style::Default));
-            connect(button, &QPushButton::clicked, this,
-                    [this, id] { Notify(id, Notification::Clicked); });
-            return button;
-        }
-        case ControlKind::PictureButton: {
-            auto* button = new PictureButtonWidget(this);
-            button->setPictureName(text);
-            connect(button, &QPushButton::clicked, this,
-                    [this, id] { Notify(id, Notification::Clicked); });
-            return button;
-        }
-        case ControlKind::CheckBox: {
-            auto* box = new QCheckBox(text, this);
-            connect(box, &QCheckBox::clicked, this,
-                    [this, id] { Notify(id, Notification::Clicked); });
-            return box;
-        }
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(text, this);
-            connect(radio, &QRadioButton::clicked, this,
-                    [this, id] { Notify(id, Notification::Clicked); });
-            return radio;
-        }
-        case ControlKind::Edit: {
-            QWidget* edit = nullptr;
-            if (layout.Has(style::MultiLine)) {
-                auto* lines = new LimitedPlainTextEdit(kEditTextLimit, this);
-                lines->setTabChangesFocus(true);
-                lines->setVerticalScrollBarPolicy(
-                    layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-                connect(lines, &QPlainTextEdit::textChanged, this, [this, id] {
-                    if (!settingText_) Notify(id, Notification::Changed);
-                });
-                edit = lines;
-            } else {
-                auto* line = new QLineEdit(this);
-                line->setMaxLength(static_cast<int>(kEditTextLimit));
-                connect(line, &QLineEdit::textEdited, this,
-                        [this, id] { Notify(id, Notification::Changed); });
-                edit = line;
-            }
-            return edit;
-        }
-        case ControlKind::ListBox: {
-            auto* list = new QListWidget(this);
-            list->setSelectionMode(QAbstractItemView::SingleSelection);
-            // Every item is one line, so no item is measured on its own; and the list is laid
-            // out in batches between events, so that an insert does not wait for a long list's
-            // whole layout, which grew with every item.
-            list->setUniformItemSizes(true);
-            list->setLayoutMode(QListView::Batched);
-            return list;
-        }
-        case ControlKind::Text: {
-            if (IsFilledInLine(layout)) return new ElidingLabel(text, this);
-            auto* label = new QLabel(text, this);
-            label->setTextFormat(Qt::PlainText);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignTop |
-                                (layout.Has(style::Centered) ? Qt::AlignHCenter : Qt::AlignLeft));
-            return label;
-        }
-        case ControlKind::GroupBox:
-            return new QGroupBox(text, this);
-        case ControlKind::Separator: {
-            auto* rule = new QFrame(this);
-            rule->setFrameShape(QFrame::Box);
-            rule->setFrameShadow(QFrame::Plain);
-            rule->setForegroundRole(QPalette::Mid);
-            return rule;
-        }
-        case ControlKind::Icon: {
-            auto* icon = new QLabel(this);
-            const QIcon picture(QStringLiteral(":/art/ICON%1.png").arg(text));
-            if (!picture.isNull())
-                icon->setPixmap(picture.pixmap(QSize(kIconSide, kIconSide), devicePixelRatioF()));
-            return icon;
-        }
+    for (const WidgetMakers::ForKind& maker : WidgetMakers::kByKind) {
+        if (maker.kind == layout.kind) return maker.make(*this, layout, ToWidgetText(layout.text));
     }
     throw std::logic_error("unknown control kind");
+}
+
+void QtDialogWindow::NotifyClicks(QAbstractButton* button, int controlId) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, controlId] { Notify(controlId, Notification::Clicked); });
 }
 
 void QtDialogWindow::GroupRadioButtons() {

@@ -10,11 +10,13 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace qm {
 
 class Dialog;
+class DialogFonts;
 class UserActionObserver;
 struct UserAction;
 
@@ -23,7 +25,8 @@ struct UserAction;
 // interface notifies nothing, as with the controls of old.
 class QtDialogWindow final : public QDialog, public DialogWindow {
 public:
-    QtDialogWindow(Dialog& dialog, QWidget* owner);
+    // The window takes its font, and the font's base units, from `fonts`.
+    QtDialogWindow(Dialog& dialog, QWidget* owner, DialogFonts& fonts);
 
     // The widget of a control, or null.
     QWidget* Widget(int controlId) const;
@@ -72,8 +75,13 @@ private:
         std::string held;  // the bytes the program last gave it, which the widget shows
     };
 
-    void Build();
+    // The makers of each kind of control's widget (QtDialogWindow.cpp).
+    struct WidgetMakers;
+
+    void Build(DialogFonts& fonts);
     QWidget* MakeWidget(const ControlTemplate& layout);
+    // Tells the dialog of each click on `button`, the widget of control `controlId`.
+    void NotifyClicks(QAbstractButton* button, int controlId);
     void GroupRadioButtons();
     void ChainTabOrder();
     // Accessible names, and each label as the buddy of the control it labels.

@@ -146,7 +146,7 @@ void QtUi::ThrowIfLoopFailed(QtDialogWindow* window) {
 }
 
 int QtUi::RunModal(Dialog& dialog) {
-    QtDialogWindow window(dialog, WindowOf(dialog.owner()));
+    QtDialogWindow window(dialog, WindowOf(dialog.owner()), dialogFonts_);
     const OpenWindow open(openWindows_, dialog, window);
     const ShownDialog shown(dialog, window);
     const ObservedWindow observed(observer_, dialog, window);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Ui.h"
+#include "shell/qt/DialogFonts.h"
 
 #include <QPointer>
 
@@ -57,6 +58,8 @@ private:
     // Ends every modal loop and the message loop, for the caller of each to throw.
     void EndAllLoops();
 
+    // The templates' font where it draws right, checked and measured once for every dialog.
+    DialogFonts dialogFonts_;
     std::vector<std::pair<const Dialog*, QtDialogWindow*>> openWindows_;
     std::unique_ptr<QSocketNotifier> interruptionNotifier_;
     // What posted messages run on: those still waiting when this interface goes are dropped.

@@ -38,7 +38,7 @@ private:
         std::size_t Fill();
 
         std::unique_ptr<FileHandle> file_;
-        std::array<char, 64 * 1024> bytes_{};
+        std::array<char, std::size_t{64} * 1024> bytes_{};
     };
 
     Buffer buffer_;

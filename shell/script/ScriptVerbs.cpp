@@ -47,6 +47,7 @@ std::string_view KindName(ControlKind kind) {
 std::vector<std::string> Items(const DialogWindow& window, int listId) {
     std::vector<std::string> items;
     const int count = window.ListCount(listId);
+    items.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index) items.push_back(window.ListText(listId, index));
     return items;
 }
