@@ -3,9 +3,11 @@
 #include "app/CommandLine.h"
 #include "app/Player.h"
 #include "app/VersionText.h"
+#include "shell/script/ScriptVerbs.h"
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <iomanip>
@@ -86,6 +88,19 @@ void CheckFolder(const std::string& path, int access, std::string_view what) {
     }
 }
 
+// Every form of script line, each with what it does.
+std::string ScriptLinesHelp() {
+    const std::vector<ScriptLineForm> forms = ScriptLineForms();
+    std::size_t widest = 0;
+    for (const ScriptLineForm& form : forms) widest = std::max(widest, form.Text().size());
+    std::ostringstream help;
+    for (const ScriptLineForm& form : forms) {
+        help << "  " << std::left << std::setw(static_cast<int>(widest + 2)) << form.Text()
+             << form.help << '\n';
+    }
+    return help.str();
+}
+
 }  // namespace
 
 std::span<const PlayerOptionEntry> PlayerOptionTable() { return kOptions; }
@@ -135,6 +150,7 @@ std::string PlayerHelp() {
              << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help;
         help << (entry.repeatable ? " (repeatable)\n" : "\n");
     }
+    help << "\nScript lines:\n" << ScriptLinesHelp();
     help << "\nExit status: 0 when the script was played to its end, 1 when an expect line\n"
          << "failed, 2 for a script error or a wrong command line, 3 for an internal error,\n"
          << "4 when standard output could not be written.\n"

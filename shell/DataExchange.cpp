@@ -7,6 +7,8 @@
 #include "shell/Ui.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,23 +18,19 @@ namespace {
 
 constexpr std::string_view kWarningCaption = "Quillmaker";
 constexpr std::string_view kNotANumber = "Please enter a whole number.";
-constexpr unsigned kLargestNumber = 65535;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::string_view kBlanks = " \t";
 
-// A whole decimal number of at most 65535 with blanks or tabs around it, or nothing.
+// A whole decimal number of at most 65535 with blanks or tabs around it, or nothing. from_chars
+// reads the digits, no sign and no more than 16 bits take; the blanks are trimmed here, for it
+// takes none before a number and stops at those after it.
 std::optional<unsigned> ParseNumber(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && IsBlank(text[at])) ++at;
-    const std::size_t digitsStart = at;
-    unsigned value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + static_cast<unsigned>(text[at] - '0');
-        if (value > kLargestNumber) return std::nullopt;
-    }
-    if (at == digitsStart) return std::nullopt;
-    while (at < text.size() && IsBlank(text[at])) ++at;
-    if (at != text.size()) return std::nullopt;
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return std::nullopt;
+    const std::string_view digits = text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+    std::uint16_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
     return value;
 }
 

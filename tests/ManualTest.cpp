@@ -1,14 +1,20 @@
-// quillmaker-play's manual page tells of every script line that the scenarios' README lists, so
-// that a line added to the language cannot be left out of the installed documentation.
+// The documentation of the script language against the verb table that the player reads scripts
+// by: README.md, the scenarios' README and quillmaker-play's manual page each tell of every line
+// the table has, and of no line it lacks, so that a line added to the language or taken from it
+// cannot be left out of them or linger in them.
+
+#include "shell/script/ScriptVerbs.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+namespace qm {
 namespace {
 
 std::string ReadFile(const char* path) {
@@ -18,60 +24,114 @@ std::string ReadFile(const char* path) {
     return bytes.str();
 }
 
-// The words that name a script line, before its first placeholder (ID, TEXT) or list of choices:
-// "expect check ID 0\|1" gives "expect check".
-std::string LineName(const std::string& form) {
-    std::istringstream words(form);
-    std::string name;
-    for (std::string word; words >> word;) {
-        if (word.find('|') != std::string::npos ||
-            !std::islower(static_cast<unsigned char>(word[0])))
-            break;
-        if (!name.empty()) name += ' ';
-        name += word;
-    }
-    return name;
+// The text from `start` on, up to `end`; empty when `start` is not found.
+std::string Between(const std::string& text, std::string_view start, std::string_view end) {
+    const std::size_t from = text.find(start);
+    if (from == std::string::npos) return {};
+    const std::size_t to = text.find(end, from + start.size());
+    return text.substr(from, to == std::string::npos ? to : to - from);
 }
 
-// The names of the lines in the README's table of script lines: the code spans of each row's
-// first column.
-std::vector<std::string> ReadmeLineNames(const std::string& readme) {
-    const std::size_t section = readme.find("## Script lines");
-    const std::size_t end = readme.find("\n## ", section + 1);
-    std::istringstream rows(readme.substr(section, end - section));
-    std::vector<std::string> names;
+// The code spans of a piece of Markdown, with escaped bars as bars.
+std::vector<std::string> CodeSpans(const std::string& markdown) {
+    std::vector<std::string> spans;
+    for (std::size_t open = markdown.find('`'); open != std::string::npos;) {
+        const std::size_t close = markdown.find('`', open + 1);
+        std::string span = markdown.substr(open + 1, close - open - 1);
+        for (std::size_t bar = span.find("\\|"); bar != std::string::npos; bar = span.find("\\|")) {
+            span.erase(bar, 1);
+        }
+        spans.push_back(span);
+        open = close == std::string::npos ? close : markdown.find('`', close + 1);
+    }
+    return spans;
+}
+
+// A line of the manual as it reads: without font changes, hyphens and backslashes plain.
+std::string Unroff(const std::string& roff) {
+    std::string text;
+    for (std::size_t at = 0; at < roff.size(); ++at) {
+        if (roff[at] != '\\' || at + 1 == roff.size()) {
+            text += roff[at];
+        } else if (roff[at + 1] == 'f' && at + 2 < roff.size()) {
+            at += 2;
+        } else {
+            text += roff[at + 1] == 'e' ? '\\' : roff[at + 1];
+            ++at;
+        }
+    }
+    return text;
+}
+
+std::set<std::string> TableForms() {
+    std::set<std::string> forms;
+    for (const ScriptLineForm& form : ScriptLineForms()) forms.insert(form.Text());
+    return forms;
+}
+
+std::set<std::string> TableVerbs() {
+    std::set<std::string> verbs;
+    for (const ScriptVerb& verb : ScriptVerbs()) verbs.emplace(verb.name);
+    return verbs;
+}
+
+// Every line of the table told of in `documented`, and nothing else.
+void ExpectSameLines(const std::vector<std::string>& documented, const std::set<std::string>& table,
+                     std::string_view where) {
+    const std::set<std::string> told(documented.begin(), documented.end());
+    for (const std::string& line : table) {
+        EXPECT_TRUE(told.contains(line)) << where << " does not tell of \"" << line << "\"";
+    }
+    for (const std::string& line : told) {
+        EXPECT_TRUE(table.contains(line))
+            << where << " tells of \"" << line << "\", which the verb table does not have";
+    }
+}
+
+// The forms of the lines in the table of script lines: the code spans of each row's first
+// column.
+std::vector<std::string> ScenarioReadmeForms(const std::string& readme) {
+    std::istringstream rows(Between(readme, "## Script lines", "\n## "));
+    std::vector<std::string> forms;
     for (std::string row; std::getline(rows, row);) {
         if (!row.starts_with("| `")) continue;
-        const std::size_t firstColumnEnd = row.find("` |");
-        for (std::size_t open = row.find('`'); open < firstColumnEnd;
-             open = row.find('`', row.find('`', open + 1) + 1)) {
-            const std::size_t close = row.find('`', open + 1);
-            names.push_back(LineName(row.substr(open + 1, close - open - 1)));
-        }
+        const std::vector<std::string> spans = CodeSpans(row.substr(0, row.find("` |") + 1));
+        forms.insert(forms.end(), spans.begin(), spans.end());
     }
-    return names;
+    return forms;
 }
 
-// Whether a tagged paragraph of the manual starts with `name` in bold, as a whole word.
-bool TellsOf(const std::string& manual, const std::string& name) {
-    for (const char* macro : {"\n.B ", "\n.BI ", "\n.BR ", "\n.BI \""}) {
-        const std::string tag = macro + name;
-        for (std::size_t at = manual.find(tag); at != std::string::npos;
-             at = manual.find(tag, at + 1)) {
-            const char next = manual[at + tag.size()];
-            if (next == ' ' || next == '"' || next == '\n') return true;
-        }
+// The forms that the SCRIPTS section lists: each first line of a tagged paragraph.
+std::vector<std::string> ManualForms(const std::string& manual) {
+    std::istringstream lines(Between(manual, "\n.SH SCRIPTS\n", "\n.SH "));
+    std::vector<std::string> forms;
+    bool tagged = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (tagged) forms.push_back(Unroff(line));
+        tagged = line == ".TP" || line == ".TQ";
     }
-    return false;
+    return forms;
 }
 
-TEST(PlayerManual, TellsOfEveryScriptLine) {
-    const std::string manual = ReadFile(QUILLMAKER_PLAYER_MANUAL);
-    const std::vector<std::string> names = ReadmeLineNames(ReadFile(QUILLMAKER_SCENARIO_README));
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) {
-        EXPECT_TRUE(TellsOf(manual, name)) << "the manual page does not tell of \"" << name << "\"";
-    }
+TEST(ScriptLineDocumentation, TheScenariosReadmeGivesEveryFormOfTheTable) {
+    const std::vector<std::string> forms =
+        ScenarioReadmeForms(ReadFile(QUILLMAKER_SCENARIO_README));
+    ASSERT_FALSE(forms.empty()) << "no table of script lines in " << QUILLMAKER_SCENARIO_README;
+    ExpectSameLines(forms, TableForms(), QUILLMAKER_SCENARIO_README);
+}
+
+TEST(ScriptLineDocumentation, TheManualPageGivesEveryFormOfTheTable) {
+    const std::vector<std::string> forms = ManualForms(ReadFile(QUILLMAKER_PLAYER_MANUAL));
+    ASSERT_FALSE(forms.empty()) << "no script lines in " << QUILLMAKER_PLAYER_MANUAL;
+    ExpectSameLines(forms, TableForms(), QUILLMAKER_PLAYER_MANUAL);
+}
+
+TEST(ScriptLineDocumentation, TheReadmeNamesEveryVerbOfTheTable) {
+    const std::string sentence =
+        Between(ReadFile(QUILLMAKER_README), "The lines of a script: ", ".");
+    ASSERT_FALSE(sentence.empty()) << QUILLMAKER_README << " names no lines of a script";
+    ExpectSameLines(CodeSpans(sentence), TableVerbs(), QUILLMAKER_README);
 }
 
 }  // namespace
+}  // namespace qm

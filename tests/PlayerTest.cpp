@@ -2,6 +2,7 @@
 
 #include "app/Player.h"
 #include "shell/Version.h"
+#include "shell/script/ScriptVerbs.h"
 
 #include "OsTestSupport.h"
 
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -107,6 +109,76 @@ TEST_F(PlayerTest, FailedExpectationSaysWhatItFound) {
               "dialog 202 \"Quillmaker\" focus=1028\nexpect-failed focus 2 found=1028\n");
 }
 
+// Where a line is read decides what it may be: its words are counted for its verb, and a line
+// meant for another window is refused with words that name the window that is open.
+struct LineFaultCase {
+    std::string script;
+    const char* error;  // what standard error must hold, from the line number on
+};
+
+// Click Next three times from the start, and the background page is open: Select (1005) opens
+// the colour dialog, Locate (1006) a file dialog, and Next with a bad number a message box.
+const std::string kToBackground = "click 1028\nclick 1028\nclick 1028\n";
+const LineFaultCase kLineFaultCases[] = {
+    {"enter 1\n", ":1: enter takes 0 words"},
+    {"escape now\n", ":1: escape takes 0 words"},
+    {"close now\n", ":1: close takes 0 words"},
+    {"show all\n", ":1: show takes 0 words"},
+    {"click\n", ":1: click takes 1 word"},
+    {"focus 1028 1\n", ":1: focus takes 1 word"},
+    {"type 1028\n", ":1: type takes 2 words"},
+    {"select 1028\n", ":1: select takes 2 words"},
+    {"key\n", ":1: key takes 1 word"},
+    {"key sideways\n", ":1: key takes up, down, left or right"},
+    {"Click 1028\n", ":1: unknown action \"Click\""},
+    {"choose /a\n", ":1: choose: no message box or common dialog is open"},
+    {"cancel\n", ":1: cancel: no message box or common dialog is open"},
+    {"color 1 2 3\n", ":1: color: no message box or common dialog is open"},
+    {"folder a b\n", ":1: folder takes 1 word"},
+    {"expect\n", ":1: expect: a word is missing"},
+    {"expect focus\n", ":1: expect takes 2 words"},
+    {"expect text 1028\n", ":1: expect takes 3 words"},
+    {"expect bogus 1028\n", ":1: unknown expectation \"bogus\""},
+    {"expect bogus 9999\n", ":1: dialog \"Quillmaker\" has no control 9999"},
+    {"expect bogus\n", ":1: expect: a word is missing"},
+    {"expect items 1028 x\n", ":1: control 1028 is not a list box"},
+    {"expect selection 1028\n", ":1: control 1028 is not a list box"},
+    {"expect check 1028 1\n", ":1: control 1028 has no check mark"},
+    {kToBackground + "click 1005\nanswer ok\n",
+     ":5: the colour dialog is open: the line must be color or cancel"},
+    {kToBackground + "click 1005\nchoose /a\n",
+     ":5: the colour dialog is open: the line must be color or cancel"},
+    {kToBackground + "click 1005\ncolor 1 2\n", ":5: color takes 3 words"},
+    {kToBackground + "click 1005\ncolor 1 2 256\n", ":5: a colour component lies in 0 to 255"},
+    {kToBackground + "click 1005\ncancel 1\n", ":5: cancel takes 0 words"},
+    {kToBackground + "click 1005\n", ":5: the script ended while the colour dialog is open"},
+    {kToBackground + "click 1005\nfolder /a\n",
+     ":5: folder: only the first action of a script may name the folder it was recorded in"},
+    {kToBackground + "click 1006\ncolor 1 2 3\n",
+     ":5: a file dialog is open: the line must be choose or cancel"},
+    {kToBackground + "click 1006\nchoose\n", ":5: choose takes 1 word"},
+    {kToBackground + "click 1006\ncancel now\n", ":5: cancel takes 0 words"},
+    {kToBackground + "click 1006\n", ":5: the script ended while a file dialog is open"},
+    {kToBackground + "type 1031 x\nclick 1028\ncancel\n",
+     ":6: a message box is open: the line must be an answer"},
+    {kToBackground + "type 1031 x\nclick 1028\nanswer ok ok\n", ":6: answer takes 1 word"},
+    {kToBackground + "type 1031 x\nclick 1028\n",
+     ":6: the script ended while a message box is open"},
+};
+
+TEST_F(PlayerTest, EachLineIsCheckedForTheWindowThatIsOpen) {
+    for (const LineFaultCase& c : kLineFaultCases) {
+        EXPECT_EQ(Play(c.script, {"--drive", "C=" + directory_.string()}), kScriptError)
+            << c.script;
+        // The message whole: the line it quotes, or the end of the report, follows it.
+        const std::size_t at = err_.str().find(c.error);
+        ASSERT_NE(at, std::string::npos) << c.script << err_.str();
+        const std::string after = err_.str().substr(at + std::string_view(c.error).size());
+        EXPECT_TRUE(after.starts_with(", in the line '") || after == "\n")
+            << c.script << err_.str();
+    }
+}
+
 struct CommandLineCase {
     const char* what;
     std::vector<std::string> arguments;  // @DIR@ stands for the scratch directory
@@ -187,6 +259,13 @@ TEST_F(PlayerTest, AnswersHelpAndVersionAlone) {
         for (const PlayerOptionEntry& entry : PlayerOptionTable()) {
             EXPECT_NE(out_.str().find("--" + std::string(entry.longName)), std::string::npos)
                 << entry.longName;
+        }
+        const std::size_t scriptLinesStart = out_.str().find("\nScript lines:\n");
+        ASSERT_NE(scriptLinesStart, std::string::npos) << help;
+        const std::string scriptLines = out_.str().substr(scriptLinesStart);
+        for (const ScriptLineForm& form : ScriptLineForms()) {
+            EXPECT_NE(scriptLines.find("\n  " + form.Text() + "  "), std::string::npos)
+                << form.Text();
         }
     }
     for (const char* version : {"-V", "--version"}) {

@@ -79,6 +79,8 @@ TEST_F(PosixOsTest, RelativePathsStartAtTheCurrentDirectory) {
 
 TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
     directory_.MakeDirectory("folder");
+    std::filesystem::create_symlink("loop-b.htm", directory_.Path("loop-a.htm"));
+    std::filesystem::create_symlink("loop-a.htm", directory_.Path("loop-b.htm"));
     const struct {
         const char* what;
         std::string path;
@@ -91,6 +93,8 @@ TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
         {"a folder to read", directory_.Path("folder"), false, "Is a directory"},
         {"a folder to write", directory_.Path("folder"), true, "Is a directory"},
         {"a file as a folder", "/dev/null/page.htm", true, "Not a directory"},
+        {"links that lead to each other", directory_.Path("loop-a.htm"), true,
+         "Too many levels of symbolic links"},
     };
     for (const auto& c : cases) {
         try {
@@ -524,6 +528,18 @@ TEST_F(PosixOsTest, CurrentDirectoryOfAnyLength) {
     EXPECT_GT(current.size(), 400u);
     EXPECT_FALSE(current.ends_with('/'));
     EXPECT_TRUE(os_.IsSameFile(current, directory_.Path(deep)));
+}
+
+TEST_F(PosixOsTest, ACurrentDirectoryThatWasRemovedIsToldInASentence) {
+    directory_.MakeDirectory("gone");
+    const CurrentDirectoryChange change(directory_.Path("gone"));
+    std::filesystem::remove(directory_.Path("gone"));
+    try {
+        os_.CurrentDirectory();
+        FAIL() << "a removed current directory was read";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "Cannot read the current directory: No such file or directory.");
+    }
 }
 
 // How a draft ends, and what it leaves, with the target there before or not.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -131,9 +132,10 @@ int OpenRetrying(int directory, const std::string& path, int flags, mode_t mode 
     }
 }
 
+// The directory part of a path as it was written, its trailing slash kept ("a//b" gives "a//",
+// "b" nothing), so that the name after it is the path's own bytes.
 std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    return std::filesystem::path(path).remove_filename().native();
 }
 
 // A name for a new file beside `targetName` in its directory that no other file is likely to
@@ -236,15 +238,18 @@ std::unique_ptr<Handle> Adopt(int descriptor, Arguments&&... arguments) {
 
 // The file that a path finally leads to, following symbolic links in its last part; a link
 // that leads nowhere yet gives the path where the file would be made. Throws FileError.
-std::string FollowLinks(std::string path, const std::string& shownName) {
+std::string FollowLinks(const std::string& hostPath, const std::string& shownName) {
+    std::filesystem::path path(hostPath);
     for (int hop = 0; hop < kMostLinks; ++hop) {
-        struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-        std::string target(static_cast<std::size_t>(status.st_size) + 1, '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0) throw Failure("Cannot create", shownName, errno);
-        target.resize(static_cast<std::size_t>(length));
-        path = target.starts_with('/') ? target : DirectoryOf(path) + target;
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+            return path.native();
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) throw Failure("Cannot create", shownName, error.value());
+        // A relative target is found from the link's directory, which keeps its bytes as they
+        // were written (parent_path() would drop a doubled slash); an absolute one replaces it.
+        path.replace_filename(target);
     }
     throw Failure("Cannot create", shownName, ELOOP);
 }

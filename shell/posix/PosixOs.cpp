@@ -5,9 +5,7 @@
 #include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixSharedLibrary.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -33,16 +31,12 @@ bool PosixOs::IsSameFile(const std::string& first, const std::string& second) {
 }
 
 std::string PosixOs::CurrentDirectory() {
-    std::string directory(256, '\0');
-    while (::getcwd(directory.data(), directory.size()) == nullptr) {
-        if (errno != ERANGE) {
-            throw FileError("Cannot read the current directory: " +
-                            std::system_category().message(errno) + ".");
-        }
-        directory.resize(directory.size() * 2);
+    std::error_code error;
+    const std::filesystem::path directory = std::filesystem::current_path(error);
+    if (error) {
+        throw FileError("Cannot read the current directory: " + error.message() + ".");
     }
-    directory.resize(directory.find('\0'));
-    return directory;
+    return directory.native();
 }
 
 const PathRules& PosixOs::Paths() const { return PathRules::Posix(); }

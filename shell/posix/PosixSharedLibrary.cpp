@@ -1,8 +1,9 @@
 #include "shell/posix/PosixSharedLibrary.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace qm {
@@ -28,20 +29,6 @@ std::unique_ptr<SharedLibrary> Open(const std::string& path) {
     return std::make_unique<PosixSharedLibrary>(handle);
 }
 
-// The target of a symbolic link, however long it is; empty when it cannot be read.
-std::string ReadLink(const char* link) {
-    std::string target(256, '\0');
-    for (;;) {
-        const ssize_t length = ::readlink(link, target.data(), target.size());
-        if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < target.size()) {
-            target.resize(static_cast<std::size_t>(length));
-            return target;
-        }
-        target.resize(target.size() * 2);
-    }
-}
-
 }  // namespace
 
 std::unique_ptr<SharedLibrary> LoadSharedLibrary(const std::string& fileName,
@@ -53,11 +40,12 @@ std::unique_ptr<SharedLibrary> LoadSharedLibrary(const std::string& fileName,
 }
 
 std::string ProgramDirectory() {
-    std::string program = ReadLink("/proc/self/exe");
-    const std::size_t slash = program.rfind('/');
-    if (slash == std::string::npos) return {};
-    program.resize(slash == 0 ? 1 : slash);
-    return program;
+    std::error_code unreadable;
+    const std::filesystem::path program =
+        std::filesystem::read_symlink("/proc/self/exe", unreadable);
+    // The link names the program by its full path, and its folder is what comes before the
+    // name: "/" for a program at the root, nothing when the link cannot be read.
+    return program.parent_path().native();
 }
 
 std::vector<std::string> LibraryDirectories(std::vector<std::string> given) {

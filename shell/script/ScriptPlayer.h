@@ -13,7 +13,8 @@ namespace qm {
 class Dialog;
 class DialogWindow;
 class Transcript;
-struct DialogTemplate;
+struct AnsweredWindow;
+struct ScriptVerb;
 
 // Plays the user from a script on whatever dialogs a back end shows, and writes what the user
 // would see to the transcript. It works through the dialog's control interface and the
@@ -37,7 +38,7 @@ public:
     std::optional<Rgb> AnswerColorDialog();
 
     // The script's first action when it names the folder the script was recorded in
-    // (`folder TEXT`, the folder as its one word), taken before the program starts; nothing
+    // (`folder DIR`, the folder as its one word), taken before the program starts; nothing
     // when the first action is another one. A `folder` line anywhere else is a script error
     // when it is reached.
     std::optional<ScriptLine> TakeFolder();
@@ -56,16 +57,16 @@ public:
     void TellPlayedLines(PlayedLineListener listener);
 
 private:
+    // A line read for a window other than a dialog, and its verb.
+    struct Answer {
+        ScriptLine line;
+        const ScriptVerb& verb;
+    };
+
     void ConfirmPlayed();
     ScriptLine NextAction(std::string_view waitingFor);
-    void Click(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
-    void Type(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
-    void Focus(const ScriptLine& line, const Dialog& dialog, DialogWindow& window);
-    void PressEnter(Dialog& dialog, DialogWindow& window);
-    void PressKey(const ScriptLine& line, Dialog& dialog, DialogWindow& window);
-    void Select(const ScriptLine& line, const Dialog& dialog, DialogWindow& window);
-    void Show(const Dialog& dialog, const DialogWindow& window);
-    void Expect(const ScriptLine& line, const Dialog& dialog, const DialogWindow& window);
+    // The next action, which must be one that `window` takes, with its words counted.
+    Answer NextAnswer(const AnsweredWindow& window);
 
     Script& script_;
     Transcript& transcript_;
