@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/HostSystem.h"
 #include "shell/Os.h"
 
 #include <string>
@@ -7,12 +8,6 @@
 #include <vector>
 
 namespace qm {
-
-// A DOS drive emulated on a directory of the host.
-struct DosDrive {
-    char letter;
-    std::string hostDirectory;
-};
 
 // The player's emulated DOS drives. Every path handed in is a DOS path: full ("C:\a\b.htm"),
 // drive-relative ("C:a.htm"), rooted on the current drive ("\a\b") or relative to the current

@@ -1,0 +1,40 @@
+# The tests of the Windows build, run under Wine as the cross-compiling emulator. Debian ships
+# no MinGW build of GoogleTest, so it is built here from the sources that its googletest package
+# installs.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_disable_pthreads OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# The programs run in a Wine prefix of the build's own, made once, with one wineserver kept for
+# the whole run and ended by that prefix alone: the fixture's set-up and clean-up tests.
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+get_filename_component(wine_dir ${QUILLMAKER_WINE} DIRECTORY)
+find_program(QUILLMAKER_WINESERVER NAMES wineserver64 wineserver HINTS ${wine_dir} REQUIRED)
+set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=)
+add_test(NAME Wine.StartPrefix
+    COMMAND ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
+        -DPREFIX=${wine_prefix} -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
+add_test(NAME Wine.EndServer COMMAND ${QUILLMAKER_WINESERVER} -k)
+set_tests_properties(Wine.StartPrefix PROPERTIES FIXTURES_SETUP wine
+    ENVIRONMENT "${wine_environment}")
+set_tests_properties(Wine.EndServer PROPERTIES FIXTURES_CLEANUP wine
+    ENVIRONMENT "${wine_environment}")
+
+# One test program for each part of the program, run whole as one test under Wine.
+function(quillmaker_add_windows_tests name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE quillmaker-core quillmaker-script GTest::gtest
+        GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
+        ENVIRONMENT "${wine_environment}")
+endfunction()
+
+quillmaker_add_windows_tests(resources_tests ResourcesTest.cpp)
+quillmaker_add_windows_tests(writer_tests WriterTest.cpp ImagePlacementTest.cpp)
+quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp)
+quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp EditLimitTest.cpp
+    ScriptTest.cpp)
+quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
