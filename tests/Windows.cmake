@@ -38,3 +38,27 @@ quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32O
 quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp EditLimitTest.cpp
     ScriptTest.cpp)
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
+
+# The scenarios, played by the Windows player. Those on emulated drives play here as they do on
+# Linux; the others are written for POSIX paths.
+add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp)
+target_link_libraries(scenario_tests PRIVATE quillmaker-win32 GTest::gtest GTest::gtest_main)
+target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(scenario_tests PRIVATE
+    QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
+    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
+add_dependencies(scenario_tests quillmaker-play)
+file(GLOB scenario_args CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*/args)
+foreach(args IN LISTS scenario_args)
+    file(READ ${args} options)
+    if(NOT options MATCHES "--drive")
+        continue()
+    endif()
+    get_filename_component(scenario_dir ${args} DIRECTORY)
+    get_filename_component(scenario ${scenario_dir} NAME)
+    string(REGEX REPLACE "[^A-Za-z0-9]" "_" test_name ${scenario})
+    add_test(NAME Scenario.${scenario}
+        COMMAND scenario_tests --gtest_filter=Scenarios/Scenario.PlaysAsExpected/${test_name}_on_*)
+    set_tests_properties(Scenario.${scenario} PROPERTIES FIXTURES_REQUIRED wine
+        ENVIRONMENT "${wine_environment}")
+endforeach()

@@ -2,7 +2,7 @@
 
 #include "shell/HostSystem.h"
 
-#include "shell/posix/DosDriveOs.h"
+#include "shell/DosDriveOs.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/PosixSharedLibrary.h"
 #include "shell/posix/ProcessSignals.h"

@@ -2,6 +2,7 @@
 
 #include "shell/HostSystem.h"
 
+#include "shell/DosDriveOs.h"
 #include "shell/FileError.h"
 #include "shell/Interruption.h"
 #include "shell/win32/WideText.h"
@@ -14,7 +15,7 @@
 
 #include <csignal>
 #include <cstdio>
-#include <stdexcept>
+#include <utility>
 
 namespace qm {
 
@@ -72,8 +73,8 @@ void EndByInterruption(int) {
 
 std::unique_ptr<Os> MakeHostOs() { return std::make_unique<Win32Os>(); }
 
-std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive>, std::string) {
-    throw std::invalid_argument("Emulated drives are not built on Windows yet.");
+std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive> drives, std::string currentDirectory) {
+    return std::make_unique<DosDriveOs>(std::move(drives), std::move(currentDirectory));
 }
 
 std::string ChangeDirectory(const std::string& path) {
