@@ -140,6 +140,35 @@ TEST_F(Win32OsTest, WhatIsNoDiskFileIsRefusedForReadingInTheWordsOfLinux) {
     EXPECT_EQ(ReasonOf([&] { Replace(PathOf("con.htm"), "x"); }), "It is not a regular file");
 }
 
+// Every path that Windows would read as another file, as a device or not at all is refused for
+// reading and writing alike, and the file it resembles keeps its bytes.
+TEST_F(Win32OsTest, NamesOfNoDiskFileAreRefusedAndNothingIsLost) {
+    Write("page.htm", "old");
+    fs::create_directory(folder_ / "sub");
+    const std::string names[] = {
+        "page.htm.",  "page.htm ",  "page.htm:hidden", "page.htm::$DATA", "pa<ge.htm",
+        "pa>ge.htm",  "pa\"ge.htm", "pa|ge.htm",       "pa?ge.htm",       "pa*ge.htm",
+        "nul",        "CON.htm",    "sub\\aux.txt",    "sub.\\page.htm",  "sub \\page.htm",
+        "com9.x.htm", "prn  .htm",
+    };
+    for (const std::string& name : names) {
+        const std::string path = PathOf(name);
+        EXPECT_NE(ReasonOf([&] { Read(path); }), "no error") << name;
+        EXPECT_NE(ReasonOf([&] { Replace(path, "new"); }), "no error") << name;
+        EXPECT_NE(ReasonOf([&] { os_.CreateDraft(path); }), "no error") << name;
+        EXPECT_FALSE(os_.IsSameFile(path, PathOf("page.htm"))) << name;
+    }
+    EXPECT_EQ(Read(PathOf("page.htm")), "old");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"page.htm", "sub"}));
+    EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
+}
+
+TEST_F(Win32OsTest, ADriveThatDoesNotExistHoldsNoFile) {
+    EXPECT_EQ(ReasonOf([&] { Read("Q:\\page.htm"); }), "No such file or directory");
+    EXPECT_EQ(ReasonOf([&] { Replace("Q:\\page.htm", "new"); }), "No such file or directory");
+    EXPECT_FALSE(os_.IsSameFile("Q:\\page.htm", "Q:\\page.htm"));
+}
+
 TEST_F(Win32OsTest, OneFileByAnyCaseSeparatorOrSpellingOfItsName) {
     Write("Me.gif", "GIF89a");
     std::string forward = PathOf("ME.GIF");
@@ -162,14 +191,24 @@ TEST_F(Win32OsTest, NamesCrossTheBoundaryByTheTextRule) {
     EXPECT_EQ(Names(), std::vector<std::string>{"caf\xC3\xA9.htm"});
 }
 
-TEST_F(Win32OsTest, PathsLongerThanTheOldLimitWork) {
-    std::string folder = PathOf(std::string(120, 'a')) + '\\' + std::string(120, 'b');
+// Around the old limit of 260 characters, with the ending NUL, and well past it.
+TEST_F(Win32OsTest, PathsAtAndPastTheOldLimitWork) {
+    const std::string folder = PathOf(std::string(80, 'a')) + '\\' + std::string(80, 'b');
     fs::create_directories(fs::path(qm::WideText("\\\\?\\" + folder)));
-    const std::string path = folder + '\\' + std::string(40, 'c') + ".htm";
-    ASSERT_GT(path.size(), 260u);
-    Replace(path, "long");
-    EXPECT_EQ(Read(path), "long");
-    EXPECT_TRUE(os_.IsSameFile(path, path));
+    for (const std::size_t length : {259u, 260u, 261u, 400u}) {
+        std::string path = folder + '\\';
+        ASSERT_LT(path.size() + 4, length);
+        path += std::string(length - path.size() - 4, 'c') + ".htm";
+        ASSERT_EQ(path.size(), length);
+        if (length == 400u) {
+            path = folder + '\\' + std::string(130, 'd');
+            fs::create_directory(fs::path(qm::WideText("\\\\?\\" + path)));
+            path += "\\page.htm";
+        }
+        Replace(path, "long");
+        EXPECT_EQ(Read(path), "long") << length;
+        EXPECT_TRUE(os_.IsSameFile(path, path)) << length;
+    }
 }
 
 TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {

@@ -84,6 +84,42 @@ std::wstring FullPath(const std::wstring& path) {
     }
 }
 
+// The path with what comes before its first folder taken away: a "\\?\" or "\\?\UNC\" prefix,
+// a drive ("C:"), or a UNC server and share.
+std::string_view PathBelowRoot(std::string_view path) {
+    for (const std::string_view prefix : {R"(\\?\UNC\)", R"(\\?\)", R"(\\.\)"}) {
+        if (path.starts_with(prefix)) {
+            path.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+    return path;
+}
+
+// Whether a path holds a name that Windows would read as something else, or not at all: a
+// character that no name may hold (the ':' of a data stream, "page.htm:hidden", among them),
+// or a name that ends in a dot or a space, which Windows drops, so that "page.htm." would be
+// "page.htm".
+bool HasBadName(std::string_view path) {
+    path = PathBelowRoot(path);
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        const char c = at < path.size() ? path[at] : '\\';
+        if (c == '\\' || c == '/') {
+            const std::string_view part = path.substr(partStart, at - partStart);
+            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
+                return true;
+            }
+            partStart = at + 1;
+        } else if (static_cast<unsigned char>(c) < 32 ||
+                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Owns a handle of the system until it is handed on.
 class Handle {
 public:
@@ -172,6 +208,7 @@ struct Target {
 // What a replacement may take the place of. Throws FileError.
 Target FindTarget(const std::string& path, const std::string& shownName) {
     if (IsDeviceName(path)) throw Failure("Cannot replace", shownName, kNotADiskFile);
+    if (HasBadName(path)) throw Failure("Cannot create", shownName, ERROR_INVALID_NAME);
     Target target;
     target.path = SystemPath(path);
     std::size_t separator = target.path.size();
@@ -342,6 +379,7 @@ std::unique_ptr<FileHandle> OpenWin32FileForReading(const std::string& path,
                                                     const std::string& shownName) {
     // Opening CON waits for the console, and opening any device may do what reading it would.
     if (IsDeviceName(path)) throw Failure("Cannot open", shownName, kNotADiskFile);
+    if (HasBadName(path)) throw Failure("Cannot open", shownName, ERROR_INVALID_NAME);
     const std::wstring systemPath = SystemPath(path);
     const DWORD attributes = ::GetFileAttributesW(systemPath.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -403,7 +441,7 @@ std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::
 
 bool IsSameWin32File(const std::string& first, const std::string& second) {
     const auto identity = [](const std::string& path) -> std::optional<std::array<DWORD, 3>> {
-        if (IsDeviceName(path)) return std::nullopt;
+        if (IsDeviceName(path) || HasBadName(path)) return std::nullopt;
         const Handle file(::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
