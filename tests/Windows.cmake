@@ -40,7 +40,8 @@ quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp 
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
 
 # The scenarios, played by the Windows player. Those on emulated drives play here as they do on
-# Linux; the others are written for POSIX paths.
+# Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins
+# of those that meet POSIX's special files and faults.
 add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp)
 target_link_libraries(scenario_tests PRIVATE quillmaker-win32 GTest::gtest GTest::gtest_main)
 target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
