@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -163,10 +164,34 @@ TEST_F(Win32OsTest, NamesOfNoDiskFileAreRefusedAndNothingIsLost) {
     EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
 }
 
-TEST_F(Win32OsTest, ADriveThatDoesNotExistHoldsNoFile) {
-    EXPECT_EQ(ReasonOf([&] { Read("Q:\\page.htm"); }), "No such file or directory");
-    EXPECT_EQ(ReasonOf([&] { Replace("Q:\\page.htm", "new"); }), "No such file or directory");
-    EXPECT_FALSE(os_.IsSameFile("Q:\\page.htm", "Q:\\page.htm"));
+// A drive that does not exist, and a share of a server that does not: Windows says the share's
+// network path is not found, Wine that it has no network of that kind, in its own words.
+TEST_F(Win32OsTest, APlaceThatDoesNotExistHoldsNoFile) {
+    const std::string drive = "Q:\\page.htm";
+    EXPECT_EQ(ReasonOf([&] { Read(drive); }), "No such file or directory");
+    EXPECT_EQ(ReasonOf([&] { Replace(drive, "new"); }), "No such file or directory");
+    const std::string share = "\\\\nowhere\\share\\page.htm";
+    EXPECT_NE(ReasonOf([&] { Read(share); }), "no error");
+    EXPECT_NE(ReasonOf([&] { Replace(share, "new"); }), "no error");
+    for (const std::string& path : {drive, share}) EXPECT_FALSE(os_.IsSameFile(path, path));
+}
+
+// On a small disk that the test run mounts (tests/Windows.cmake), reached through Wine's Z:.
+TEST_F(Win32OsTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
+    const char* disk = std::getenv("QM_SMALL_DISK");
+    if (disk == nullptr) GTEST_SKIP() << "no small disk was mounted for this run";
+    const std::string page = std::string(disk) + "\\page.htm";
+    Replace(page, "old");
+    // Refused in the system's words when no byte fit, as a short write when some did.
+    const std::string reason = ReasonOf([&] { Replace(page, std::string(1 << 20, 'x')); });
+    EXPECT_TRUE(reason == "No space left on device" || reason == "The disk is full.") << reason;
+    EXPECT_EQ(Read(page), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(qm::WideText(disk))) {
+        names.push_back(Utf8(entry.path().filename()));
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"page.htm"});
+    fs::remove(qm::WideText(page));
 }
 
 TEST_F(Win32OsTest, OneFileByAnyCaseSeparatorOrSpellingOfItsName) {
