@@ -75,3 +75,12 @@ foreach(args IN LISTS scenario_args)
     set_tests_properties(Scenario.${scenario} PROPERTIES FIXTURES_REQUIRED wine
         ENVIRONMENT "${wine_environment}")
 endforeach()
+
+# The Windows player's standard input and output, and what it says of the dialogs.
+quillmaker_add_windows_tests(windows_player_tests WindowsPlayerTest.cpp
+    support/WindowsPlayerProcess.cpp)
+target_link_libraries(windows_player_tests PRIVATE quillmaker-player)
+target_compile_definitions(windows_player_tests PRIVATE
+    QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
+    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
+add_dependencies(windows_player_tests quillmaker-play)

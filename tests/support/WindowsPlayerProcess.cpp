@@ -63,11 +63,16 @@ ScratchDirectory::ScratchDirectory() {
 
 ScratchDirectory::~ScratchDirectory() { fs::remove_all(path_); }
 
-PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
+PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory,
+                const fs::path& input) {
     const fs::path outputPath = directory / ".transcript";
     const fs::path errorsPath = directory / ".errors";
     const HANDLE output = InheritableFile(outputPath);
     const HANDLE errors = InheritableFile(errorsPath);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE given = input.empty() ? INVALID_HANDLE_VALUE
+                                       : ::CreateFileW(input.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                       &inherit, OPEN_EXISTING, 0, nullptr);
     std::wstring commandLine;
     for (const std::string& argument : arguments) {
         if (!commandLine.empty()) commandLine += L' ';
@@ -76,7 +81,7 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = INVALID_HANDLE_VALUE;
+    startup.hStdInput = given;
     startup.hStdOutput = output;
     startup.hStdError = errors;
     PROCESS_INFORMATION process{};
@@ -86,6 +91,7 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
                          directory.c_str(), &startup, &process) != 0;
     ::CloseHandle(output);
     ::CloseHandle(errors);
+    if (given != INVALID_HANDLE_VALUE) ::CloseHandle(given);
     PlayResult result;
     if (started) {
         ::WaitForSingleObject(process.hProcess, INFINITE);
