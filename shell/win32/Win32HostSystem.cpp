@@ -47,6 +47,11 @@ BOOL WINAPI RecordConsoleEvent(DWORD event) {
     if (signal == 0 || RequestedInterruption() != 0) return FALSE;
     RequestInterruption(signal);
     if (mainThread != nullptr) ::CancelSynchronousIo(mainThread);
+    // Windows ends a process whose console is closed as soon as this returns: the run unwinds
+    // first, and its end ends the process, this thread with it.
+    if (event == CTRL_CLOSE_EVENT && mainThread != nullptr) {
+        ::WaitForSingleObject(mainThread, INFINITE);
+    }
     return TRUE;
 }
 
