@@ -1,9 +1,5 @@
 #include "app/CommandLine.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -168,25 +164,6 @@ std::string MissingOperand(std::string_view what) {
 
 std::string InvalidValue(std::string_view value, std::string_view option) {
     return "invalid argument " + Quoted(value) + " for " + Quoted(option);
-}
-
-std::optional<std::string> UnreadableFileReason(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return SystemReason(errno);
-    if (S_ISDIR(status.st_mode)) return SystemReason(EISDIR);
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) return SystemReason(errno);
-    ::close(file);
-    return std::nullopt;
-}
-
-std::optional<std::string> UnusableFolderReason(const std::string& path, int access) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return SystemReason(errno);
-    if (!S_ISDIR(status.st_mode)) return SystemReason(ENOTDIR);
-    if (::faccessat(AT_FDCWD, path.c_str(), access, AT_EACCESS) != 0) return SystemReason(errno);
-    return std::nullopt;
 }
 
 CommandLineError CannotRead(std::string_view path, std::string_view reason) {

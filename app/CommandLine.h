@@ -5,6 +5,8 @@
 // a command line names, and the check that what goes to standard output gets there. Every word
 // of a command line is taken as bytes, whatever its encoding.
 
+#include "shell/HostSystem.h"
+
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -63,13 +65,6 @@ std::vector<std::string> ReadOptions(std::span<const std::string> words,
 std::string ExtraOperand(std::string_view operand);  // "extra operand 'x'"
 std::string MissingOperand(std::string_view what);   // "missing script operand"
 std::string InvalidValue(std::string_view value, std::string_view option);  // for '--drive'
-
-// A file or folder that a command line names, checked before the program opens anything else.
-// Each gives the system's words for what is wrong, or nothing when all is well. No file but a
-// regular one is opened to check it, so that no device or FIFO is touched.
-std::optional<std::string> UnreadableFileReason(const std::string& path);
-// `access` as for access(2): W_OK | X_OK for a folder to write in, X_OK for one to enter.
-std::optional<std::string> UnusableFolderReason(const std::string& path, int access);
 
 // "cannot read 'PATH': REASON", as a file's fault.
 CommandLineError CannotRead(std::string_view path, std::string_view reason);

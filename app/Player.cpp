@@ -1,9 +1,8 @@
 #include "app/Player.h"
 
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/Os.h"
-#include "shell/posix/DosDriveOs.h"
-#include "shell/posix/PosixOs.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptFile.h"
@@ -12,11 +11,7 @@
 #include "shell/script/Transcript.h"
 #include "wizard/WizardApp.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -48,21 +43,22 @@ std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
         for (const PlayerOptions::Drive& drive : options.drives) {
             drives.push_back(DosDrive{drive.letter, drive.hostDirectory});
         }
-        return std::make_unique<DosDriveOs>(std::move(drives), options.currentDirectory);
+        return MakeDriveOs(std::move(drives), options.currentDirectory);
     }
-    if (!options.currentDirectory.empty() && chdir(options.currentDirectory.c_str()) != 0) {
-        throw StartError{"cannot change to '" + options.currentDirectory +
-                         "': " + std::strerror(errno)};
+    if (!options.currentDirectory.empty()) {
+        if (const std::string reason = ChangeDirectory(options.currentDirectory); !reason.empty()) {
+            throw StartError{"cannot change to '" + options.currentDirectory + "': " + reason};
+        }
     }
-    return std::make_unique<PosixOs>();
+    return MakeHostOs();
 }
 
 // The script file, open for reading, read by the host's own paths whatever drives are given; a
 // StartError says why it cannot be a script.
 std::unique_ptr<ScriptFile> OpenScript(const std::string& path) {
-    PosixOs host;
+    const std::unique_ptr<Os> host = MakeHostOs();
     try {
-        return std::make_unique<ScriptFile>(host, path);
+        return std::make_unique<ScriptFile>(*host, path);
     } catch (const std::runtime_error& error) {
         throw StartError{error.what()};
     }
@@ -73,8 +69,10 @@ std::unique_ptr<ScriptFile> OpenScript(const std::string& path) {
 void PrepareToPlay(const PlayerOptions& options, ScriptPlayer& player) {
     const std::optional<ScriptLine> folder = player.TakeFolder();
     const bool placedByOptions = !options.currentDirectory.empty() || !options.drives.empty();
-    if (folder && !placedByOptions && ::chdir(folder->words[0].c_str()) != 0) {
-        throw ScriptError{folder->number, FolderUnusable(folder->words[0], std::strerror(errno))};
+    if (folder && !placedByOptions) {
+        if (const std::string reason = ChangeDirectory(folder->words[0]); !reason.empty()) {
+            throw ScriptError{folder->number, FolderUnusable(folder->words[0], reason)};
+        }
     }
     if (player.AtEnd()) throw StartError{HoldsNoActions(options.scriptPath)};
 }

@@ -181,7 +181,7 @@ std::variant<int, PlayerOptions> ReadPlayerCommandLine(int argc, const char* con
         const std::filesystem::path screenshots =
             std::filesystem::absolute(options.screenshotDirectory, unknownDirectory);
         if (!options.screenshotDirectory.empty() && !unknownDirectory) {
-            options.screenshotDirectory = screenshots;
+            options.screenshotDirectory = screenshots.string();
         }
         return std::move(options);
     } catch (const CommandLineError& error) {

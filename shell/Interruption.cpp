@@ -1,19 +1,22 @@
 #include "shell/Interruption.h"
 
-#include <csignal>
+#include <atomic>
 #include <exception>
 
 namespace qm {
 
 namespace {
 
-// Written by a signal handler, so of the one type that a handler may write.
-volatile std::sig_atomic_t requestedSignal = 0;
+// Written by a signal handler on POSIX and by the console's own thread on Windows: a lock-free
+// atomic serves both.
+std::atomic<int> requestedSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
 
 }  // namespace
 
 void RequestInterruption(int signal) noexcept {
-    if (requestedSignal == 0) requestedSignal = signal;
+    int none = 0;
+    requestedSignal.compare_exchange_strong(none, signal);
 }
 
 int RequestedInterruption() noexcept { return requestedSignal; }

@@ -1,4 +1,4 @@
-#include "shell/posix/DosDriveOs.h"
+#include "shell/DosDriveOs.h"
 
 #include "OsTestSupport.h"
 #include "shell/FileError.h"

@@ -29,7 +29,8 @@ ScratchDirectory::ScratchDirectory() {
 
 ScratchDirectory::~ScratchDirectory() { fs::remove_all(path_); }
 
-PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory) {
+PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory,
+                const fs::path& input) {
     const fs::path outputPath = directory / ".transcript";
     const fs::path errorsPath = directory / ".errors";
     const pid_t child = fork();
@@ -39,6 +40,10 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
         if (output < 0 || errors < 0 || dup2(output, STDOUT_FILENO) < 0 ||
             dup2(errors, STDERR_FILENO) < 0 || chdir(directory.c_str()) != 0) {
             _exit(127);
+        }
+        if (!input.empty()) {
+            const int given = open(input.c_str(), O_RDONLY);
+            if (given < 0 || dup2(given, STDIN_FILENO) < 0) _exit(127);
         }
         std::vector<char*> argv;
         for (const std::string& argument : arguments)

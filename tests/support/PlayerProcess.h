@@ -33,7 +33,8 @@ struct PlayResult {
 };
 
 // Runs the program `arguments[0]` in `directory` with standard output and standard error
-// captured.
-PlayResult Play(const std::vector<std::string>& arguments, const std::filesystem::path& directory);
+// captured, and standard input read from `input` when one is given.
+PlayResult Play(const std::vector<std::string>& arguments, const std::filesystem::path& directory,
+                const std::filesystem::path& input = {});
 
 }  // namespace qm::test

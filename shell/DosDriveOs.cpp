@@ -1,12 +1,7 @@
-#include "shell/posix/DosDriveOs.h"
+#include "shell/DosDriveOs.h"
 
 #include "shell/FileError.h"
 #include "shell/PathRules.h"
-#include "shell/posix/PosixFile.h"
-#include "shell/posix/PosixSharedLibrary.h"
-
-#include <dirent.h>
-#include <sys/stat.h>
 
 #include <memory>
 #include <optional>
@@ -44,34 +39,11 @@ void AddParts(std::vector<std::string>& parts, std::string_view path) {
     }
 }
 
-// The name of the entry of a host directory that `name` means: the same name when there is
-// one, else one that differs only in case (the first in byte order, when several do), else
-// `name` itself.
-std::string HostEntryName(const std::string& directory, const std::string& name) {
-    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(directory.c_str()), ::closedir);
-    if (!entries) return name;
-    const std::string lowerName = AnsiLower(name);
-    std::optional<std::string> match;
-    while (const dirent* entry = ::readdir(entries.get())) {
-        const std::string_view entryName = entry->d_name;
-        if (entryName == name) return name;
-        if (AnsiLower(entryName) == lowerName && (!match || entryName < *match)) {
-            match = entryName;
-        }
-    }
-    return match.value_or(name);
-}
-
-bool IsHostDirectory(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 }  // namespace
 
 DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirectory,
                        std::vector<std::string> libraryDirectories)
-    : libraryDirectories_(LibraryDirectories(std::move(libraryDirectories))) {
+    : host_(MakeHostFiles(std::move(libraryDirectories))) {
     if (drives.empty()) throw std::invalid_argument("No drive is given.");
     for (DosDrive& drive : drives) {
         if (!IsDriveLetter(drive.letter)) {
@@ -82,7 +54,7 @@ DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirector
         if (FindDrive(drive.letter) != nullptr) {
             throw std::invalid_argument("Drive " + DriveName(drive.letter) + " is given twice.");
         }
-        if (!IsHostDirectory(drive.hostDirectory)) {
+        if (!host_->IsDirectory(drive.hostDirectory)) {
             throw std::invalid_argument("The directory \"" + drive.hostDirectory + "\" of drive " +
                                         DriveName(drive.letter) + " does not exist.");
         }
@@ -98,27 +70,27 @@ DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirector
                                     "\" is not a full path on one of the drives.");
     }
     current_ = Locate(currentDirectory);
-    if (!IsHostDirectory(HostPath(current_))) {
+    if (!host_->IsDirectory(HostPath(current_))) {
         throw std::invalid_argument("The current directory \"" + currentDirectory +
                                     "\" does not exist.");
     }
 }
 
 std::unique_ptr<FileHandle> DosDriveOs::OpenForReading(const std::string& path) {
-    return OpenPosixFileForReading(HostPath(path), path);
+    return host_->OpenForReading(HostPath(path), path);
 }
 
 std::unique_ptr<FileHandle> DosDriveOs::CreateReplacement(const std::string& path) {
-    return CreatePosixReplacement(HostPath(path), path);
+    return host_->CreateReplacement(HostPath(path), path);
 }
 
 std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path) {
-    return CreatePosixDraft(HostPath(path), path);
+    return host_->CreateDraft(HostPath(path), path);
 }
 
 bool DosDriveOs::IsSameFile(const std::string& first, const std::string& second) {
     try {
-        return IsSamePosixFile(HostPath(first), HostPath(second));
+        return host_->IsSameFile(HostPath(first), HostPath(second));
     } catch (const FileError&) {
         return false;  // A path on a drive that does not exist leads to no file.
     }
@@ -136,7 +108,7 @@ std::string DosDriveOs::CurrentDirectory() {
 const PathRules& DosDriveOs::Paths() const { return PathRules::Dos(); }
 
 std::unique_ptr<SharedLibrary> DosDriveOs::LoadLibrary(const std::string& fileName) {
-    return LoadSharedLibrary(fileName, libraryDirectories_);
+    return host_->LoadLibrary(fileName);
 }
 
 const DosDrive* DosDriveOs::FindDrive(char letter) const {
@@ -159,6 +131,20 @@ DosDriveOs::Location DosDriveOs::Locate(std::string_view path) const {
     if (!path.empty() && IsSeparator(path.front())) location.parts.clear();
     AddParts(location.parts, path);
     return location;
+}
+
+// The same name when the directory has it, else one that differs only in case (the first in
+// byte order, when several do), else `name` itself.
+std::string DosDriveOs::HostEntryName(const std::string& directory, const std::string& name) const {
+    const std::string lowerName = AnsiLower(name);
+    std::optional<std::string> match;
+    for (std::string& entryName : host_->DirectoryEntries(directory)) {
+        if (entryName == name) return name;
+        if (AnsiLower(entryName) == lowerName && (!match || entryName < *match)) {
+            match = std::move(entryName);
+        }
+    }
+    return match.value_or(name);
 }
 
 std::string DosDriveOs::HostPath(const Location& location) const {

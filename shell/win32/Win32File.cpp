@@ -1,0 +1,460 @@
+#include "shell/win32/Win32File.h"
+
+#include "shell/FileError.h"
+#include "shell/Interruption.h"
+#include "shell/win32/WideText.h"
+#include "shell/win32/WindowsApi.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <random>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// How much of the target's name the name of its replacement keeps.
+constexpr std::size_t kTemporaryStemLength = 200;
+// The longest path that the system's calls take without the "\\?\" form.
+constexpr std::size_t kShortPathLimit = 260;
+
+// Windows' errors that Linux has too, in Linux's words.
+struct KnownError {
+    DWORD code;
+    const char* words;
+};
+constexpr std::array kKnownErrors{
+    KnownError{ERROR_FILE_NOT_FOUND, "No such file or directory"},
+    KnownError{ERROR_PATH_NOT_FOUND, "No such file or directory"},
+    KnownError{ERROR_INVALID_DRIVE, "No such file or directory"},
+    KnownError{ERROR_BAD_NETPATH, "No such file or directory"},
+    KnownError{ERROR_BAD_NET_NAME, "No such file or directory"},
+    KnownError{ERROR_ACCESS_DENIED, "Permission denied"},
+    KnownError{ERROR_DISK_FULL, "No space left on device"},
+    KnownError{ERROR_HANDLE_DISK_FULL, "No space left on device"},
+    KnownError{ERROR_FILE_EXISTS, "File exists"},
+    KnownError{ERROR_ALREADY_EXISTS, "File exists"},
+    KnownError{ERROR_FILENAME_EXCED_RANGE, "File name too long"},
+    KnownError{ERROR_DIRECTORY, "Not a directory"},
+    KnownError{ERROR_WRITE_PROTECT, "Read-only file system"},
+    KnownError{ERROR_NOT_ENOUGH_MEMORY, "Cannot allocate memory"},
+};
+
+std::string SystemText(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    if (length == 0) return "Error " + std::to_string(error);
+    std::wstring text(buffer, length);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
+    }
+    return Utf8Text(text);
+}
+
+FileError Failure(const char* action, const std::string& shownName, const std::string& reason) {
+    return FileError(action, shownName, reason);
+}
+
+FileError Failure(const char* action, const std::string& shownName, DWORD error) {
+    return Failure(action, shownName, Win32Reason(error));
+}
+
+const char kNotADiskFile[] = "It is not a regular file";
+const char kIsAFolder[] = "Is a directory";
+
+bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
+
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(kShortPathLimit, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return path;
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
+}
+
+// The path with what comes before its first folder taken away: a "\\?\" or "\\?\UNC\" prefix,
+// a drive ("C:"), or a UNC server and share.
+std::string_view PathBelowRoot(std::string_view path) {
+    for (const std::string_view prefix : {R"(\\?\UNC\)", R"(\\?\)", R"(\\.\)"}) {
+        if (path.starts_with(prefix)) {
+            path.remove_prefix(prefix.size());
+            break;
+        }
+    }
+    if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
+    return path;
+}
+
+// Whether a path holds a name that Windows would read as something else, or not at all: a
+// character that no name may hold (the ':' of a data stream, "page.htm:hidden", among them),
+// or a name that ends in a dot or a space, which Windows drops, so that "page.htm." would be
+// "page.htm".
+bool HasBadName(std::string_view path) {
+    path = PathBelowRoot(path);
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        const char c = at < path.size() ? path[at] : '\\';
+        if (c == '\\' || c == '/') {
+            const std::string_view part = path.substr(partStart, at - partStart);
+            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
+                return true;
+            }
+            partStart = at + 1;
+        } else if (static_cast<unsigned char>(c) < 32 ||
+                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Owns a handle of the system until it is handed on.
+class Handle {
+public:
+    explicit Handle(HANDLE handle = INVALID_HANDLE_VALUE) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+    bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+    // Closes the handle; false, with the error left for GetLastError, when that fails.
+    bool Close() { return ::CloseHandle(std::exchange(handle_, INVALID_HANDLE_VALUE)) != 0; }
+    HANDLE release() { return std::exchange(handle_, INVALID_HANDLE_VALUE); }
+
+private:
+    HANDLE handle_;
+};
+
+// An open file. Bytes move unchanged; a request to end the run stops a read or a write before
+// it starts.
+class Win32File : public FileHandle {
+public:
+    Win32File(HANDLE handle, std::string shownName)
+        : handle_(handle), shownName_(std::move(shownName)) {}
+
+    std::size_t Read(std::span<char> buffer) override {
+        ThrowIfInterrupted();
+        DWORD count = 0;
+        const auto size = static_cast<DWORD>(std::min<std::size_t>(buffer.size(), 1u << 30));
+        if (!::ReadFile(handle_.get(), buffer.data(), size, &count, nullptr)) {
+            throw Failure("Cannot read", shownName_, ::GetLastError());
+        }
+        return count;
+    }
+
+    // An error after part of the bytes were taken shows as a short count, so the caller knows
+    // what reached the disk.
+    std::size_t Write(std::span<const char> bytes) override {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            ThrowIfInterrupted();
+            DWORD count = 0;
+            const auto size =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
+            if (!::WriteFile(handle_.get(), bytes.data() + written, size, &count, nullptr)) {
+                if (written == 0) throw Failure("Cannot write", shownName_, ::GetLastError());
+                break;
+            }
+            if (count == 0) break;
+            written += count;
+        }
+        return written;
+    }
+
+    void Close() override {
+        if (handle_.IsOpen() && !handle_.Close()) {
+            throw Failure("Cannot close", shownName_, ::GetLastError());
+        }
+    }
+
+    // Flushes the file to the disk and closes it. Throws FileError.
+    void FlushAndClose() {
+        if (!::FlushFileBuffers(handle_.get())) {
+            throw Failure("Cannot write", shownName_, ::GetLastError());
+        }
+        Win32File::Close();
+    }
+
+protected:
+    const std::string& shownName() const { return shownName_; }
+
+private:
+    Handle handle_;
+    std::string shownName_;
+};
+
+// The file being replaced, as it was when the replacement began.
+struct Target {
+    std::wstring path;       // full
+    std::wstring directory;  // with its trailing separator
+    std::wstring name;
+    bool exists = false;
+};
+
+// What a replacement may take the place of. Throws FileError.
+Target FindTarget(const std::string& path, const std::string& shownName) {
+    if (IsDeviceName(path)) throw Failure("Cannot replace", shownName, kNotADiskFile);
+    if (HasBadName(path)) throw Failure("Cannot create", shownName, ERROR_INVALID_NAME);
+    Target target;
+    target.path = SystemPath(path);
+    std::size_t separator = target.path.size();
+    while (separator > 0 && !IsSeparator(target.path[separator - 1])) --separator;
+    target.directory = target.path.substr(0, separator);
+    target.name = target.path.substr(separator);
+    const DWORD attributes = ::GetFileAttributesW(target.path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND) throw Failure("Cannot create", shownName, error);
+        return target;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        throw Failure("Cannot replace", shownName, kIsAFolder);
+    if (attributes & FILE_ATTRIBUTE_DEVICE)
+        throw Failure("Cannot replace", shownName, kNotADiskFile);
+    // A file that its owner made read-only is one to keep.
+    if (attributes & FILE_ATTRIBUTE_READONLY) {
+        throw Failure("Cannot replace", shownName, ERROR_ACCESS_DENIED);
+    }
+    target.exists = true;
+    return target;
+}
+
+std::wstring TemporaryNameBeside(const std::wstring& targetName) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr wchar_t kLetters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
+    std::wstring suffix(12, L' ');
+    for (wchar_t& letter : suffix) letter = kLetters[random() % (std::size(kLetters) - 1)];
+    return L'.' + targetName.substr(0, kTemporaryStemLength) + L'.' + suffix + L".new";
+}
+
+// A new file of a new name beside `targetName` in `directory`, open for writing and shared for
+// reading and renaming only; its full path goes to `path`. Throws FileError.
+HANDLE CreateFileBeside(const std::wstring& directory, const std::wstring& targetName,
+                        const std::string& shownName, std::wstring& path) {
+    for (;;) {
+        path = directory + TemporaryNameBeside(targetName);
+        const HANDLE file =
+            ::CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                          nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            throw Failure("Cannot create", shownName, error);
+        }
+    }
+}
+
+// Puts the whole file at `from` in the place of `to`: over an old file by ReplaceFileW, which
+// keeps what the old one had; else by a move written through to the disk. False, with the error
+// left for GetLastError, when that fails.
+bool TakePlace(const std::wstring& from, const std::wstring& to, bool overAnOldFile) {
+    if (overAnOldFile) {
+        // A file that another program holds open without sharing cannot be replaced; asked first,
+        // so that ReplaceFileW, which under Wine leaves a file of its own behind when it fails
+        // so, is not tried.
+        const Handle old(::CreateFileW(to.c_str(), DELETE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!old.IsOpen()) return false;
+        return ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                              nullptr, nullptr) != 0;
+    }
+    return ::MoveFileExW(from.c_str(), to.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+class Win32Replacement final : public Win32File {
+public:
+    Win32Replacement(HANDLE handle, std::string shownName, Target target, std::wstring temporary)
+        : Win32File(handle, std::move(shownName)),
+          target_(std::move(target)),
+          temporary_(std::move(temporary)) {}
+    // A file given up is removed; shared for deleting, it goes as soon as its handle closes.
+    ~Win32Replacement() override {
+        if (!temporary_.empty()) ::DeleteFileW(temporary_.c_str());
+    }
+    Win32Replacement(const Win32Replacement&) = delete;
+    Win32Replacement& operator=(const Win32Replacement&) = delete;
+
+    void Close() override {
+        if (temporary_.empty()) return;
+        FlushAndClose();
+        if (!TakePlace(temporary_, target_.path, target_.exists)) {
+            throw Failure("Cannot replace", shownName(), ::GetLastError());
+        }
+        temporary_.clear();
+    }
+
+private:
+    Target target_;
+    std::wstring temporary_;  // empty once it has taken the target's place
+};
+
+class Win32Draft final : public DraftFile {
+public:
+    Win32Draft(HANDLE handle, const std::string& shownName, Target target, std::wstring draftPath)
+        : file_(handle, shownName + std::string(kDraftSuffix)),
+          shownName_(shownName),
+          target_(std::move(target)),
+          draftPath_(std::move(draftPath)) {}
+
+    std::size_t Write(std::span<const char> bytes) override { return file_.Write(bytes); }
+
+    void Publish() override {
+        Finish();
+        const bool targetExists =
+            ::GetFileAttributesW(target_.path.c_str()) != INVALID_FILE_ATTRIBUTES;
+        if (!TakePlace(draftPath_, target_.path, targetExists)) {
+            throw Failure("Cannot replace", shownName_, ::GetLastError());
+        }
+    }
+
+    bool PublishIfNew() override {
+        Finish();
+        if (::MoveFileExW(draftPath_.c_str(), target_.path.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) return false;
+        throw Failure("Cannot create", shownName_, error);
+    }
+
+private:
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
+    void Finish() { file_.FlushAndClose(); }
+
+    Win32File file_;
+    std::string shownName_;
+    Target target_;
+    std::wstring draftPath_;
+};
+
+}  // namespace
+
+std::string Win32Reason(unsigned long error) {
+    for (const KnownError& known : kKnownErrors) {
+        if (known.code == error) return known.words;
+    }
+    return SystemText(error);
+}
+
+bool IsDeviceName(std::string_view path) {
+    const std::size_t separator = path.find_last_of("\\/:");
+    std::string_view name = separator == std::string_view::npos ? path : path.substr(separator + 1);
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string upper(name);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (upper == "CON" || upper == "NUL" || upper == "AUX" || upper == "PRN") return true;
+    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+           upper[3] >= '1' && upper[3] <= '9';
+}
+
+std::wstring SystemPath(const std::string& path) {
+    const std::wstring wide = WideText(path);
+    if (wide.starts_with(L"\\\\?\\")) return wide;
+    std::wstring full = FullPath(wide);
+    if (full.size() < kShortPathLimit || full.starts_with(L"\\\\?\\")) return full;
+    if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
+}
+
+std::unique_ptr<FileHandle> OpenWin32FileForReading(const std::string& path,
+                                                    const std::string& shownName) {
+    // Opening CON waits for the console, and opening any device may do what reading it would.
+    if (IsDeviceName(path)) throw Failure("Cannot open", shownName, kNotADiskFile);
+    if (HasBadName(path)) throw Failure("Cannot open", shownName, ERROR_INVALID_NAME);
+    const std::wstring systemPath = SystemPath(path);
+    const DWORD attributes = ::GetFileAttributesW(systemPath.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        throw Failure("Cannot open", shownName, ::GetLastError());
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw Failure("Cannot open", shownName, kIsAFolder);
+    Handle file(::CreateFileW(systemPath.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.IsOpen()) throw Failure("Cannot open", shownName, ::GetLastError());
+    // And again once open, in case another file took its name meanwhile.
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(file.get(), &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        throw Failure("Cannot open", shownName, kNotADiskFile);
+    }
+    auto opened = std::make_unique<Win32File>(file.get(), shownName);
+    file.release();
+    return opened;
+}
+
+std::unique_ptr<FileHandle> CreateWin32Replacement(const std::string& path,
+                                                   const std::string& shownName) {
+    Target target = FindTarget(path, shownName);
+    std::wstring temporary;
+    const HANDLE file = CreateFileBeside(target.directory, target.name, shownName, temporary);
+    try {
+        return std::make_unique<Win32Replacement>(file, shownName, std::move(target), temporary);
+    } catch (...) {
+        ::CloseHandle(file);
+        ::DeleteFileW(temporary.c_str());
+        throw;
+    }
+}
+
+std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName) {
+    Target target = FindTarget(path, shownName);
+    const std::wstring draftName = target.name + WideText(kDraftSuffix);
+    const std::wstring draftPath = target.directory + draftName;
+    const std::string shownDraft = shownName + std::string(kDraftSuffix);
+    std::wstring temporary;
+    const HANDLE file = CreateFileBeside(target.directory, draftName, shownDraft, temporary);
+    // Made under another name and then renamed over any older draft, so that whoever reads the
+    // older one (a run resuming it) goes on reading it.
+    if (!::MoveFileExW(temporary.c_str(), draftPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = ::GetLastError();
+        ::CloseHandle(file);
+        ::DeleteFileW(temporary.c_str());
+        throw Failure("Cannot create", shownDraft, error);
+    }
+    try {
+        return std::make_unique<Win32Draft>(file, shownName, std::move(target), draftPath);
+    } catch (...) {
+        ::CloseHandle(file);
+        throw;
+    }
+}
+
+bool IsSameWin32File(const std::string& first, const std::string& second) {
+    const auto identity = [](const std::string& path) -> std::optional<std::array<DWORD, 3>> {
+        if (IsDeviceName(path) || HasBadName(path)) return std::nullopt;
+        const Handle file(::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                        nullptr));
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!file.IsOpen() || !::GetFileInformationByHandle(file.get(), &information)) {
+            return std::nullopt;
+        }
+        return std::array{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                          information.nFileIndexLow};
+    };
+    const auto firstIdentity = identity(first);
+    return firstIdentity && firstIdentity == identity(second);
+}
+
+}  // namespace qm

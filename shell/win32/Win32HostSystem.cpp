@@ -1,0 +1,125 @@
+// The programs' needs of the system (HostSystem.h) on Windows.
+
+#include "shell/HostSystem.h"
+
+#include "shell/DosDriveOs.h"
+#include "shell/FileError.h"
+#include "shell/Interruption.h"
+#include "shell/win32/WideText.h"
+#include "shell/win32/Win32File.h"
+#include "shell/win32/Win32Os.h"
+#include "shell/win32/WindowsApi.h"
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <csignal>
+#include <cstdio>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// The status of a process ended by Ctrl+C, as Windows gives it.
+constexpr UINT kEndedByControlC = 0xC000013A;
+
+HANDLE mainThread = nullptr;
+
+int SignalOfConsoleEvent(DWORD event) {
+    switch (event) {
+        case CTRL_C_EVENT:
+            return SIGINT;
+        case CTRL_BREAK_EVENT:
+            return SIGBREAK;
+        case CTRL_CLOSE_EVENT:
+            return SIGTERM;
+        default:
+            return 0;
+    }
+}
+
+// Runs on a thread of its own. The first request is recorded and the main thread's wait for
+// the console broken off; a second, sent while the run unwinds, is left to the system, which
+// ends the process at once.
+BOOL WINAPI RecordConsoleEvent(DWORD event) {
+    const int signal = SignalOfConsoleEvent(event);
+    if (signal == 0 || RequestedInterruption() != 0) return FALSE;
+    RequestInterruption(signal);
+    if (mainThread != nullptr) ::CancelSynchronousIo(mainThread);
+    // Windows ends a process whose console is closed as soon as this returns: the run unwinds
+    // first, and its end ends the process, this thread with it.
+    if (event == CTRL_CLOSE_EVENT && mainThread != nullptr) {
+        ::WaitForSingleObject(mainThread, INFINITE);
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+void PrepareProcess() {
+    // Libraries only from the system's folder and the program's, never the current folder or PATH.
+    ::SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32 | LOAD_LIBRARY_SEARCH_APPLICATION_DIR);
+    // A drive with no disk in it fails the call instead of asking the user in a box.
+    ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    // Bytes in and out unchanged: no CR added before LF, none taken away.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(),
+                      &mainThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    ::SetConsoleCtrlHandler(RecordConsoleEvent, TRUE);
+}
+
+void EndByInterruption(int) {
+    std::fflush(nullptr);
+    ::ExitProcess(kEndedByControlC);
+}
+
+std::unique_ptr<Os> MakeHostOs() { return std::make_unique<Win32Os>(); }
+
+std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive> drives, std::string currentDirectory) {
+    return std::make_unique<DosDriveOs>(std::move(drives), std::move(currentDirectory));
+}
+
+std::string ChangeDirectory(const std::string& path) {
+    if (::SetCurrentDirectoryW(SystemPath(path).c_str())) return {};
+    return Win32Reason(::GetLastError());
+}
+
+std::string ProgramFolder() {
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetModuleFileNameW(nullptr, program.data(), static_cast<DWORD>(program.size()));
+        if (length == 0) return {};
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    const std::size_t separator = program.find_last_of(L"\\/");
+    if (separator == std::wstring::npos) return {};
+    return Utf8Text(program.substr(0, separator));
+}
+
+std::optional<std::string> UnreadableFileReason(const std::string& path) {
+    try {
+        OpenWin32FileForReading(path, path);
+        return std::nullopt;
+    } catch (const FileError& error) {
+        return error.reason();
+    }
+}
+
+// A folder's read-only attribute does not stop files being made in it, so a folder that is
+// there is one to use.
+std::optional<std::string> UnusableFolderReason(const std::string& path, int) {
+    const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return Win32Reason(::GetLastError());
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Win32Reason(ERROR_DIRECTORY);
+    return std::nullopt;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+# Makes the test run's Wine prefix, once, and starts the wineserver that the whole run keeps:
+# one server saves every test program the start of its own. The server ends itself once the
+# fixture's clean-up test asks it to (wineserver -k, for this prefix alone).
+if(NOT EXISTS ${PREFIX}/system.reg)
+    execute_process(COMMAND ${WINE} wineboot -i RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "wineboot could not make the prefix ${PREFIX}: ${result}")
+    endif()
+endif()
+# A server of this prefix left by a run that was broken off ends first; none may be running.
+execute_process(COMMAND ${WINESERVER} -k RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
+# Its output goes to a file: the server outlives this script, and would hold a pipe open.
+execute_process(COMMAND ${WINESERVER} -p RESULT_VARIABLE result INPUT_FILE /dev/null
+    OUTPUT_FILE ${PREFIX}/wineserver.log ERROR_FILE ${PREFIX}/wineserver.log)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "wineserver could not start for ${PREFIX}: ${result}")
+endif()
+# The prefix's own programs (services.exe and those it starts) start with the first program that
+# runs, and stay as long as the server: started here, they hold no test's output open, which
+# would keep CTest waiting.
+execute_process(COMMAND ${WINE} wineboot RESULT_VARIABLE result INPUT_FILE /dev/null
+    OUTPUT_FILE ${PREFIX}/wineboot.log ERROR_FILE ${PREFIX}/wineboot.log)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "The prefix ${PREFIX} could not start: ${result}")
+endif()

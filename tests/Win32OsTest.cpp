@@ -1,0 +1,267 @@
+// The Windows back end on real files of a scratch folder, as Wine or Windows gives them.
+
+#include "shell/File.h"
+#include "shell/FileError.h"
+#include "shell/win32/WideText.h"
+#include "shell/win32/Win32Os.h"
+#include "shell/win32/WindowsApi.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Utf8(const fs::path& path) { return qm::Utf8Text(path.wstring()); }
+
+class Win32OsTest : public ::testing::Test {
+protected:
+    Win32OsTest() {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("qm-win32-" + std::to_string(random()));
+        fs::create_directories(folder_);
+    }
+    // Through the "\\?\" form, for the folders beyond the old length limit.
+    ~Win32OsTest() override {
+        const fs::path folder(L"\\\\?\\" + folder_.wstring());
+        std::error_code ignored;
+        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
+        }
+        fs::remove_all(folder, ignored);
+    }
+
+    std::string PathOf(const std::string& name) const { return Utf8(folder_) + '\\' + name; }
+
+    void Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder_ / qm::WideText(name), std::ios::binary) << bytes;
+    }
+    std::string Read(const std::string& path) {
+        qm::File file;
+        file.OpenForReading(os_, path);
+        std::string bytes(4096, '\0');
+        bytes.resize(file.ReadToFill(bytes));
+        file.Close();
+        return bytes;
+    }
+    void Replace(const std::string& path, const std::string& bytes) {
+        qm::File file;
+        file.CreateReplacement(os_, path);
+        file.Write(bytes);
+        file.Close();
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) {
+            names.push_back(Utf8(entry.path().filename()));
+        }
+        return names;
+    }
+    // The reason of the FileError that `action` throws.
+    template <typename Action>
+    std::string ReasonOf(Action&& action) {
+        try {
+            action();
+        } catch (const qm::FileError& error) {
+            return error.reason();
+        }
+        return "no error";
+    }
+
+    fs::path folder_;
+    qm::Win32Os os_;
+};
+
+TEST_F(Win32OsTest, AReplacementTakesThePlaceOfTheOldFileWholeAndLeavesNothingBeside) {
+    Write("page.htm", "old");
+    Replace(PathOf("page.htm"), "new page");
+    EXPECT_EQ(Read(PathOf("page.htm")), "new page");
+    Replace(PathOf("new.htm"), "first");
+    EXPECT_EQ(Read(PathOf("new.htm")), "first");
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(Win32OsTest, AnAbandonedReplacementLeavesTheOldFileAsItWas) {
+    Write("page.htm", "old");
+    {
+        qm::File file;
+        file.CreateReplacement(os_, PathOf("page.htm"));
+        file.Write(std::string("half"));
+    }
+    EXPECT_EQ(Read(PathOf("page.htm")), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(Win32OsTest, AReadOnlyFileIsRefusedAndKept) {
+    Write("page.htm", "old");
+    fs::permissions(folder_ / "page.htm", fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("page.htm"), "new"); }), "Permission denied");
+    EXPECT_EQ(Read(PathOf("page.htm")), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(Win32OsTest, AFileHeldOpenWithoutSharingIsNotReplacedAndNothingIsLost) {
+    Write("page.htm", "old");
+    const HANDLE held = ::CreateFileW(qm::WideText(PathOf("page.htm")).c_str(), GENERIC_READ, 0,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_NE(ReasonOf([&] { Replace(PathOf("page.htm"), "new"); }), "no error");
+    ::CloseHandle(held);
+    EXPECT_EQ(Read(PathOf("page.htm")), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
+}
+
+TEST_F(Win32OsTest, WhatIsNoDiskFileIsRefusedForReadingInTheWordsOfLinux) {
+    fs::create_directory(folder_ / "pics");
+    const struct {
+        std::string path;
+        std::string reason;
+    } cases[] = {
+        {"CON", "It is not a regular file"},
+        {"nul.txt", "It is not a regular file"},
+        {PathOf("COM1.htm"), "It is not a regular file"},
+        {PathOf("lpt9"), "It is not a regular file"},
+        {PathOf("aux .gif"), "It is not a regular file"},
+        {PathOf("pics"), "Is a directory"},
+        {PathOf("missing.htm"), "No such file or directory"},
+        {PathOf("nowhere\\missing.htm"), "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        EXPECT_EQ(ReasonOf([&] { Read(path); }), reason) << path;
+    }
+    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("pics"), "x"); }), "Is a directory");
+    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("con.htm"), "x"); }), "It is not a regular file");
+}
+
+// Every path that Windows would read as another file, as a device or not at all is refused for
+// reading and writing alike, and the file it resembles keeps its bytes.
+TEST_F(Win32OsTest, NamesOfNoDiskFileAreRefusedAndNothingIsLost) {
+    Write("page.htm", "old");
+    fs::create_directory(folder_ / "sub");
+    const std::string names[] = {
+        "page.htm.",  "page.htm ",  "page.htm:hidden", "page.htm::$DATA", "pa<ge.htm",
+        "pa>ge.htm",  "pa\"ge.htm", "pa|ge.htm",       "pa?ge.htm",       "pa*ge.htm",
+        "nul",        "CON.htm",    "sub\\aux.txt",    "sub.\\page.htm",  "sub \\page.htm",
+        "com9.x.htm", "prn  .htm",
+    };
+    for (const std::string& name : names) {
+        const std::string path = PathOf(name);
+        EXPECT_NE(ReasonOf([&] { Read(path); }), "no error") << name;
+        EXPECT_NE(ReasonOf([&] { Replace(path, "new"); }), "no error") << name;
+        EXPECT_NE(ReasonOf([&] { os_.CreateDraft(path); }), "no error") << name;
+        EXPECT_FALSE(os_.IsSameFile(path, PathOf("page.htm"))) << name;
+    }
+    EXPECT_EQ(Read(PathOf("page.htm")), "old");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"page.htm", "sub"}));
+    EXPECT_TRUE(fs::is_empty(folder_ / "sub"));
+}
+
+// A drive that does not exist, and a share of a server that does not: Windows says the share's
+// network path is not found, Wine that it has no network of that kind, in its own words.
+TEST_F(Win32OsTest, APlaceThatDoesNotExistHoldsNoFile) {
+    const std::string drive = "Q:\\page.htm";
+    EXPECT_EQ(ReasonOf([&] { Read(drive); }), "No such file or directory");
+    EXPECT_EQ(ReasonOf([&] { Replace(drive, "new"); }), "No such file or directory");
+    const std::string share = "\\\\nowhere\\share\\page.htm";
+    EXPECT_NE(ReasonOf([&] { Read(share); }), "no error");
+    EXPECT_NE(ReasonOf([&] { Replace(share, "new"); }), "no error");
+    for (const std::string& path : {drive, share}) EXPECT_FALSE(os_.IsSameFile(path, path));
+}
+
+// On a small disk that the test run mounts (tests/Windows.cmake), reached through Wine's Z:.
+TEST_F(Win32OsTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
+    const char* disk = std::getenv("QM_SMALL_DISK");
+    if (disk == nullptr) GTEST_SKIP() << "no small disk was mounted for this run";
+    const std::string page = std::string(disk) + "\\page.htm";
+    Replace(page, "old");
+    // Refused in the system's words when no byte fit, as a short write when some did.
+    const std::string reason = ReasonOf([&] { Replace(page, std::string(1 << 20, 'x')); });
+    EXPECT_TRUE(reason == "No space left on device" || reason == "The disk is full.") << reason;
+    EXPECT_EQ(Read(page), "old");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(qm::WideText(disk))) {
+        names.push_back(Utf8(entry.path().filename()));
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"page.htm"});
+    fs::remove(qm::WideText(page));
+}
+
+TEST_F(Win32OsTest, OneFileByAnyCaseSeparatorOrSpellingOfItsName) {
+    Write("Me.gif", "GIF89a");
+    std::string forward = PathOf("ME.GIF");
+    for (char& c : forward) {
+        if (c == '\\') c = '/';
+    }
+    EXPECT_TRUE(os_.IsSameFile(PathOf("Me.gif"), PathOf("me.GIF")));
+    EXPECT_TRUE(os_.IsSameFile(PathOf("Me.gif"), forward));
+    EXPECT_TRUE(os_.IsSameFile(PathOf("Me.gif"), "\\\\?\\" + PathOf("Me.gif")));
+    Write("other.gif", "GIF89a");
+    EXPECT_FALSE(os_.IsSameFile(PathOf("Me.gif"), PathOf("other.gif")));
+    EXPECT_FALSE(os_.IsSameFile(PathOf("missing.gif"), PathOf("missing.gif")));
+    EXPECT_FALSE(os_.IsSameFile("CON", "CON"));
+}
+
+TEST_F(Win32OsTest, NamesCrossTheBoundaryByTheTextRule) {
+    // "café" in UTF-8 and in Windows-1252 is one name on Windows.
+    Replace(PathOf("caf\xC3\xA9.htm"), "utf-8");
+    EXPECT_EQ(Read(PathOf("caf\xE9.htm")), "utf-8");
+    EXPECT_EQ(Names(), std::vector<std::string>{"caf\xC3\xA9.htm"});
+}
+
+// Around the old limit of 260 characters, with the ending NUL, and well past it.
+TEST_F(Win32OsTest, PathsAtAndPastTheOldLimitWork) {
+    const std::string folder = PathOf(std::string(80, 'a')) + '\\' + std::string(80, 'b');
+    fs::create_directories(fs::path(qm::WideText("\\\\?\\" + folder)));
+    for (const std::size_t length : {259u, 260u, 261u, 400u}) {
+        std::string path = folder + '\\';
+        ASSERT_LT(path.size() + 4, length);
+        path += std::string(length - path.size() - 4, 'c') + ".htm";
+        ASSERT_EQ(path.size(), length);
+        if (length == 400u) {
+            path = folder + '\\' + std::string(130, 'd');
+            fs::create_directory(fs::path(qm::WideText("\\\\?\\" + path)));
+            path += "\\page.htm";
+        }
+        Replace(path, "long");
+        EXPECT_EQ(Read(path), "long") << length;
+        EXPECT_TRUE(os_.IsSameFile(path, path)) << length;
+    }
+}
+
+TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {
+    Write("rec.txt", "old");
+    auto draft = os_.CreateDraft(PathOf("rec.txt"));
+    draft->Write(std::string("line"));
+    // Each write is in the draft at once, for whoever looks after a crash.
+    EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
+    EXPECT_EQ(Read(PathOf("rec.txt")), "old");
+    EXPECT_FALSE(draft->PublishIfNew());
+    EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
+    auto again = os_.CreateDraft(PathOf("rec.txt"));
+    again->Write(std::string("whole"));
+    again->Publish();
+    EXPECT_EQ(Read(PathOf("rec.txt")), "whole");
+    EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt"});
+}
+
+TEST_F(Win32OsTest, TheCurrentDirectoryIsAFullDosPath) {
+    const std::string current = os_.CurrentDirectory();
+    ASSERT_GE(current.size(), 3u);
+    EXPECT_EQ(current[1], ':');
+    EXPECT_EQ(current[2], '\\');
+}
+
+TEST_F(Win32OsTest, ALibraryIsLoadedOnlyFromTheFoldersGiven) {
+    qm::Win32Os os({Utf8(folder_)});
+    EXPECT_EQ(os.LoadLibrary("kernel32.dll"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The player as a process of its own on Windows (PlayerProcess.h).
+
+#include "support/PlayerProcess.h"
+
+#include "shell/win32/WideText.h"
+#include "shell/win32/WindowsApi.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace qm::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One argument as the C runtime's reading of a command line gives it back: in quotes, with the
+// backslashes before a quote, and the quote, escaped.
+std::wstring Quoted(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L'"';
+}
+
+HANDLE InheritableFile(const fs::path& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    return ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+ScratchDirectory::ScratchDirectory() {
+    std::random_device random;
+    for (;;) {
+        path_ = fs::temp_directory_path() / ("quillmaker-scenario-" + std::to_string(random()));
+        if (fs::create_directory(path_)) return;
+    }
+}
+
+ScratchDirectory::~ScratchDirectory() { fs::remove_all(path_); }
+
+PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory,
+                const fs::path& input) {
+    const fs::path outputPath = directory / ".transcript";
+    const fs::path errorsPath = directory / ".errors";
+    const HANDLE output = InheritableFile(outputPath);
+    const HANDLE errors = InheritableFile(errorsPath);
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    const HANDLE given = input.empty() ? INVALID_HANDLE_VALUE
+                                       : ::CreateFileW(input.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                                       &inherit, OPEN_EXISTING, 0, nullptr);
+    std::wstring commandLine;
+    for (const std::string& argument : arguments) {
+        if (!commandLine.empty()) commandLine += L' ';
+        commandLine += Quoted(WideText(argument));
+    }
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = given;
+    startup.hStdOutput = output;
+    startup.hStdError = errors;
+    PROCESS_INFORMATION process{};
+    const std::wstring program = WideText(arguments.front());
+    const bool started =
+        ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                         directory.c_str(), &startup, &process) != 0;
+    ::CloseHandle(output);
+    ::CloseHandle(errors);
+    if (given != INVALID_HANDLE_VALUE) ::CloseHandle(given);
+    PlayResult result;
+    if (started) {
+        ::WaitForSingleObject(process.hProcess, INFINITE);
+        DWORD status = 0;
+        if (::GetExitCodeProcess(process.hProcess, &status))
+            result.status = static_cast<int>(status);
+        ::CloseHandle(process.hThread);
+        ::CloseHandle(process.hProcess);
+    }
+    result.output = ReadFile(outputPath);
+    result.errors = ReadFile(errorsPath);
+    fs::remove(outputPath);
+    fs::remove(errorsPath);
+    return result;
+}
+
+}  // namespace qm::test
