@@ -54,7 +54,8 @@ quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp Wiza
 # The scenarios, played by the Windows player. Those on emulated drives play here as they do on
 # Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins
 # of those that meet POSIX's special files and faults.
-add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp)
+add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp
+    support/TestFiles.cpp)
 target_link_libraries(scenario_tests PRIVATE quillmaker-win32 GTest::gtest GTest::gtest_main)
 target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(scenario_tests PRIVATE
@@ -78,7 +79,7 @@ endforeach()
 
 # The Windows player's standard input and output, and what it says of the dialogs.
 quillmaker_add_windows_tests(windows_player_tests WindowsPlayerTest.cpp
-    support/WindowsPlayerProcess.cpp)
+    support/WindowsPlayerProcess.cpp support/TestFiles.cpp)
 target_link_libraries(windows_player_tests PRIVATE quillmaker-player)
 target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"

@@ -5,9 +5,7 @@
 #include "shell/win32/WideText.h"
 #include "shell/win32/WindowsApi.h"
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <stdexcept>
 
 namespace qm::test {
@@ -41,17 +39,6 @@ HANDLE InheritableFile(const fs::path& path) {
 }
 
 }  // namespace
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 ScratchDirectory::ScratchDirectory() {
     std::random_device random;
