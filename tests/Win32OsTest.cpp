@@ -176,10 +176,20 @@ TEST_F(Win32OsTest, APlaceThatDoesNotExistHoldsNoFile) {
     for (const std::string& path : {drive, share}) EXPECT_FALSE(os_.IsSameFile(path, path));
 }
 
+// Whether `folder` lies on a disk of less than a mebibyte: the small disk that the test run
+// mounts where it may, rather than the folder the mount would have covered.
+bool IsOnASmallDisk(const std::string& folder) {
+    ULARGE_INTEGER total{};
+    return ::GetDiskFreeSpaceExW(qm::WideText(folder + "\\").c_str(), nullptr, &total, nullptr) &&
+           total.QuadPart < (1U << 20);
+}
+
 // On a small disk that the test run mounts (tests/Windows.cmake), reached through Wine's Z:.
 TEST_F(Win32OsTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
     const char* disk = std::getenv("QM_SMALL_DISK");
-    if (disk == nullptr) GTEST_SKIP() << "no small disk was mounted for this run";
+    if (disk == nullptr || !IsOnASmallDisk(disk)) {
+        GTEST_SKIP() << "no small disk was mounted for this run";
+    }
     const std::string page = std::string(disk) + "\\page.htm";
     Replace(page, "old");
     // Refused in the system's words when no byte fit, as a short write when some did.

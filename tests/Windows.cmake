@@ -35,11 +35,11 @@ endfunction()
 quillmaker_add_windows_tests(resources_tests ResourcesTest.cpp)
 quillmaker_add_windows_tests(writer_tests WriterTest.cpp ImagePlacementTest.cpp)
 quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp)
-# A small disk for the full-disk test: a tmpfs of 64 KiB, which only root may mount; elsewhere
-# that test is skipped. The test reaches it through Wine's Z: drive, the host's root.
+# A small disk for the full-disk test: a tmpfs of 64 KiB, which only root may mount, and only
+# where the system lets it; elsewhere that test is skipped. The test reaches it through Wine's Z: drive, the host's root.
 set(small_disk ${CMAKE_BINARY_DIR}/small-disk)
 add_test(NAME Windows.MountSmallDisk
-    COMMAND sh -c "[ $(id -u) -ne 0 ] || { mkdir -p '${small_disk}' && mountpoint -q '${small_disk}' || mount -t tmpfs -o size=64k quillmaker-small-disk '${small_disk}'; }")
+    COMMAND sh -c "mkdir -p '${small_disk}' && { [ $(id -u) -ne 0 ] || mountpoint -q '${small_disk}' || mount -t tmpfs -o size=64k quillmaker-small-disk '${small_disk}' || echo 'no small disk: the full-disk test is skipped'; }")
 add_test(NAME Windows.UnmountSmallDisk
     COMMAND sh -c "! mountpoint -q '${small_disk}' || umount '${small_disk}'")
 set_tests_properties(Windows.MountSmallDisk PROPERTIES FIXTURES_SETUP small-disk)
