@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -217,6 +218,53 @@ TEST_F(Win32OsTest, OneFileByAnyCaseSeparatorOrSpellingOfItsName) {
     EXPECT_FALSE(os_.IsSameFile(PathOf("Me.gif"), PathOf("other.gif")));
     EXPECT_FALSE(os_.IsSameFile(PathOf("missing.gif"), PathOf("missing.gif")));
     EXPECT_FALSE(os_.IsSameFile("CON", "CON"));
+}
+
+// A long name and its 8.3 short name, each in another case, are one file. Wine makes up a short
+// name for a long one as Windows does, when the file is asked for it.
+TEST_F(Win32OsTest, OneFileByItsShortNameAndItsLongName) {
+    Write("My Homepage Picture.gif", "GIF89a");
+    Write("My Homepage Photo.gif", "GIF89a");
+    const std::wstring long_name = qm::WideText(PathOf("My Homepage Picture.gif"));
+    std::wstring short_name(MAX_PATH, L'\0');
+    const DWORD length = ::GetShortPathNameW(long_name.c_str(), short_name.data(), MAX_PATH);
+    ASSERT_GT(length, 0u);
+    ASSERT_LT(length, static_cast<DWORD>(MAX_PATH));
+    short_name.resize(length);
+    const std::string short_path = qm::Utf8Text(short_name);
+    const std::string short_file = short_path.substr(short_path.rfind('\\') + 1);
+    ASSERT_NE(short_file, "My Homepage Picture.gif");
+    ASSERT_LE(short_file.size(), 12u) << short_file;
+    std::string short_lower = short_path;
+    for (char& c : short_lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const std::string& spelling : {short_path, short_lower}) {
+        EXPECT_TRUE(os_.IsSameFile(PathOf("My Homepage Picture.gif"), spelling)) << spelling;
+        EXPECT_TRUE(os_.IsSameFile(spelling, PathOf("MY HOMEPAGE PICTURE.GIF"))) << spelling;
+        EXPECT_FALSE(os_.IsSameFile(spelling, PathOf("My Homepage Photo.gif"))) << spelling;
+    }
+    EXPECT_EQ(Read(short_lower), "GIF89a");
+}
+
+// The attributes that a user set on a page stay on it when the page is written again. A file
+// just written is marked for backup (the archive attribute); Wine shows that attribute on every
+// file, and its ReplaceFileW by itself drops the hidden and system ones.
+TEST_F(Win32OsTest, AReplacedFileKeepsItsAttributes) {
+    const DWORD kept[] = {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_ARCHIVE, FILE_ATTRIBUTE_SYSTEM,
+                          FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE};
+    for (const DWORD attributes : kept) {
+        Write("page.htm", "old");
+        const std::wstring page = qm::WideText(PathOf("page.htm"));
+        ASSERT_TRUE(::SetFileAttributesW(page.c_str(), attributes));
+        const DWORD before = ::GetFileAttributesW(page.c_str());
+        ASSERT_EQ(before & attributes, attributes);
+        Replace(PathOf("page.htm"), "new");
+        EXPECT_EQ(Read(PathOf("page.htm")), "new") << attributes;
+        EXPECT_EQ(::GetFileAttributesW(page.c_str()), before | FILE_ATTRIBUTE_ARCHIVE)
+            << attributes;
+        EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"}) << attributes;
+        ASSERT_TRUE(::SetFileAttributesW(page.c_str(), FILE_ATTRIBUTE_NORMAL));
+        fs::remove(folder_ / "page.htm");
+    }
 }
 
 TEST_F(Win32OsTest, NamesCrossTheBoundaryByTheTextRule) {

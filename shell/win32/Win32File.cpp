@@ -270,6 +270,15 @@ bool TakePlace(const std::wstring& from, const std::wstring& to, bool overAnOldF
                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!old.IsOpen()) return false;
+        // Windows' ReplaceFileW keeps the old file's security and short name; Wine's does not keep
+        // its attributes, so the new file is given them first. A file written is to be backed up.
+        const DWORD attributes = ::GetFileAttributesW(to.c_str());
+        const DWORD kept =
+            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+        if (attributes == INVALID_FILE_ATTRIBUTES ||
+            !::SetFileAttributesW(from.c_str(), (attributes & kept) | FILE_ATTRIBUTE_ARCHIVE)) {
+            return false;
+        }
         return ::ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                               nullptr, nullptr) != 0;
     }
