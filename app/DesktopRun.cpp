@@ -1,18 +1,15 @@
 #include "app/DesktopRun.h"
 
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/Os.h"
-#include "shell/qt/QtPlayedUi.h"
-#include "shell/qt/QtUi.h"
-#include "shell/qt/SessionRecorder.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptFile.h"
 #include "shell/script/ScriptPlayer.h"
 #include "shell/script/Transcript.h"
+#include "shell/session/SessionRecorder.h"
 #include "wizard/WizardApp.h"
-
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -39,7 +36,7 @@ public:
         : path_(path),
           draft_(os.CreateDraft(path)),
           err_(err),
-          recorder_([this](std::string_view line) { Write(line); }) {}
+          recorder_([this](std::string_view line) { Write(line); }, os) {}
     Recording(const Recording&) = delete;
     Recording& operator=(const Recording&) = delete;
     // A run that ends by an exception leaves the draft as it stands; the user is told where.
@@ -121,8 +118,22 @@ struct WizardEnd {
     bool pageWritten;
 };
 
-WizardEnd RunWizard(QtUi& ui, Os& os, Recording* recording) {
-    if (recording != nullptr) ui.SetObserver(&recording->recorder());
+// Has the recording, if any, told of what the user does for as long as the wizard runs.
+class ObservedUi {
+public:
+    ObservedUi(ObservableUi& ui, Recording* recording) : ui_(ui) {
+        if (recording != nullptr) ui_.SetObserver(&recording->recorder());
+    }
+    ~ObservedUi() { ui_.SetObserver(nullptr); }
+    ObservedUi(const ObservedUi&) = delete;
+    ObservedUi& operator=(const ObservedUi&) = delete;
+
+private:
+    ObservableUi& ui_;
+};
+
+WizardEnd RunWizard(ObservableUi& ui, Os& os, Recording* recording) {
+    const ObservedUi observed(ui, recording);
     Platform platform{ui, os};
     WizardApp app(platform);
     const int status = app.Run();
@@ -142,38 +153,49 @@ std::string Absolute(const std::string& path) {
     if (path.empty()) return path;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.native();
+    return error ? path : absolute.string();
+}
+
+// The current directory, or nothing where it is gone.
+std::string CurrentDirectoryOf(Os& os) {
+    try {
+        return os.CurrentDirectory();
+    } catch (const FileError&) {
+        return {};
+    }
 }
 
 // Goes to the folder that the script names first, if it does; why the script cannot be played
 // at all when that fails or the script holds nothing to play.
-std::optional<std::string> PrepareToPlay(ScriptPlayer& player, const std::string& path) {
-    const std::optional<ScriptLine> folder = player.TakeFolder();
-    if (folder && ::chdir(folder->words[0].c_str()) != 0) {
-        const std::string reason = std::system_category().message(errno);
-        std::error_code here;
-        const std::string current = std::filesystem::current_path(here).native();
-        return path + ": " + FolderUnusable(folder->words[0], reason) +
-               ".\n\nNothing of it is played: the wizard starts from the beginning in " + current +
-               ", and the run is yours.";
+std::optional<std::string> PrepareToPlay(ScriptPlayer& player, const std::string& path, Os& os) {
+    if (const std::optional<ScriptLine> folder = player.TakeFolder()) {
+        const std::string reason = ChangeDirectory(folder->words[0]);
+        if (!reason.empty()) {
+            return path + ": " + FolderUnusable(folder->words[0], reason) +
+                   ".\n\nNothing of it is played: the wizard starts from the beginning in " +
+                   CurrentDirectoryOf(os) + ", and the run is yours.";
+        }
     }
     if (player.AtEnd()) return HoldsNoActions(path) + "; the wizard starts from the beginning.";
     return std::nullopt;
 }
 
 // Plays the script, then hands the run to the user.
-int Resume(ScriptFile& file, const std::string& path, const std::string& recordPath, Os& os,
-           std::ostream& err) {
+int Resume(ScriptFile& file, const std::string& path, const std::string& recordPath,
+           DesktopBackEnd& backEnd, Os& os, std::ostream& err) {
     Script script(file.stream());
     std::ostream nowhere(nullptr);
     Transcript transcript(nowhere);
     ScriptPlayer player(script, transcript);
-    QtPlayedUi ui(player, {}, ScriptEnd::HandOver, QString::fromLocal8Bit(path.c_str()));
+    const PlayedUi played = backEnd.MakePlayedUi(player, {}, ScriptEnd::HandOver, path);
+    PlayedRun& run = *played.run;
     try {
-        if (const std::optional<std::string> why = PrepareToPlay(player, path)) ui.HandOver(*why);
+        if (const std::optional<std::string> why = PrepareToPlay(player, path, os)) {
+            run.HandOver(*why);
+        }
     } catch (const ScriptError& error) {
-        ui.HandOver("Line " + std::to_string(error.line) + " of " + path + " does not fit here: " +
-                    player.Explain(error) + ".\n\nNothing of it is played; the run is yours.");
+        run.HandOver("Line " + std::to_string(error.line) + " of " + path + " does not fit here: " +
+                     player.Explain(error) + ".\n\nNothing of it is played; the run is yours.");
     }
     // Made in the folder the run is played in, which its own folder line names.
     std::optional<Recording> recording;
@@ -184,8 +206,8 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
         });
     }
     Recording* recorded = recording ? &*recording : nullptr;
-    const WizardEnd end = RunWizard(ui, os, recorded);
-    if (!ui.handedOver()) {
+    const WizardEnd end = RunWizard(*played.ui, os, recorded);
+    if (!run.handedOver()) {
         try {
             // Confirms the last line played, which the recording then gets.
             player.RequireEnd();
@@ -199,7 +221,8 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
 
 }  // namespace
 
-int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err) {
+int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os,
+               std::ostream& err) {
     // The recording's name is taken where the program was started, wherever the script leads.
     const std::string recordPath = Absolute(options.recordPath);
     if (!options.resumePath.empty()) {
@@ -210,13 +233,13 @@ int RunDesktop(const QuillmakerOptions& options, Os& os, std::ostream& err) {
             err << "quillmaker: " << error.what() << '\n';
             return kUnusableScript;
         }
-        return Resume(*script, options.resumePath, recordPath, os, err);
+        return Resume(*script, options.resumePath, recordPath, backEnd, os, err);
     }
     std::optional<Recording> recording;
     if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
-    QtUi ui;
+    const std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
     Recording* recorded = recording ? &*recording : nullptr;
-    return FinishRun(RunWizard(ui, os, recorded), recorded);
+    return FinishRun(RunWizard(*ui, os, recorded), recorded);
 }
 
 }  // namespace qm

@@ -5,21 +5,13 @@
 #include "app/Player.h"
 #include "shell/Interruption.h"
 #include "shell/posix/ProcessSignals.h"
-#include "shell/qt/QtPlayedUi.h"
+#include "shell/qt/QtDesktopBackEnd.h"
 
 #include <QApplication>
 
 #include <iostream>
 #include <variant>
 #include <vector>
-
-namespace {
-
-std::unique_ptr<qm::Ui> MakeQtUi(qm::ScriptPlayer& player, const qm::PlayerOptions& options) {
-    return std::make_unique<qm::QtPlayedUi>(player, options.screenshotDirectory);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
@@ -45,7 +37,8 @@ int main(int argc, char** argv) try {
     int toolkitArgc = static_cast<int>(toolkitArguments.size());
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
-    return qm::PlayScript(options, std::cout, std::cerr, MakeQtUi);
+    qm::QtDesktopBackEnd backEnd;
+    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd));
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndBySignal(interrupted.signal);

@@ -9,6 +9,7 @@
 #include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptUi.h"
 #include "shell/script/Transcript.h"
+#include "shell/session/DesktopBackEnd.h"
 #include "wizard/WizardApp.h"
 
 #include <cctype>
@@ -110,6 +111,12 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
 
 std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions&) {
     return std::make_unique<ScriptUi>(player);
+}
+
+PlayedUiFactory PlayedOn(DesktopBackEnd& backEnd) {
+    return [&backEnd](ScriptPlayer& player, const PlayerOptions& options) -> std::unique_ptr<Ui> {
+        return backEnd.MakePlayedUi(player, options.screenshotDirectory, ScriptEnd::Error, {}).ui;
+    };
 }
 
 int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& err,

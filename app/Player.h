@@ -18,6 +18,7 @@ inline constexpr int kUsageError = kWrongCommandLine;  // a command line that ca
 inline constexpr int kInternalError = 3;
 inline constexpr int kWriteError = 4;  // the transcript, or --help, could not be written
 
+class DesktopBackEnd;
 class ScriptPlayer;
 
 // Makes the user interface that plays the script.
@@ -31,5 +32,8 @@ int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& er
 
 // The user interface of the script back end.
 std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions& options);
+
+// The real dialogs of `backEnd`, played from the script to its end (--gui).
+PlayedUiFactory PlayedOn(DesktopBackEnd& backEnd);
 
 }  // namespace qm

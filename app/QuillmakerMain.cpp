@@ -7,6 +7,7 @@
 #include "shell/Interruption.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/ProcessSignals.h"
+#include "shell/qt/QtDesktopBackEnd.h"
 
 #include <QApplication>
 
@@ -39,7 +40,8 @@ int main(int argc, char** argv) try {
     QApplication::setWindowIcon(qm::ApplicationIcon());
 
     qm::PosixOs os;
-    return qm::RunDesktop(read.options, os, std::cerr);
+    qm::QtDesktopBackEnd backEnd;
+    return qm::RunDesktop(read.options, backEnd, os, std::cerr);
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndBySignal(interrupted.signal);

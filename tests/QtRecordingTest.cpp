@@ -18,8 +18,9 @@
 #include "shell/TextRules.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
-#include "shell/qt/SessionRecorder.h"
+#include "shell/qt/QtDesktopBackEnd.h"
 #include "shell/script/Script.h"
+#include "shell/session/SessionRecorder.h"
 #include "support/TestUser.h"
 
 #include <QClipboard>
@@ -119,7 +120,8 @@ std::string RunDesktopProgram(const QuillmakerOptions& options, std::vector<Step
     PosixOs os;
     std::ostringstream errors;
     const TestUser user(std::move(steps));
-    const int exitStatus = RunDesktop(options, os, errors);
+    QtDesktopBackEnd backEnd;
+    const int exitStatus = RunDesktop(options, backEnd, os, errors);
     EXPECT_TRUE(user.finished());
     if (status != nullptr) *status = exitStatus;
     return errors.str();
@@ -960,8 +962,9 @@ TEST(QtRecording, TheHeaderIsACommentAndTheFolderLineNamesTheFolderWhateverItsNa
     ASSERT_TRUE(QDir::setCurrent(folder));
     std::string written;
     {
-        const SessionRecorder recorder(
-            [&](std::string_view line) { written.append(line) += '\n'; });
+        PosixOs os;
+        const SessionRecorder recorder([&](std::string_view line) { written.append(line) += '\n'; },
+                                       os);
     }
     std::istringstream input(written);
     Script script(input);

@@ -13,7 +13,7 @@
 #include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
-#include "shell/qt/UserActionObserver.h"
+#include "shell/UserActionObserver.h"
 
 #include <QButtonGroup>
 #include <QByteArray>

@@ -6,10 +6,10 @@
 #include "shell/PathRules.h"
 #include "shell/ShownDialog.h"
 #include "shell/posix/ProcessSignals.h"
+#include "shell/qt/KeyWatcher.h"
 #include "shell/qt/MessageBoxWindow.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
-#include "shell/qt/UserActionObserver.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -124,6 +124,11 @@ QtUi::QtUi() : messageTarget_(std::make_unique<QObject>()) {
 }
 
 QtUi::~QtUi() = default;
+
+void QtUi::SetObserver(UserActionObserver* observer) {
+    observer_ = observer;
+    keyWatcher_ = observer == nullptr ? nullptr : std::make_unique<KeyWatcher>(*observer);
+}
 
 void QtUi::EndAllLoops() {
     // Ended with done(), not through a dialog's own Cancel, which would ask the user.

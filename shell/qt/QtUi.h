@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Ui.h"
+#include "shell/UserActionObserver.h"
 #include "shell/qt/DialogFonts.h"
 
 #include <QPointer>
@@ -16,8 +16,8 @@ class QWidget;
 
 namespace qm {
 
+class KeyWatcher;
 class QtDialogWindow;
-class UserActionObserver;
 
 // The Qt back end's user interface: real dialogs built from the templates, Qt's message boxes,
 // file and colour dialogs, and Qt's event loop as the application's message loop.
@@ -26,13 +26,12 @@ class UserActionObserver;
 // and each of them then throws Interrupted: nothing is thrown through the toolkit's event
 // dispatch. What a page's handler or a posted message throws there is carried past the toolkit
 // the same way: its loop ends and the exception goes on from where the loop was entered.
-class QtUi : public Ui {
+class QtUi : public ObservableUi {
 public:
     QtUi();
     ~QtUi() override;
 
-    // Tells `observer` (null: nobody) of everything the user does on the dialogs from now on.
-    void SetObserver(UserActionObserver* observer) { observer_ = observer; }
+    void SetObserver(UserActionObserver* observer) override;
 
     int RunModal(Dialog& dialog) override;
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
@@ -68,6 +67,7 @@ private:
     bool inMessageLoop_ = false;
     bool customColorsWhitened_ = false;
     UserActionObserver* observer_ = nullptr;
+    std::unique_ptr<KeyWatcher> keyWatcher_;  // while there is an observer
 };
 
 // Qt's form of a filter given as "description|pattern|...||": one "description (patterns)"

@@ -27,6 +27,11 @@ public:
                                                   const std::string& shownName) override {
         return CreateWin32Replacement(hostPath, shownName);
     }
+    // Replaced as any other file is here.
+    std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
+                                              const std::string& shownName) override {
+        return CreateWin32Replacement(hostPath, shownName);
+    }
     std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,
                                            const std::string& shownName) override {
         return CreateWin32Draft(hostPath, shownName);

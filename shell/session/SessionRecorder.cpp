@@ -1,19 +1,16 @@
-#include "shell/qt/SessionRecorder.h"
+#include "shell/session/SessionRecorder.h"
 
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
+#include "shell/DialogWindow.h"
 #include "shell/EnterKey.h"
+#include "shell/FileError.h"
+#include "shell/Os.h"
 #include "shell/Version.h"
-#include "shell/qt/ArrowKeyFilter.h"
-#include "shell/qt/QtDialogWindow.h"
 #include "shell/script/Transcript.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 
 namespace qm {
@@ -24,7 +21,11 @@ namespace {
 std::string Header() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &now);
+#else
     gmtime_r(&now, &utc);
+#endif
     char when[64];
     std::strftime(when, sizeof when, "%Y-%m-%d at %H:%M:%S UTC", &utc);
     return std::string("# Recorded by Quillmaker ") + kVersion + " on " + when;
@@ -32,14 +33,13 @@ std::string Header() {
 
 // The folder the run is made in, which a player of the recording goes to first; nothing when
 // the current directory is gone.
-std::optional<std::string> FolderLine() {
-    std::error_code error;
-    const std::filesystem::path directory = std::filesystem::current_path(error);
-    if (error) return std::nullopt;
-    return "folder " + Quote(directory.native());
+std::optional<std::string> FolderLine(Os& os) {
+    try {
+        return "folder " + Quote(os.CurrentDirectory());
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
 }
-
-bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 std::string_view AnswerName(int result) {
     switch (result) {
@@ -56,24 +56,21 @@ std::string_view AnswerName(int result) {
 
 }  // namespace
 
-SessionRecorder::SessionRecorder(LineWriter writeLine) : writeLine_(std::move(writeLine)) {
+SessionRecorder::SessionRecorder(LineWriter writeLine, Os& os) : writeLine_(std::move(writeLine)) {
     Write(Header());
-    if (const std::optional<std::string> folder = FolderLine()) Write(*folder);
-    QCoreApplication::instance()->installEventFilter(this);
+    if (const std::optional<std::string> folder = FolderLine(os)) Write(*folder);
 }
 
-SessionRecorder::~SessionRecorder() { QCoreApplication::instance()->removeEventFilter(this); }
-
-void SessionRecorder::DialogShown(const Dialog& dialog, QtDialogWindow& window) {
+void SessionRecorder::DialogShown(const Dialog& dialog, DialogWindow& window) {
     open_.push_back(OpenDialog{&dialog.dialogTemplate(), &window, {}, {}});
     open_.back().seen = Look(open_.back());
 }
 
-void SessionRecorder::DialogEnded(QtDialogWindow& window) {
+void SessionRecorder::DialogEnded(DialogWindow& window) {
     std::erase_if(open_, [&](const OpenDialog& open) { return open.window == &window; });
 }
 
-void SessionRecorder::UserTakesOver(QtDialogWindow& window) {
+void SessionRecorder::UserTakesOver(DialogWindow& window) {
     if (OpenDialog* open = Find(window)) open->seen = Look(*open);
 }
 
@@ -86,7 +83,7 @@ bool IsTyping(const UserAction& action) {
 
 }  // namespace
 
-void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
+void SessionRecorder::Acting(DialogWindow& window, const UserAction& action) {
     OpenDialog* open = Find(window);
     if (open == nullptr || IsTyping(action)) return;
     CatchUp(*open);
@@ -103,8 +100,7 @@ void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
         case UserAction::Kind::Control:
             break;
     }
-    const bool byEnter =
-        keyInFlight_.event != nullptr && !keyInFlight_.arrow && keyInFlight_.window == &window;
+    const bool byEnter = keyInFlight_.window == &window && !keyInFlight_.arrow;
     if (byEnter && PressedByEnter(*open, keyInFlight_.focus) == action.controlId) {
         FocusForEnter(*open, keyInFlight_.focus);
         Write("enter");
@@ -115,7 +111,7 @@ void SessionRecorder::Acting(QtDialogWindow& window, const UserAction& action) {
     open->focusPlayed = action.controlId;
 }
 
-void SessionRecorder::Acted(QtDialogWindow& window, const UserAction& action) {
+void SessionRecorder::Acted(DialogWindow& window, const UserAction& action) {
     OpenDialog* open = Find(window);
     if (open == nullptr || IsTyping(action)) return;
     const int focusBefore = open->focusBefore;
@@ -141,45 +137,22 @@ void SessionRecorder::ColorChosen(const std::optional<Rgb>& color) {
           std::to_string(color->blue));
 }
 
-bool SessionRecorder::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::KeyPress:
-            KeyPressed(watched, static_cast<const QKeyEvent&>(*event));
-            break;
-        case QEvent::KeyRelease:
-            KeyReleased();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            keyInFlight_ = {};
-            break;
-        default:
-            break;
-    }
-    return false;
-}
-
-void SessionRecorder::KeyPressed(QObject* watched, const QKeyEvent& key) {
-    // A key that a control passes on to its dialog comes by again.
-    if (&key == keyInFlight_.event) return;
+bool SessionRecorder::KeyPressed(DialogWindow& window, std::optional<ArrowKey> arrow, int focus) {
     keyInFlight_ = {};
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || open_.empty() || widget->window() != open_.back().window) return;
+    if (open_.empty() || open_.back().window != &window) return false;
     OpenDialog& top = open_.back();
-    const int focus = top.window->Focus();
-    if (IsEnter(key.key())) {
+    if (!arrow) {
         // Written once it is known what Enter pressed.
-        keyInFlight_ = KeyInFlight{&key, std::nullopt, focus, top.window};
-        return;
+        keyInFlight_ = KeyInFlight{&window, std::nullopt, focus};
+        return true;
     }
-    const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
     const ControlTemplate* focused = focus == -1 ? nullptr : top.layout->Find(focus);
-    if (!arrow || focused == nullptr || TakesArrows(focused->kind)) return;
+    if (focused == nullptr || TakesArrows(focused->kind)) return false;
     CatchUp(top);
     FocusForArrow(top, focus);
     Write("key " + std::string(ArrowKeyName(*arrow)));
-    keyInFlight_ = KeyInFlight{&key, arrow, focus, top.window};
+    keyInFlight_ = KeyInFlight{&window, arrow, focus};
+    return true;
 }
 
 void SessionRecorder::KeyReleased() {
@@ -191,7 +164,7 @@ void SessionRecorder::KeyReleased() {
     keyInFlight_ = {};
 }
 
-SessionRecorder::OpenDialog* SessionRecorder::Find(const QtDialogWindow& window) {
+SessionRecorder::OpenDialog* SessionRecorder::Find(const DialogWindow& window) {
     for (OpenDialog& open : open_) {
         if (open.window == &window) return &open;
     }
@@ -214,7 +187,7 @@ SessionRecorder::Seen SessionRecorder::Look(const OpenDialog& open) const {
 }
 
 void SessionRecorder::CatchUp(OpenDialog& open) {
-    QtDialogWindow& window = *open.window;
+    DialogWindow& window = *open.window;
     for (auto& [id, text] : open.seen.texts) {
         std::string now = window.Text(id);
         if (now == text) continue;

@@ -1,0 +1,133 @@
+#include "shell/session/PlayedRun.h"
+
+#include "shell/Dialog.h"
+#include "shell/FileError.h"
+#include "shell/HostFiles.h"
+#include "shell/UserActionObserver.h"
+#include "shell/script/ScriptError.h"
+#include "shell/script/ScriptPlayer.h"
+
+#include <cstdio>
+#include <span>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// The screenshot of the `count`th dialog shown: "01-101.png" for the first, of template 101.
+std::string ScreenshotName(int count, int templateId) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", count);
+    return std::string(number) + '-' + std::to_string(templateId) + ".png";
+}
+
+}  // namespace
+
+PlayedRun::PlayedRun(ScriptPlayer& player, std::string screenshotDirectory, ScriptEnd scriptEnd,
+                     std::string scriptName, HandOverBox handOverBox)
+    : player_(player),
+      screenshotDirectory_(std::move(screenshotDirectory)),
+      scriptEnd_(scriptEnd),
+      scriptName_(std::move(scriptName)),
+      handOverBox_(std::move(handOverBox)) {}
+
+int PlayedRun::RunWindow(Dialog& dialog, PlayedWindow& window, UserActionObserver* observer) {
+    // Asked first, so that a window handed over is the user's before it is on screen.
+    if (Playing()) window.Show();
+    player_.DialogShown(dialog, window.controls());
+    SaveScreenshot(dialog, window);
+    while (!window.HasEnded() && Playing()) {
+        Play([&] {
+            player_.PerformNext(dialog, window.controls());
+            window.RethrowFailure();
+        });
+        window.LetEventsRun();
+    }
+    window.ThrowIfFailed();
+    if (!window.HasEnded()) {
+        if (observer != nullptr) observer->UserTakesOver(window.controls());
+        window.RunForUser();
+    }
+    player_.DialogEnded(dialog, window.Result());
+    return window.Result();
+}
+
+void PlayedRun::SaveScreenshot(const Dialog& dialog, PlayedWindow& window) {
+    if (screenshotDirectory_.empty()) return;
+    ++dialogsShown_;
+    const std::string png = window.Picture();
+    // The same safe replacement as a page's: a full disk leaves no cut picture, and the name is
+    // the program's own, so a symbolic link planted there is replaced, never followed.
+    const std::string hostPath =
+        screenshotDirectory_ + '/' + ScreenshotName(dialogsShown_, dialog.templateId());
+    try {
+        const auto file = MakeHostFiles()->CreateOwnFile(hostPath, hostPath);
+        std::span<const char> rest(png);
+        // After a short write, the next one says why.
+        while (!rest.empty()) {
+            const std::size_t written = file->Write(rest);
+            if (written == 0) throw FileError("The disk is full.");
+            rest = rest.subspan(written);
+        }
+        file->Close();
+    } catch (const FileError& error) {
+        throw FileError("cannot save the screenshot '" + hostPath + "': " + error.reason());
+    }
+}
+
+std::optional<int> PlayedRun::AnswerBox(std::string_view text, std::string_view caption,
+                                        BoxIcon icon, BoxButtons buttons) {
+    std::optional<int> result;
+    if (Playing()) Play([&] { result = player_.AnswerBox(text, caption, icon, buttons); });
+    return result;
+}
+
+std::optional<std::optional<std::string>> PlayedRun::AnswerFileDialog(
+    const FileDialogRequest& request) {
+    std::optional<std::optional<std::string>> chosen;
+    if (Playing()) Play([&] { chosen = player_.AnswerFileDialog(request); });
+    return chosen;
+}
+
+std::optional<std::optional<Rgb>> PlayedRun::AnswerColorDialog() {
+    std::optional<std::optional<Rgb>> chosen;
+    if (Playing()) Play([&] { chosen = player_.AnswerColorDialog(); });
+    return chosen;
+}
+
+bool PlayedRun::Playing() {
+    if (handedOver_) return false;
+    if (scriptEnd_ == ScriptEnd::Error) return true;
+    bool actionLeft = false;
+    Play([&] { actionLeft = !player_.AtEnd(); });
+    if (!actionLeft) handedOver_ = true;
+    return actionLeft;
+}
+
+void PlayedRun::Play(const std::function<void()>& playLine) {
+    if (scriptEnd_ == ScriptEnd::Error) {
+        playLine();
+        return;
+    }
+    try {
+        playLine();
+    } catch (const ScriptError& error) {
+        StopPlaying(error.line, player_.Explain(error));
+    } catch (const ExpectationFailed& failure) {
+        StopPlaying(failure.line, "expected " + failure.found);
+    }
+}
+
+void PlayedRun::StopPlaying(std::int64_t line, const std::string& why) {
+    handedOver_ = true;
+    handOverBox_("Line " + std::to_string(line) + " of " + scriptName_ +
+                 " does not fit here: " + why + ".\n\nPlaying stops there; the rest is up to you.");
+}
+
+void PlayedRun::HandOver(const std::string& why) {
+    handedOver_ = true;
+    handOverBox_(why);
+}
+
+}  // namespace qm
