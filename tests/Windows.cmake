@@ -50,6 +50,8 @@ set_tests_properties(os_tests PROPERTIES FIXTURES_REQUIRED "wine;small-disk"
 quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp EditLimitTest.cpp
     ScriptTest.cpp)
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
+quillmaker_add_windows_tests(session_tests SessionRecorderTest.cpp PlayedRunTest.cpp)
+target_link_libraries(session_tests PRIVATE quillmaker-session)
 
 # The scenarios, played by the Windows player. Those on emulated drives play here as they do on
 # Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins
