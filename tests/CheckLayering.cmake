@@ -10,9 +10,11 @@ set(plants
     "resources/Templates.cpp|shell/Dialog.h|quillmaker-resources"
     "pages/TitlePage.cpp|wizard/HomepageWizard.h|quillmaker-pages"
     "writer/BodyTag.cpp|pages/TitlePage.h|quillmaker-writer"
-    "shell/script/Script.cpp|shell/posix/PosixOs.h|quillmaker-script")
-set(libraries quillmaker-resources quillmaker-shell quillmaker-script quillmaker-pages
-    quillmaker-writer)
+    "shell/script/Script.cpp|shell/posix/PosixOs.h|quillmaker-script"
+    "shell/session/PlayedRun.cpp|shell/qt/QtUi.h|quillmaker-session"
+    "shell/session/SessionRecorder.cpp|wizard/HomepageWizard.h|quillmaker-session")
+set(libraries quillmaker-resources quillmaker-shell quillmaker-script quillmaker-session
+    quillmaker-pages quillmaker-writer)
 
 set(copy ${WORK_DIR}/tree)
 set(build ${WORK_DIR}/build)

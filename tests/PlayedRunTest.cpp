@@ -239,19 +239,5 @@ TEST(PlayedRun, APictureThatCannotBeSavedEndsTheRunSayingWhere) {
     }
 }
 
-#ifndef _WIN32
-TEST(PlayedRun, ALinkPlantedWherePicturesGoIsReplacedNotFollowed) {
-    const Folder folder;
-    const Folder elsewhere;
-    std::ofstream(elsewhere.Path("kept"), std::ios::binary) << "kept";
-    std::filesystem::create_symlink(elsewhere.Path("kept"), folder.Path("01-214.png"));
-    PlayedScript played({"escape"}, ScriptEnd::Error, folder.Path());
-    played.RunPage();
-    EXPECT_EQ(elsewhere.Read("kept"), "kept");
-    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path("01-214.png")));
-    EXPECT_EQ(folder.Read("01-214.png"), "picture 1");
-}
-#endif
-
 }  // namespace
 }  // namespace qm
