@@ -52,6 +52,8 @@ quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp 
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
 quillmaker_add_windows_tests(session_tests SessionRecorderTest.cpp PlayedRunTest.cpp)
 target_link_libraries(session_tests PRIVATE quillmaker-session)
+quillmaker_add_windows_tests(desktop_tests DesktopRunTest.cpp)
+target_link_libraries(desktop_tests PRIVATE quillmaker-desktop)
 
 # The scenarios, played by the Windows player. Those on emulated drives play here as they do on
 # Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins

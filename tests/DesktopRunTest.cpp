@@ -1,0 +1,252 @@
+// quillmaker's run on real dialogs, --resume and --record, on a back end of the tests' own: the
+// in-memory dialogs played by the same rules as a GUI back end's, with a user who cancels each
+// page handed to them and answers yes. The run meets this system's own files and folders.
+
+#include "app/DesktopRun.h"
+#include "resources/ResourceIds.h"
+#include "shell/HostSystem.h"
+#include "shell/ShownDialog.h"
+#include "shell/script/ScriptWindow.h"
+#include "shell/script/Transcript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+// A page on screen as the played run sees it. The user, handed it, presses Escape.
+class InMemoryWindow final : public PlayedWindow {
+public:
+    InMemoryWindow(Dialog& dialog, ScriptWindow& window, UserActionObserver* observer)
+        : dialog_(dialog), window_(window), observer_(observer) {}
+
+    DialogWindow& controls() override { return window_; }
+    void Show() override {}
+    bool HasEnded() const override { return window_.result().has_value(); }
+    int Result() const override { return window_.result().value_or(-1); }
+    void RethrowFailure() override {}
+    void LetEventsRun() override {}
+    void ThrowIfFailed() override {}
+    std::string Picture() override { return {}; }
+    void RunForUser() override {
+        const UserAction escape{UserAction::Kind::Escape};
+        if (observer_ != nullptr) observer_->Acting(window_, escape);
+        dialog_.Command(IDCANCEL, Notification::Clicked);
+        if (observer_ != nullptr) observer_->Acted(window_, escape);
+        ASSERT_TRUE(HasEnded()) << "Escape left page " << dialog_.templateId() << " open";
+    }
+
+private:
+    Dialog& dialog_;
+    ScriptWindow& window_;
+    UserActionObserver* observer_;
+};
+
+// The in-memory dialogs as a GUI back end's played interface: each page is run by the played
+// run's rules; the user's own boxes are answered yes, their file and colour dialogs cancelled.
+class InMemoryUi final : public ObservableUi {
+public:
+    InMemoryUi(ScriptPlayer& player, ScriptEnd scriptEnd, std::string scriptName,
+               std::vector<std::string>& handOverBoxes)
+        : run(player, {}, scriptEnd, std::move(scriptName),
+              [&handOverBoxes](const std::string& text) { handOverBoxes.push_back(text); }) {}
+
+    PlayedRun run;
+
+    void SetObserver(UserActionObserver* observer) override { observer_ = observer; }
+    int RunModal(Dialog& dialog) override {
+        ScriptWindow window(dialog.dialogTemplate());
+        const ShownDialog shown(dialog, window);
+        if (observer_ != nullptr) observer_->DialogShown(dialog, window);
+        InMemoryWindow played(dialog, window, observer_);
+        const int result = run.RunWindow(dialog, played, observer_);
+        if (observer_ != nullptr) observer_->DialogEnded(window);
+        return result;
+    }
+    int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
+                   BoxButtons buttons) override {
+        if (const std::optional<int> answer = run.AnswerBox(text, caption, icon, buttons)) {
+            return *answer;
+        }
+        if (observer_ != nullptr) observer_->BoxAnswered(IDYES);
+        return IDYES;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
+        if (const auto chosen = run.AnswerFileDialog(request)) return *chosen;
+        if (observer_ != nullptr) observer_->FileChosen(std::nullopt);
+        return std::nullopt;
+    }
+    std::optional<Rgb> ChooseColor() override {
+        if (const auto chosen = run.AnswerColorDialog()) return *chosen;
+        if (observer_ != nullptr) observer_->ColorChosen(std::nullopt);
+        return std::nullopt;
+    }
+    void PostMessage(std::function<void()> message) override {
+        messages_.push_back(std::move(message));
+    }
+    int RunMessageLoop() override {
+        quitting_ = false;
+        while (!quitting_ && !messages_.empty()) {
+            std::function<void()> message = std::move(messages_.front());
+            messages_.erase(messages_.begin());
+            message();
+        }
+        return exitCode_;
+    }
+    void QuitMessageLoop(int exitCode) override {
+        quitting_ = true;
+        exitCode_ = exitCode;
+    }
+
+private:
+    UserActionObserver* observer_ = nullptr;
+    std::vector<std::function<void()>> messages_;
+    bool quitting_ = false;
+    int exitCode_ = 0;
+};
+
+class InMemoryBackEnd final : public DesktopBackEnd {
+public:
+    std::vector<std::string> handOverBoxes;
+
+    std::unique_ptr<ObservableUi> MakeUi() override {
+        ADD_FAILURE() << "a resumed run asked for the plain dialogs";
+        return nullptr;
+    }
+    PlayedUi MakePlayedUi(ScriptPlayer& player, std::string, ScriptEnd scriptEnd,
+                          std::string scriptName) override {
+        auto ui =
+            std::make_unique<InMemoryUi>(player, scriptEnd, std::move(scriptName), handOverBoxes);
+        PlayedRun* run = &ui->run;
+        return {std::move(ui), run};
+    }
+};
+
+// A folder of the host's for one test, removed with what it holds; the current directory is
+// given back as it was.
+class Workspace {
+public:
+    Workspace() : previous_(std::filesystem::current_path()) {
+        std::random_device random;
+        root_ = std::filesystem::temp_directory_path() / ("qm-desktop-" + std::to_string(random()));
+        std::filesystem::create_directories(root_ / "pages");
+        std::filesystem::create_directories(root_ / "started");
+    }
+    ~Workspace() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+        std::filesystem::remove_all(root_, ignored);
+    }
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    void Write(const std::string& relative, const std::string& text) const {
+        std::ofstream(root_ / relative, std::ios::binary) << text;
+    }
+    std::vector<std::string> Lines(const std::string& relative) const {
+        std::ifstream file(root_ / relative, std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+    bool Exists(const std::string& relative) const {
+        return std::filesystem::exists(root_ / relative);
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path root_;
+};
+
+// Every page passed with Next, the page named in full and Done, the summary closed.
+std::vector<std::string> WholeRun(const std::string& page) {
+    std::vector<std::string> lines(9, "click 1028");
+    lines.push_back("type 1001 " + Quote(page));
+    lines.push_back("click 1012");
+    lines.push_back("enter");
+    return lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
+    return text;
+}
+
+struct ResumedRun {
+    int status;
+    std::string errors;
+};
+
+ResumedRun RunResumed(const std::string& script, const std::string& recording,
+                      InMemoryBackEnd& backEnd) {
+    const std::unique_ptr<Os> os = MakeHostOs();
+    std::ostringstream errors;
+    const int status = RunDesktop(QuillmakerOptions{recording, script}, backEnd, *os, errors);
+    return {status, errors.str()};
+}
+
+TEST(DesktopRun, AResumedRunPlayedToTheEndIsRecordedWholeWhereItWasStarted) {
+    const Workspace space;
+    const std::string pages = space.Path("pages");
+    std::vector<std::string> actions = WholeRun(space.Path("pages/index.htm"));
+    space.Write("pages/run.qms",
+                Joined({"# made by hand", "folder " + Quote(pages)}) + Joined(actions));
+    std::filesystem::current_path(space.Path("started"));
+
+    InMemoryBackEnd backEnd;
+    const ResumedRun run = RunResumed(space.Path("pages/run.qms"), "again.qms", backEnd);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(backEnd.handOverBoxes.empty());
+    EXPECT_TRUE(space.Exists("pages/index.htm"));
+
+    // The recording's name was taken where the program started, its folder where it played.
+    const std::vector<std::string> recorded = space.Lines("started/again.qms");
+    EXPECT_FALSE(space.Exists("started/again.qms.partial"));
+    ASSERT_EQ(recorded.size(), actions.size() + 2);
+    EXPECT_TRUE(recorded[0].starts_with("# Recorded by Quillmaker ")) << recorded[0];
+    EXPECT_EQ(recorded[1], "folder " + Quote(MakeHostOs()->CurrentDirectory()));
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(pages));
+    EXPECT_EQ(std::vector<std::string>(recorded.begin() + 2, recorded.end()), actions);
+}
+
+TEST(DesktopRun, AFolderThatCannotBeEnteredHandsTheRunOverFromTheFirstPage) {
+    const Workspace space;
+    space.Write("run.qms", Joined({"folder " + Quote(space.Path("gone")), "click 1028"}));
+    std::filesystem::current_path(space.Path("started"));
+    const std::string started = MakeHostOs()->CurrentDirectory();
+
+    InMemoryBackEnd backEnd;
+    const std::string script = space.Path("run.qms");
+    const ResumedRun run = RunResumed(script, space.Path("short.qms"), backEnd);
+    EXPECT_EQ(run.errors, "");
+    ASSERT_EQ(backEnd.handOverBoxes.size(), 1u);
+    const std::string& box = backEnd.handOverBoxes[0];
+    EXPECT_TRUE(box.starts_with(script + ": ")) << box;
+    EXPECT_TRUE(
+        box.ends_with(".\n\nNothing of it is played: the wizard starts from the beginning "
+                      "in " +
+                      started + ", and the run is yours."))
+        << box;
+    // Nothing of the script is played, so the recording has only what the user did: Escape on
+    // the first page, which leaves at once. No page was written and there was no recording, so
+    // it is made all the same.
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(started));
+    const std::vector<std::string> recorded = space.Lines("short.qms");
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(std::vector<std::string>(recorded.begin() + 1, recorded.end()),
+              (std::vector<std::string>{"folder " + Quote(started), "escape"}));
+}
+
+}  // namespace
+}  // namespace qm
