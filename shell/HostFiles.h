@@ -20,7 +20,8 @@ public:
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& hostPath,
                                                           const std::string& shownName) = 0;
     // The same for a file whose name the program makes up, such as a screenshot's, where a
-    // symbolic link can only have been planted: the link itself is replaced, never followed.
+    // symbolic link can only have been planted: on POSIX systems the link itself is replaced,
+    // never followed.
     virtual std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
                                                       const std::string& shownName) = 0;
     virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,

@@ -27,7 +27,7 @@ public:
                                                   const std::string& shownName) override {
         return CreateWin32Replacement(hostPath, shownName);
     }
-    // Replaced as any other file is here.
+    // As CreateReplacement: links are not told apart here.
     std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
                                               const std::string& shownName) override {
         return CreateWin32Replacement(hostPath, shownName);
