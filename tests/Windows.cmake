@@ -155,10 +155,12 @@ target_link_libraries(ctl3d_tests PRIVATE quillmaker-core quillmaker-windows-tes
     GTest::gtest GTest::gtest_main)
 set_target_properties(ctl3d_tests PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/ctl3d-program)
-add_custom_command(TARGET ctl3d_tests POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:quillmaker-ctl3d>
-        $<TARGET_FILE_DIR:ctl3d_tests>)
-add_dependencies(ctl3d_tests quillmaker-ctl3d fake-ctl3d-incomplete)
+set(ctl3d_beside_tests ${CMAKE_CURRENT_BINARY_DIR}/ctl3d-program/CTL3D.DLL)
+add_custom_command(OUTPUT ${ctl3d_beside_tests}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quillmaker-ctl3d> ${ctl3d_beside_tests}
+    DEPENDS quillmaker-ctl3d)
+add_custom_target(ctl3d-beside-tests DEPENDS ${ctl3d_beside_tests})
+add_dependencies(ctl3d_tests ctl3d-beside-tests fake-ctl3d-incomplete)
 string(REPLACE "/" "\\\\" built_ctl3d "Z:${QUILLMAKER_PROGRAM_DIR}/CTL3D.DLL")
 string(REPLACE "/" "\\\\" incomplete_ctl3d_dir "Z:${CMAKE_CURRENT_BINARY_DIR}/ctl3d/incomplete")
 target_compile_definitions(ctl3d_tests PRIVATE

@@ -42,13 +42,14 @@ void WriteControl(TemplateWriter& out, const TemplateControl& control) {
 }  // namespace
 
 std::vector<WORD> DialogTemplate(const std::wstring& caption, short width, short height,
-                                 const std::vector<TemplateControl>& controls) {
+                                 const std::vector<TemplateControl>& controls, bool shown) {
     TemplateWriter out;
     out.Word(1);       // version
     out.Word(0xFFFF);  // the extended template
     out.Double(0);     // help ID
     out.Double(0);     // extended style
-    out.Double(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFONT);
+    out.Double(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT |
+               (shown ? WS_VISIBLE : 0));
     out.Word(static_cast<WORD>(controls.size()));
     for (const short value : {short{0}, short{0}, width, height}) {
         out.Word(static_cast<WORD>(value));

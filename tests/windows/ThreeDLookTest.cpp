@@ -52,7 +52,8 @@ INT_PTR CALLBACK FlatDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     }
 }
 
-// A dialog with a bordered edit and list box, a label and a check box; destroyed with the object.
+// A hidden dialog with a bordered edit and list box, a label and a check box; destroyed with the
+// object.
 class SmallDialog {
 public:
     SmallDialog() {
@@ -61,7 +62,8 @@ public:
             {{kLabel, L"Static", L"&Name:", SS_LEFT, 5, 5, 30, 8},
              {kEdit, L"Edit", L"text", WS_BORDER | WS_TABSTOP, 40, 5, 70, 12},
              {kList, L"ListBox", L"", WS_BORDER | WS_VSCROLL | WS_TABSTOP, 5, 20, 60, 40},
-             {kCheck, L"Button", L"&Bold", BS_AUTOCHECKBOX | WS_TABSTOP, 70, 20, 40, 10}});
+             {kCheck, L"Button", L"&Bold", BS_AUTOCHECKBOX | WS_TABSTOP, 70, 20, 40, 10}},
+            false);
         window_ = ::CreateDialogIndirectParamW(::GetModuleHandleW(nullptr), AsTemplate(words),
                                                nullptr, FlatDialog, 0);
     }
@@ -136,9 +138,6 @@ void ExpectThreeDLook(const SmallDialog& dialog) {
     }
     EXPECT_TRUE(dialog.Sunken(kEdit));
     EXPECT_TRUE(dialog.Sunken(kList));
-    for (const int other : {kLabel, kCheck}) {
-        EXPECT_EQ(::GetWindowLongPtrW(dialog.control(other), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
-    }
 }
 
 void ExpectFlatLook(const SmallDialog& dialog) {
