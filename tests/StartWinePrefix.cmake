@@ -17,6 +17,13 @@ if(NOT EXISTS ${PREFIX}/system.reg)
         execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored)
     endif()
 endif()
+# With FONTS given, Wine's own fonts are copied into the prefix's font folder, where the system
+# finds "MS Sans Serif" and the other fonts of the era that dialogs are laid out in. Copied at
+# every start, which passes over those already there, so that an older prefix gets them too.
+if(DEFINED FONTS)
+    file(GLOB fonts ${FONTS}/*)
+    file(COPY ${fonts} DESTINATION ${PREFIX}/drive_c/windows/Fonts)
+endif()
 # A server of this prefix left by a run that was broken off ends first; none may be running.
 execute_process(COMMAND ${WINESERVER} -k RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)
 execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)

@@ -88,12 +88,14 @@ add_dependencies(windows_player_tests quillmaker-play)
 
 # GUI tests, at 96 and at 144 dpi. Each resolution has an Xvfb of its own (started by
 # -displayfd, ended by its process ID) and a Wine prefix of its own, made once with its
-# resolution, whose wineserver starts on that display; the tests of one resolution take their
+# resolution and with Wine's fonts (fonts-wine), whose wineserver starts on that display; the tests of one resolution take their
 # turns, as they share its keyboard and foreground. The display reaches them through a file in
 # the build folder, which windows/with-display.sh reads.
 #   quillmaker_add_windows_gui_test(NAME DPI COMMAND...) runs a Windows program through Wine
 # there, with QM_DPI set to the resolution.
 set(gui_resolutions 96 144)
+find_path(QUILLMAKER_WINE_FONTS ms_sans_serif.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(gui_tools ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 foreach(dpi IN LISTS gui_resolutions)
     set(display_state ${CMAKE_BINARY_DIR}/xvfb-${dpi})
@@ -107,7 +109,8 @@ foreach(dpi IN LISTS gui_resolutions)
     add_test(NAME Wine.StartPrefix${dpi}dpi
         COMMAND sh ${gui_tools}/with-display.sh ${display_state}
             ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
-            -DPREFIX=${gui_prefix} -DDPI=${dpi} -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
+            -DPREFIX=${gui_prefix} -DDPI=${dpi} -DFONTS=${QUILLMAKER_WINE_FONTS}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
     add_test(NAME Wine.EndServer${dpi}dpi COMMAND ${QUILLMAKER_WINESERVER} -k)
     set_tests_properties(Wine.StartPrefix${dpi}dpi PROPERTIES FIXTURES_SETUP wine-${dpi}
         FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")

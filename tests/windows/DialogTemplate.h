@@ -23,8 +23,7 @@ struct TemplateControl {
 // dialog made hidden is also destroyed at once: Wine waits for a shown one to be withdrawn by a
 // window manager, and with none, it waits two seconds.
 std::vector<WORD> DialogTemplate(const std::wstring& caption, short width, short height,
-                                 const std::vector<TemplateControl>& controls,
-                                 bool shown = true);
+                                 const std::vector<TemplateControl>& controls, bool shown = true);
 
 inline const DLGTEMPLATE* AsTemplate(const std::vector<WORD>& words) {
     return reinterpret_cast<const DLGTEMPLATE*>(words.data());

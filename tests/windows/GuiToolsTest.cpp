@@ -121,6 +121,10 @@ TEST_F(GuiToolsTest, TheProbeReadsEachControlWhereTheDialogManagerPutItAtThisRes
         expected.push_back(Tabbed({std::to_string(control.id), control.rest, layout[control.id]}));
     }
     EXPECT_EQ(Lines(probed.output), expected);
+    // Laid out in Wine's "MS Sans Serif", whose base units at 96 dpi are 6 by 13 pixels.
+    if (std::string(dpi) == "96") {
+        EXPECT_EQ(Tabbed({width, height}), "225\t150");
+    }
 }
 
 TEST_F(GuiToolsTest, TheProbeFindsTheSameDialogByItsProcess) {
