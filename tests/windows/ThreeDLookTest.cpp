@@ -243,6 +243,34 @@ TEST_F(ThreeDLookTest, ANewSystemColourIsPaintedAtOnce) {
     EXPECT_TRUE(dialog.WaitsForPaint());
 }
 
+// A face colour of the system's for the length of a test; the old one back at its end.
+class ChangedFaceColour {
+public:
+    explicit ChangedFaceColour(COLORREF colour) {
+        const int element = COLOR_3DFACE;
+        ::SetSysColors(1, &element, &colour);
+    }
+    ~ChangedFaceColour() {
+        const int element = COLOR_3DFACE;
+        ::SetSysColors(1, &element, &old_);
+    }
+    ChangedFaceColour(const ChangedFaceColour&) = delete;
+    ChangedFaceColour& operator=(const ChangedFaceColour&) = delete;
+
+private:
+    COLORREF old_ = ::GetSysColor(COLOR_3DFACE);
+};
+
+TEST_F(ThreeDLookTest, AnOpenDialogTakesTheSystemsNewFaceColour) {
+    RegisterAndSubclassAll();
+    const SmallDialog dialog;
+    const COLORREF green = RGB(10, 200, 30);
+    ASSERT_NE(dialog.Answer(WM_CTLCOLORDLG, 0), green);
+    const ChangedFaceColour changed(green);
+    EXPECT_EQ(dialog.Answer(WM_CTLCOLORDLG, 0), green);
+    EXPECT_EQ(dialog.Answer(WM_CTLCOLORBTN, kCheck), green);
+}
+
 // The program's own loading, by ThreeDControls on the Windows OS layer.
 class ProgramLoadTest : public ::testing::Test {
 protected:
