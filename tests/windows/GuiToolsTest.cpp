@@ -127,11 +127,15 @@ TEST_F(GuiToolsTest, TheProbeReadsEachControlWhereTheDialogManagerPutItAtThisRes
     }
 }
 
-TEST_F(GuiToolsTest, TheProbeFindsTheSameDialogByItsProcess) {
+TEST_F(GuiToolsTest, TheProbeFindsTheSameDialogByItsProcessAndByItsProgram) {
     const ToolResult byCaption = Probe({L"--caption", caption_});
-    const ToolResult byProcess = Probe({L"--process", std::to_wstring(dialog_.id())});
-    ASSERT_EQ(byProcess.status, DWORD{0}) << byProcess.output;
-    EXPECT_EQ(byProcess.output, byCaption.output);
+    ASSERT_EQ(byCaption.status, DWORD{0}) << byCaption.output;
+    for (const std::wstring& process :
+         {std::to_wstring(dialog_.id()), std::wstring(L"Test-Dialog.EXE")}) {
+        const ToolResult byProcess = Probe({L"--process", process});
+        EXPECT_EQ(byProcess.status, DWORD{0}) << byProcess.output;
+        EXPECT_EQ(byProcess.output, byCaption.output);
+    }
 }
 
 TEST_F(GuiToolsTest, TheProbeSaysSoWhenNoSuchDialogComesOrItIsAskedWrongly) {
@@ -141,9 +145,10 @@ TEST_F(GuiToolsTest, TheProbeSaysSoWhenNoSuchDialogComesOrItIsAskedWrongly) {
     } cases[] = {
         {{L"--caption", L"No Such Dialog", L"--timeout", L"200"}, 1},
         {{L"--process", L"4000000", L"--timeout", L"200"}, 1},
+        {{L"--process", L"no-such-program.exe", L"--timeout", L"200"}, 1},
         {{}, 2},
         {{L"--caption", caption_, L"--process", std::to_wstring(dialog_.id())}, 2},
-        {{L"--process", L"twelve"}, 2},
+        {{L"--process", L"0"}, 2},
         {{L"--caption"}, 2},
     };
     for (const auto& wrong : cases) {

@@ -1,10 +1,12 @@
 // The window probe: reads a dialog's controls from outside its process.
 //
-//   window-probe.exe (--caption TEXT | --process PID) [--timeout MILLISECONDS]
+//   window-probe.exe (--caption TEXT | --process PID | --process PROGRAM.exe)
+//                    [--timeout MILLISECONDS]
 //
 // Waits up to the timeout (default 10000) for a visible, enabled top-level dialog (class
-// #32770) with that caption or of that process, then prints, tab-separated, one line for the
-// dialog and one a control in the dialog's Z order:
+// #32770) with that caption, or of that process: by its Windows process ID, or by its program's
+// file name in any case (the first such dialog of any process of that program). It then prints,
+// tab-separated, one line for the dialog and one a control in the dialog's Z order:
 //
 //   dialog  CAPTION  CLIENT-WIDTH  CLIENT-HEIGHT  DPI  DEFAULT-ID
 //   ID  CLASS  TEXT  CHECK  ENABLED  FOCUS  DEFAULT  X  Y  WIDTH  HEIGHT
@@ -29,9 +31,11 @@
 
 namespace {
 
+// What to look for: one of the three.
 struct Target {
     std::wstring caption;
     DWORD process = 0;
+    std::wstring program;
 };
 
 constexpr UINT kReplyTimeout = 5000;
@@ -160,14 +164,27 @@ struct Search {
     HWND found = nullptr;
 };
 
+// The file name of the program that a process runs; empty when the system does not tell it.
+std::wstring ProgramOf(DWORD process) {
+    const HANDLE opened = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+    if (opened == nullptr) return {};
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = MAX_PATH;
+    const bool told = ::QueryFullProcessImageNameW(opened, 0, path.data(), &length) != 0;
+    ::CloseHandle(opened);
+    if (!told) return {};
+    path.resize(length);
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
 bool Matches(HWND window, const Target& target) {
     if (::IsWindowVisible(window) == FALSE || ::IsWindowEnabled(window) == FALSE) return false;
     if (ClassOf(window) != L"#32770") return false;
-    if (target.process != 0) {
-        DWORD process = 0;
-        ::GetWindowThreadProcessId(window, &process);
-        return process == target.process;
-    }
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    if (target.process != 0) return process == target.process;
+    if (!target.program.empty())
+        return ::_wcsicmp(ProgramOf(process).c_str(), target.program.c_str()) == 0;
     wchar_t caption[256] = {};
     ::GetWindowTextW(window, caption, 256);
     return caption == target.caption;
@@ -197,8 +214,10 @@ HWND WaitForDialog(const Target& target, DWORD timeout) {
 }
 
 int Usage() {
-    std::fputs("usage: window-probe (--caption TEXT | --process PID) [--timeout MILLISECONDS]\n",
-               stderr);
+    std::fputs(
+        "usage: window-probe (--caption TEXT | --process PID | --process PROGRAM.exe)\n"
+        "                    [--timeout MILLISECONDS]\n",
+        stderr);
     return 2;
 }
 
@@ -214,15 +233,19 @@ int wmain(int argc, wchar_t** argv) {
         const std::optional<DWORD> number = qm::test::CommandLineNumber(argv[i + 1]);
         if (option == L"--caption") {
             target.caption = argv[i + 1];
-        } else if (option == L"--process" && number && *number != 0) {
+        } else if (option == L"--process" && number) {
+            if (*number == 0) return Usage();
             target.process = *number;
+        } else if (option == L"--process") {
+            target.program = argv[i + 1];
         } else if (option == L"--timeout" && number) {
             timeout = *number;
         } else {
             return Usage();
         }
     }
-    if (argc % 2 == 0 || (target.caption.empty() == (target.process == 0))) return Usage();
+    const int targets = !target.caption.empty() + (target.process != 0) + !target.program.empty();
+    if (argc % 2 == 0 || targets != 1) return Usage();
     const HWND dialog = WaitForDialog(target, timeout);
     if (dialog == nullptr) {
         std::fputs("window-probe: no such dialog came\n", stderr);
