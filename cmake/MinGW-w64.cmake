@@ -14,10 +14,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# The programs carry the compiler's runtime in them, so that a program runs from its folder with
-# no MinGW library beside it (nor one planted there picked up).
+# The programs and modules carry the compiler's runtime in them, so that a program runs from its
+# folder with no MinGW library beside it (nor one planted there picked up).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
 
 # The tests run the programs through Wine.
 find_program(QUILLMAKER_WINE NAMES wine64 wine HINTS /usr/lib/wine)

@@ -1,11 +1,28 @@
 # Makes the test run's Wine prefix, once, and starts the wineserver that the whole run keeps:
 # one server saves every test program the start of its own. The server ends itself once the
-# fixture's clean-up test asks it to (wineserver -k, for this prefix alone).
+# fixture's clean-up test asks it to (wineserver -k, for this prefix alone). With DPI given, the
+# prefix's screen has that many dots per inch (96 is Wine's own).
 if(NOT EXISTS ${PREFIX}/system.reg)
     execute_process(COMMAND ${WINE} wineboot -i RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "wineboot could not make the prefix ${PREFIX}: ${result}")
     endif()
+    if(DEFINED DPI)
+        execute_process(COMMAND ${WINE} reg add "HKCU\\Control Panel\\Desktop" /v LogPixels
+            /t REG_DWORD /d ${DPI} /f RESULT_VARIABLE result OUTPUT_QUIET)
+        if(NOT result EQUAL 0)
+            message(FATAL_ERROR "The prefix ${PREFIX} could not be set to ${DPI} dpi: ${result}")
+        endif()
+        # The server writes the registry out when it ends.
+        execute_process(COMMAND ${WINESERVER} -w RESULT_VARIABLE ignored)
+    endif()
+endif()
+# With FONTS given, Wine's own fonts are copied into the prefix's font folder, where the system
+# finds "MS Sans Serif" and the other fonts of the era that dialogs are laid out in. Copied at
+# every start, which passes over those already there, so that an older prefix gets them too.
+if(DEFINED FONTS)
+    file(GLOB fonts ${FONTS}/*)
+    file(COPY ${fonts} DESTINATION ${PREFIX}/drive_c/windows/Fonts)
 endif()
 # A server of this prefix left by a run that was broken off ends first; none may be running.
 execute_process(COMMAND ${WINESERVER} -k RESULT_VARIABLE ignored OUTPUT_QUIET ERROR_QUIET)

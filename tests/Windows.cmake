@@ -89,3 +89,87 @@ target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
     QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
 add_dependencies(windows_player_tests quillmaker-play)
+
+# GUI tests, at 96 and at 144 dpi. Each resolution has an Xvfb of its own (started by
+# -displayfd, ended by its process ID) and a Wine prefix of its own, made once with its
+# resolution and with Wine's fonts (fonts-wine), whose wineserver starts on that display; the tests of one resolution take their
+# turns, as they share its keyboard and foreground. The display reaches them through a file in
+# the build folder, which windows/with-display.sh reads.
+#   quillmaker_add_windows_gui_test(NAME DPI COMMAND...) runs a Windows program through Wine
+# there, with QM_DPI set to the resolution.
+set(gui_resolutions 96 144)
+find_path(QUILLMAKER_WINE_FONTS ms_sans_serif.ttf PATHS /usr/share/wine/fonts NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(gui_tools ${CMAKE_CURRENT_SOURCE_DIR}/windows)
+foreach(dpi IN LISTS gui_resolutions)
+    set(display_state ${CMAKE_BINARY_DIR}/xvfb-${dpi})
+    set(gui_prefix ${CMAKE_BINARY_DIR}/wine-prefix-${dpi}dpi)
+    set(gui_environment_${dpi} WINEPREFIX=${gui_prefix} WINEDEBUG=-all
+        WINEDLLOVERRIDES=mscoree,mshtml= QM_DPI=${dpi})
+    add_test(NAME Xvfb.Start${dpi}dpi COMMAND sh ${gui_tools}/start-xvfb.sh ${display_state})
+    add_test(NAME Xvfb.Stop${dpi}dpi COMMAND sh ${gui_tools}/stop-xvfb.sh ${display_state})
+    set_tests_properties(Xvfb.Start${dpi}dpi PROPERTIES FIXTURES_SETUP xvfb-${dpi})
+    set_tests_properties(Xvfb.Stop${dpi}dpi PROPERTIES FIXTURES_CLEANUP xvfb-${dpi})
+    add_test(NAME Wine.StartPrefix${dpi}dpi
+        COMMAND sh ${gui_tools}/with-display.sh ${display_state}
+            ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
+            -DPREFIX=${gui_prefix} -DDPI=${dpi} -DFONTS=${QUILLMAKER_WINE_FONTS}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
+    add_test(NAME Wine.EndServer${dpi}dpi COMMAND ${QUILLMAKER_WINESERVER} -k)
+    set_tests_properties(Wine.StartPrefix${dpi}dpi PROPERTIES FIXTURES_SETUP wine-${dpi}
+        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")
+    # Ended before the display is.
+    set_tests_properties(Wine.EndServer${dpi}dpi PROPERTIES FIXTURES_CLEANUP wine-${dpi}
+        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")
+endforeach()
+
+function(quillmaker_add_windows_gui_test name dpi)
+    add_test(NAME ${name}
+        COMMAND sh ${gui_tools}/with-display.sh ${CMAKE_BINARY_DIR}/xvfb-${dpi}
+            ${QUILLMAKER_WINE} ${ARGN})
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "xvfb-${dpi};wine-${dpi}"
+        ENVIRONMENT "${gui_environment_${dpi}}" RESOURCE_LOCK desktop-${dpi})
+endfunction()
+
+# The GUI tests' tools: a dialog of their own, the window probe and the key sender.
+add_library(quillmaker-windows-test-dialogs STATIC windows/DialogTemplate.cpp
+    windows/ChildProcess.cpp)
+target_link_libraries(quillmaker-windows-test-dialogs PUBLIC quillmaker-win32)
+target_include_directories(quillmaker-windows-test-dialogs PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+function(quillmaker_add_windows_tool name source)
+    add_executable(${name} windows/${source})
+    target_link_libraries(${name} PRIVATE quillmaker-windows-test-dialogs)
+    target_link_options(${name} PRIVATE -municode)
+endfunction()
+quillmaker_add_windows_tool(test-dialog TestDialog.cpp)
+quillmaker_add_windows_tool(window-probe WindowProbe.cpp)
+quillmaker_add_windows_tool(send-keys SendKeys.cpp)
+
+# The tools, proven on the tests' own dialog at both resolutions.
+add_executable(gui_tools_tests windows/GuiToolsTest.cpp)
+target_link_libraries(gui_tools_tests PRIVATE quillmaker-windows-test-dialogs GTest::gtest
+    GTest::gtest_main)
+add_dependencies(gui_tools_tests test-dialog window-probe send-keys)
+foreach(dpi IN LISTS gui_resolutions)
+    quillmaker_add_windows_gui_test(GuiTools.${dpi}dpi ${dpi} $<TARGET_FILE:gui_tools_tests>)
+endforeach()
+
+# CTL3D.DLL: loaded by its full path, and by the program from beside itself, so the test program
+# has a copy of it in its own folder; a stand-in without its last entry point is refused.
+add_subdirectory(ctl3d)
+add_executable(ctl3d_tests windows/ThreeDLookTest.cpp)
+target_link_libraries(ctl3d_tests PRIVATE quillmaker-core quillmaker-windows-test-dialogs
+    GTest::gtest GTest::gtest_main)
+set_target_properties(ctl3d_tests PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/ctl3d-program)
+set(ctl3d_beside_tests ${CMAKE_CURRENT_BINARY_DIR}/ctl3d-program/CTL3D.DLL)
+add_custom_command(OUTPUT ${ctl3d_beside_tests}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quillmaker-ctl3d> ${ctl3d_beside_tests}
+    DEPENDS quillmaker-ctl3d)
+add_custom_target(ctl3d-beside-tests DEPENDS ${ctl3d_beside_tests})
+add_dependencies(ctl3d_tests ctl3d-beside-tests fake-ctl3d-incomplete)
+string(REPLACE "/" "\\\\" built_ctl3d "Z:${QUILLMAKER_PROGRAM_DIR}/CTL3D.DLL")
+string(REPLACE "/" "\\\\" incomplete_ctl3d_dir "Z:${CMAKE_CURRENT_BINARY_DIR}/ctl3d/incomplete")
+target_compile_definitions(ctl3d_tests PRIVATE
+    QM_BUILT_CTL3D="${built_ctl3d}" QM_FAKE_CTL3D_INCOMPLETE_DIR="${incomplete_ctl3d_dir}")
+quillmaker_add_windows_gui_test(ThreeDLook 96 $<TARGET_FILE:ctl3d_tests>)

@@ -4,6 +4,7 @@
 
 #include "shell/win32/WideText.h"
 #include "shell/win32/WindowsApi.h"
+#include "windows/CommandLineQuoting.h"
 
 #include <random>
 #include <stdexcept>
@@ -13,24 +14,6 @@ namespace qm::test {
 namespace fs = std::filesystem;
 
 namespace {
-
-// One argument as the C runtime's reading of a command line gives it back: in quotes, with the
-// backslashes before a quote, and the quote, escaped.
-std::wstring Quoted(const std::wstring& argument) {
-    std::wstring quoted = L"\"";
-    std::size_t backslashes = 0;
-    for (const wchar_t c : argument) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, L'\\');
-    return quoted + L'"';
-}
 
 HANDLE InheritableFile(const fs::path& path) {
     SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
