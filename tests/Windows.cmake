@@ -85,3 +85,7 @@ target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
     QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
 add_dependencies(windows_player_tests quillmaker-play)
+
+# The Windows dialogs: the templates in the system's binary form.
+quillmaker_add_windows_tests(win32_template_tests Win32DialogTemplateTest.cpp)
+target_link_libraries(win32_template_tests PRIVATE quillmaker-win32-gui)
