@@ -89,3 +89,14 @@ add_dependencies(windows_player_tests quillmaker-play)
 # The Windows dialogs: the templates in the system's binary form.
 quillmaker_add_windows_tests(win32_template_tests Win32DialogTemplateTest.cpp)
 target_link_libraries(win32_template_tests PRIVATE quillmaker-win32-gui)
+
+# The Windows dialogs on screen: on an Xvfb of the test's own, in a Wine prefix of its own,
+# whose server and desktop belong to that display (the shared prefix's have none).
+add_executable(win32_dialog_tests Win32DialogWindowTest.cpp)
+target_link_libraries(win32_dialog_tests PRIVATE quillmaker-core quillmaker-win32-gui GTest::gtest
+    GTest::gtest_main)
+target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+add_test(NAME win32_dialog_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
+    ${QUILLMAKER_WINE} $<TARGET_FILE:win32_dialog_tests>)
+set_tests_properties(win32_dialog_tests PROPERTIES ENVIRONMENT
+    "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-gui;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINESERVER=${QUILLMAKER_WINESERVER}")

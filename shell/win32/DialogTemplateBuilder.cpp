@@ -57,7 +57,8 @@ KindStyle KindStyleOf(const ControlTemplate& control) {
         case ControlKind::Edit:
             return {kEditClass, EditStyle(control)};
         case ControlKind::ListBox:
-            return {kListBoxClass, LBS_NOTIFY};
+            // As tall as its template says, not cut to whole lines.
+            return {kListBoxClass, LBS_NOTIFY | LBS_NOINTEGRALHEIGHT};
         case ControlKind::Text:
             return {kStaticClass, TextStyle(control)};
         case ControlKind::GroupBox:

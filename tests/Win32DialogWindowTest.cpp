@@ -1,0 +1,339 @@
+// The Windows dialogs on screen, under the system's dialog manager: the pages at their templates'
+// places in pixels, the flat look, the program's rules for texts, tab stops, Enter and the arrow
+// keys, and the modal and message loops that carry a handler's exception out.
+
+#include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletsIds.h"
+#include "resources/ids/ParagraphIds.h"
+#include "resources/ids/TitleIds.h"
+#include "shell/EditLimit.h"
+#include "shell/Platform.h"
+#include "shell/ShownDialog.h"
+#include "shell/win32/WideText.h"
+#include "shell/win32/Win32DialogWindow.h"
+#include "shell/win32/Win32Ui.h"
+#include "support/BareDialog.h"
+#include "support/MemoryOs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qm {
+namespace {
+
+using namespace ids;
+
+// A dialog that records every notification that reaches it and ends on Next with IDC_NEXT; its
+// Cancel is the base's.
+class RecordingDialog final : public Dialog {
+public:
+    RecordingDialog(Platform& platform, int templateId) : Dialog(platform, templateId) {}
+
+    std::vector<std::pair<int, Notification>> notifications;
+    std::function<void()> onNext;  // runs on Next, before the dialog ends
+
+protected:
+    bool OnCommand(int controlId, Notification notification) override {
+        notifications.emplace_back(controlId, notification);
+        if (controlId == IDC_NEXT && notification == Notification::Clicked) {
+            if (onNext) onNext();
+            EndDialog(IDC_NEXT);
+            return true;
+        }
+        return Dialog::OnCommand(controlId, notification);
+    }
+};
+
+// The back end with a hook on each dialog's window as its loop starts.
+class ProbedUi final : public Win32Ui {
+public:
+    std::function<void(Win32DialogWindow&)> onShown;
+
+protected:
+    int RunWindow(Dialog& dialog, Win32DialogWindow& window) override {
+        if (onShown) PostMessage([this, &window] { onShown(window); });
+        return Win32Ui::RunWindow(dialog, window);
+    }
+};
+
+class Win32DialogWindowTest : public testing::Test {
+protected:
+    ProbedUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+};
+
+// Where the dialog manager puts a control: its corner and its size in dialog units, each turned
+// into pixels on its own.
+RECT InPixels(HWND dialog, const DialogRect& rect) {
+    RECT corner{rect.x, rect.y, rect.x, rect.y};
+    RECT size{0, 0, rect.width, rect.height};
+    ::MapDialogRect(dialog, &corner);
+    ::MapDialogRect(dialog, &size);
+    return RECT{corner.left, corner.top, corner.left + size.right, corner.top + size.bottom};
+}
+
+RECT PlaceInDialog(HWND control) {
+    RECT place;
+    ::GetWindowRect(control, &place);
+    ::MapWindowPoints(HWND_DESKTOP, ::GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+std::string Describe(const RECT& rect) {
+    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " to " +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom);
+}
+
+bool SameRect(const RECT& first, const RECT& second) {
+    return first.left == second.left && first.top == second.top && first.right == second.right &&
+           first.bottom == second.bottom;
+}
+
+TEST_F(Win32DialogWindowTest, EveryControlStandsWhereItsTemplatePutsItInPixels) {
+    for (const DialogTemplate& layout : DialogTemplates()) {
+        test::BareDialog dialog(platform, layout.id);
+        Win32DialogWindow window(dialog, nullptr);
+        RECT client;
+        ::GetClientRect(window.handle(), &client);
+        const RECT expected = InPixels(window.handle(), {0, 0, layout.width, layout.height});
+        EXPECT_TRUE(SameRect(client, expected))
+            << layout.id << ": " << Describe(client) << ", not " << Describe(expected);
+        HWND child = ::GetWindow(window.handle(), GW_CHILD);
+        for (const ControlTemplate& control : layout.controls) {
+            ASSERT_NE(child, nullptr) << layout.id;
+            // An icon takes its picture's size.
+            if (control.kind != ControlKind::Icon) {
+                const RECT place = PlaceInDialog(child);
+                const RECT wanted = InPixels(window.handle(), control.rect);
+                EXPECT_TRUE(SameRect(place, wanted))
+                    << layout.id << "/" << control.id << ": " << Describe(place) << ", not "
+                    << Describe(wanted);
+            }
+            EXPECT_EQ(::GetDlgCtrlID(child), control.id) << layout.id;
+            child = ::GetWindow(child, GW_HWNDNEXT);
+        }
+        EXPECT_EQ(child, nullptr) << layout.id << ": more windows than controls";
+    }
+}
+
+TEST_F(Win32DialogWindowTest, DialogsAreInTheTemplatesFont) {
+    test::BareDialog dialog(platform, IDD_TITLE);
+    Win32DialogWindow window(dialog, nullptr);
+    auto* font = reinterpret_cast<HFONT>(::SendMessageW(window.handle(), WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    LOGFONTW description{};
+    ::GetObjectW(font, sizeof description, &description);
+    EXPECT_EQ(Utf8Text(description.lfFaceName), "MS Sans Serif");
+}
+
+TEST_F(Win32DialogWindowTest, BordersStayFlatAndRadioButtonsOffTheTabOrderWhenChecked) {
+    test::BareDialog dialog(platform, IDD_BACKGROUND);
+    Win32DialogWindow window(dialog, nullptr);
+    const HWND red = window.ControlWindow(background::IDC_RED);
+    EXPECT_FALSE(::GetWindowLongPtrW(red, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+    EXPECT_TRUE(::GetWindowLongPtrW(red, GWL_STYLE) & WS_BORDER);
+    // The system gives a radio button a tab stop as it is checked, by the program or a click.
+    window.SetCheck(background::IDC_RGB_COLOR, 1);
+    ::SendMessageW(window.ControlWindow(background::IDC_IMAGE_CHOICE), BM_CLICK, 0, 0);
+    for (const int radio : {background::IDC_DEFAULT_BACKGROUND, background::IDC_COLOR_CYCLING,
+                            background::IDC_RGB_COLOR, background::IDC_IMAGE_CHOICE}) {
+        EXPECT_FALSE(::GetWindowLongPtrW(window.ControlWindow(radio), GWL_STYLE) & WS_TABSTOP)
+            << radio;
+    }
+    EXPECT_EQ(window.Check(background::IDC_IMAGE_CHOICE), 1);
+    EXPECT_EQ(window.Check(background::IDC_RGB_COLOR), 0);
+}
+
+TEST_F(Win32DialogWindowTest, WhatTheProgramSetsNotifiesNothingAndWhatIsTypedDoes) {
+    RecordingDialog dialog(platform, IDD_TITLE);
+    Win32DialogWindow window(dialog, nullptr);
+    const ShownDialog shown(dialog, window);
+    dialog.notifications.clear();
+    window.SetText(title::IDC_TITLE, "set by the program");
+    window.SetCheck(title::IDC_HORIZONTAL_LINE, 0);
+    EXPECT_TRUE(dialog.notifications.empty());
+    const HWND edit = window.ControlWindow(title::IDC_TITLE);
+    ::SendMessageW(edit, EM_SETSEL, 18, 18);
+    ::SendMessageW(edit, WM_CHAR, L'!', 0);
+    ASSERT_EQ(dialog.notifications.size(), 1u);
+    EXPECT_EQ(dialog.notifications[0].first, title::IDC_TITLE);
+    EXPECT_EQ(dialog.notifications[0].second, Notification::Changed);
+    EXPECT_EQ(window.Text(title::IDC_TITLE), "set by the program!");
+}
+
+TEST_F(Win32DialogWindowTest, EditsHoldTextByTheProgramsRules) {
+    test::BareDialog dialog(platform, IDD_PARAGRAPH);
+    Win32DialogWindow window(dialog, nullptr);
+    struct TextCase {
+        const char* what;
+        std::string given;
+        std::string held;
+    };
+    const TextCase cases[] = {
+        {"line breaks as CR LF", "one\ntwo\r\nthree", "one\r\ntwo\r\nthree"},
+        {"a stray byte as it was given", "caf\xE9 au lait", "caf\xE9 au lait"},
+        {"up to a NUL", std::string("kept\0lost", 9), "kept"},
+        // The program's text is held whole, however long; the user may type no more.
+        {"longer than an edit takes", std::string(kEditTextLimit + 10, 'x'),
+         std::string(kEditTextLimit + 10, 'x')},
+    };
+    for (const TextCase& c : cases) {
+        window.SetText(paragraph::IDC_PARAGRAPH_TEXT, c.given);
+        EXPECT_EQ(window.Text(paragraph::IDC_PARAGRAPH_TEXT), c.held) << c.what;
+    }
+    EXPECT_EQ(
+        ::SendMessageW(window.ControlWindow(paragraph::IDC_PARAGRAPH_TEXT), EM_GETLIMITTEXT, 0, 0),
+        static_cast<LRESULT>(kEditTextLimit));
+}
+
+TEST_F(Win32DialogWindowTest, ASingleLineEditIsCutAtTheEditLimit) {
+    test::BareDialog dialog(platform, IDD_TITLE);
+    Win32DialogWindow window(dialog, nullptr);
+    window.SetText(title::IDC_TITLE, std::string(kEditTextLimit + 10, 'x'));
+    EXPECT_EQ(window.Text(title::IDC_TITLE).size(), kEditTextLimit);
+    EXPECT_EQ(::GetWindowTextLengthW(window.ControlWindow(title::IDC_TITLE)),
+              static_cast<int>(kEditTextLimit));
+}
+
+TEST_F(Win32DialogWindowTest, AListBoxKeepsItsItemsBytesAndShowsEachOnOneLine) {
+    test::BareDialog dialog(platform, IDD_BULLETS);
+    Win32DialogWindow window(dialog, nullptr);
+    const int list = bullets::IDC_BULLET_LIST;
+    EXPECT_EQ(window.ListInsert(list, -1, "two\r\nlines"), 0);
+    EXPECT_EQ(window.ListInsert(list, 0, "caf\xE9"), 0);
+    EXPECT_EQ(window.ListInsert(list, 5, "past the end"), -1);
+    EXPECT_EQ(window.ListCount(list), 2);
+    EXPECT_EQ(window.ListText(list, 0), "caf\xE9");
+    EXPECT_EQ(window.ListText(list, 1), "two\r\nlines");
+    wchar_t shown[64] = {};
+    ::SendMessageW(window.ControlWindow(list), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(shown));
+    EXPECT_EQ(std::wstring(shown), L"two lines");
+    window.ListSelect(list, 1);
+    EXPECT_EQ(window.ListSelection(list), 1);
+    window.ListDelete(list, 1);
+    EXPECT_EQ(window.ListSelection(list), -1);
+    EXPECT_EQ(window.ListCount(list), 1);
+    EXPECT_EQ(window.ListText(list, 1), "");
+}
+
+// Presses a key on the control that has the focus, through the modal loop.
+void PressKey(WPARAM key) { ::PostMessageW(::GetFocus(), WM_KEYDOWN, key, 1); }
+
+TEST_F(Win32DialogWindowTest, EnterInALineEditPressesTheDefaultButton) {
+    RecordingDialog dialog(platform, IDD_TITLE);
+    ui.onShown = [](Win32DialogWindow& window) {
+        EXPECT_EQ(window.Focus(), title::IDC_TITLE);
+        PressKey(VK_RETURN);
+    };
+    EXPECT_EQ(ui.RunModal(dialog), IDC_NEXT);
+}
+
+TEST_F(Win32DialogWindowTest, EnterInTheParagraphBreaksTheLineAndPressesNothing) {
+    RecordingDialog dialog(platform, IDD_PARAGRAPH);
+    Win32DialogWindow* shown = nullptr;
+    std::string text;
+    ui.onShown = [&](Win32DialogWindow& window) {
+        shown = &window;
+        window.SetFocus(paragraph::IDC_PARAGRAPH_TEXT);
+        window.SetText(paragraph::IDC_PARAGRAPH_TEXT, "first");
+        ::SendMessageW(window.ControlWindow(paragraph::IDC_PARAGRAPH_TEXT), EM_SETSEL, 5, 5);
+        dialog.notifications.clear();
+        PressKey(VK_RETURN);
+        // The line break comes as a character once the key is read; Next is clicked after it.
+        ui.PostMessage(
+            [&window] { ::PostMessageW(window.ControlWindow(IDC_NEXT), BM_CLICK, 0, 0); });
+    };
+    dialog.onNext = [&] { text = shown->Text(paragraph::IDC_PARAGRAPH_TEXT); };
+    EXPECT_EQ(ui.RunModal(dialog), IDC_NEXT);
+    EXPECT_EQ(text, "first\r\n");
+    ASSERT_EQ(dialog.notifications.size(), 2u);
+    EXPECT_EQ(dialog.notifications[0].first, paragraph::IDC_PARAGRAPH_TEXT);
+    EXPECT_EQ(dialog.notifications[0].second, Notification::Changed);
+    EXPECT_EQ(dialog.notifications[1].first, IDC_NEXT);
+}
+
+TEST_F(Win32DialogWindowTest, AnArrowKeyChecksTheNextRadioButtonAndClicksItOnce) {
+    RecordingDialog dialog(platform, IDD_BACKGROUND);
+    int focus = -1;
+    ui.onShown = [&](Win32DialogWindow& window) {
+        window.SetCheck(background::IDC_DEFAULT_BACKGROUND, 1);
+        window.SetFocus(background::IDC_DEFAULT_BACKGROUND);
+        dialog.notifications.clear();
+        PressKey(VK_DOWN);
+        ::PostMessageW(window.ControlWindow(IDC_NEXT), BM_CLICK, 0, 0);
+    };
+    dialog.onNext = [&] { focus = ::GetDlgCtrlID(::GetFocus()); };
+    EXPECT_EQ(ui.RunModal(dialog), IDC_NEXT);
+    ASSERT_EQ(dialog.notifications.size(), 2u);
+    EXPECT_EQ(dialog.notifications[0].first, background::IDC_COLOR_CYCLING);
+    EXPECT_EQ(focus, IDC_NEXT);  // where the click of Next put it
+}
+
+TEST_F(Win32DialogWindowTest, EscapeAndCloseGoToTheDialogsCancel) {
+    const std::function<void(Win32DialogWindow&)> ways[] = {
+        [](Win32DialogWindow&) { PressKey(VK_ESCAPE); },
+        [](Win32DialogWindow& window) { ::PostMessageW(window.handle(), WM_CLOSE, 0, 0); },
+    };
+    for (const auto& way : ways) {
+        RecordingDialog dialog(platform, IDD_TITLE);
+        ui.onShown = way;
+        EXPECT_EQ(ui.RunModal(dialog), IDCANCEL);
+        ASSERT_EQ(dialog.notifications.size(), 1u);
+        EXPECT_EQ(dialog.notifications[0].first, IDCANCEL);
+    }
+}
+
+TEST_F(Win32DialogWindowTest, WhatAHandlerThrowsEndsTheDialogAndGoesOnFromTheModalCall) {
+    RecordingDialog dialog(platform, IDD_TITLE);
+    dialog.onNext = [] { throw std::runtime_error("from the handler"); };
+    ui.onShown = [](Win32DialogWindow& window) {
+        ::SendMessageW(window.ControlWindow(IDC_NEXT), BM_CLICK, 0, 0);
+    };
+    try {
+        ui.RunModal(dialog);
+        ADD_FAILURE() << "the modal call returned";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "from the handler");
+    }
+}
+
+TEST_F(Win32DialogWindowTest, TheMessageLoopRunsPostedMessagesUntilItIsQuit) {
+    std::vector<int> ran;
+    ui.PostMessage([&] { ran.push_back(1); });
+    ui.PostMessage([&] {
+        ran.push_back(2);
+        ui.QuitMessageLoop(3);
+    });
+    EXPECT_EQ(ui.RunMessageLoop(), 3);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+
+    ui.PostMessage([] { throw std::runtime_error("from a posted message"); });
+    try {
+        ui.RunMessageLoop();
+        ADD_FAILURE() << "the message loop returned";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "from a posted message");
+    }
+}
+
+// A literal's characters, its NULs among them, without the one that ends it.
+template <std::size_t N>
+std::wstring WithNuls(const wchar_t (&text)[N]) {
+    return std::wstring(text, N - 1);
+}
+
+TEST(Win32Filter, ABarSeparatedFilterBecomesTheSystemsNulSeparatedOne) {
+    EXPECT_EQ(ToSystemFilter("GIF images (*.GIF)|*.gif||"),
+              WithNuls(L"GIF images (*.GIF)\0*.gif\0\0"));
+    EXPECT_EQ(ToSystemFilter("A|*.a|B|*.b;*.c||ignored"), WithNuls(L"A\0*.a\0B\0*.b;*.c\0\0"));
+}
+
+}  // namespace
+}  // namespace qm
