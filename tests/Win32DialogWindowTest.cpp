@@ -10,6 +10,7 @@
 #include "shell/EditLimit.h"
 #include "shell/Platform.h"
 #include "shell/ShownDialog.h"
+#include "shell/win32/Pictures.h"
 #include "shell/win32/WideText.h"
 #include "shell/win32/Win32DialogWindow.h"
 #include "shell/win32/Win32Ui.h"
@@ -320,6 +321,62 @@ TEST_F(Win32DialogWindowTest, TheMessageLoopRunsPostedMessagesUntilItIsQuit) {
         ADD_FAILURE() << "the message loop returned";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "from a posted message");
+    }
+}
+
+// The pictures are embedded in this test as in the program.
+TEST(Win32Pictures, EachPictureComesAtItsOwnSizeAndTwiceItFrom144Dpi) {
+    struct PictureCase {
+        const char* name;
+        unsigned dpi;
+        LONG width;
+        LONG height;
+    };
+    const PictureCase cases[] = {
+        {"INTROU", 96, 165, 317},  {"INTROU", 120, 165, 317},
+        {"INTROU", 144, 330, 634},  // kept top row first
+        {"UPD", 96, 26, 23},       {"UPD", 192, 52, 46},
+    };
+    for (const PictureCase& c : cases) {
+        const Picture picture(c.name, c.dpi);
+        ASSERT_FALSE(picture.empty()) << c.name << " at " << c.dpi;
+        EXPECT_EQ(picture.size().cx, c.width) << c.name << " at " << c.dpi;
+        EXPECT_EQ(picture.size().cy, c.height) << c.name << " at " << c.dpi;
+    }
+    EXPECT_TRUE(Picture("INTROD", 96).empty());  // a panel has no pressed picture
+}
+
+TEST(Win32Pictures, TheDoubleSizePictureShowsTheSameImageAsTheSingleOne) {
+    // Drawn at the panel's own size, both give the same colours at the top and the bottom of
+    // the panel's ground: the rows of either are read the right way up.
+    auto middleColour = [](unsigned dpi) {
+        const Picture picture("INTROU", dpi);
+        HDC screen = ::GetDC(nullptr);
+        HDC dc = ::CreateCompatibleDC(screen);
+        HBITMAP target = ::CreateCompatibleBitmap(screen, 165, 317);
+        HGDIOBJ previous = ::SelectObject(dc, target);
+        picture.Draw(dc, RECT{0, 0, 165, 317});
+        const COLORREF top = ::GetPixel(dc, 82, 8);
+        const COLORREF bottom = ::GetPixel(dc, 82, 308);
+        ::SelectObject(dc, previous);
+        ::DeleteObject(target);
+        ::DeleteDC(dc);
+        ::ReleaseDC(nullptr, screen);
+        return std::pair{top, bottom};
+    };
+    const auto single = middleColour(96);
+    // Two points that differ, so that a picture upside down shows.
+    EXPECT_NE(single.first, single.second);
+    EXPECT_EQ(middleColour(192), single);
+}
+
+TEST(Win32Pictures, TheIconsAreMadeFromTheirPngData) {
+    for (const char* name : {"ICON211", "ICON212", "ICON213"}) {
+        for (const unsigned dpi : {96u, 144u}) {
+            HICON icon = LoadProgramIcon(name, dpi, 32);
+            EXPECT_NE(icon, nullptr) << name << " at " << dpi;
+            if (icon != nullptr) ::DestroyIcon(icon);
+        }
     }
 }
 

@@ -96,6 +96,7 @@ add_executable(win32_dialog_tests Win32DialogWindowTest.cpp)
 target_link_libraries(win32_dialog_tests PRIVATE quillmaker-core quillmaker-win32-gui GTest::gtest
     GTest::gtest_main)
 target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+quillmaker_embed_pictures(win32_dialog_tests)
 add_test(NAME win32_dialog_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
     ${QUILLMAKER_WINE} $<TARGET_FILE:win32_dialog_tests>)
 set_tests_properties(win32_dialog_tests PROPERTIES ENVIRONMENT

@@ -2,6 +2,7 @@
 
 #include "shell/win32/WideText.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -17,11 +18,35 @@ std::wstring ResourceName(std::string_view name, unsigned dpi) {
 
 HMODULE ProgramModule() { return ::GetModuleHandleW(nullptr); }
 
+// A bitmap resource as a DIB section, whichever way up its rows are stored: the double-size
+// pictures are kept top row first, which the system's own bitmap loading does not read.
+HBITMAP LoadBitmapResource(const std::wstring& name) {
+    HMODULE module = ProgramModule();
+    HRSRC found = ::FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(2));  // BITMAP
+    HGLOBAL loaded = found == nullptr ? nullptr : ::LoadResource(module, found);
+    if (loaded == nullptr) return nullptr;
+    const auto* info = static_cast<const BITMAPINFO*>(::LockResource(loaded));
+    const BITMAPINFOHEADER& header = info->bmiHeader;
+    const DWORD colours = header.biClrUsed != 0    ? header.biClrUsed
+                          : header.biBitCount <= 8 ? 1u << header.biBitCount
+                                                   : 0u;
+    const std::size_t stride =
+        ((static_cast<std::size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
+    const std::size_t rows =
+        static_cast<std::size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    const std::size_t offset = header.biSize + colours * sizeof(RGBQUAD);
+    if (offset + stride * rows > ::SizeofResource(module, found)) return nullptr;
+    void* pixels = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(nullptr, info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap == nullptr) return nullptr;
+    std::memcpy(pixels, reinterpret_cast<const BYTE*>(info) + offset, stride * rows);
+    return bitmap;
+}
+
 }  // namespace
 
-Picture::Picture(std::string_view name, unsigned dpi) {
-    bitmap_ = static_cast<HBITMAP>(::LoadImageW(ProgramModule(), ResourceName(name, dpi).c_str(),
-                                                IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+Picture::Picture(std::string_view name, unsigned dpi)
+    : bitmap_(LoadBitmapResource(ResourceName(name, dpi))) {
     if (bitmap_ == nullptr) return;
     BITMAP info{};
     ::GetObjectW(bitmap_, sizeof info, &info);
