@@ -99,5 +99,15 @@ target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR
 quillmaker_embed_pictures(win32_dialog_tests)
 add_test(NAME win32_dialog_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
     ${QUILLMAKER_WINE} $<TARGET_FILE:win32_dialog_tests>)
-set_tests_properties(win32_dialog_tests PROPERTIES ENVIRONMENT
+set(gui_wine_environment
     "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-gui;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINESERVER=${QUILLMAKER_WINESERVER}")
+# One X server at a time for that prefix.
+set_tests_properties(win32_dialog_tests PROPERTIES ENVIRONMENT "${gui_wine_environment}"
+    RESOURCE_LOCK wine-prefix-gui)
+
+# quillmaker.exe itself, walked with real keys.
+add_test(NAME Windows.QuillmakerWalk COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/QuillmakerWalk.sh ${QUILLMAKER_WINE}
+    $<TARGET_FILE:quillmaker>)
+set_tests_properties(Windows.QuillmakerWalk PROPERTIES ENVIRONMENT "${gui_wine_environment}"
+    RESOURCE_LOCK wine-prefix-gui)
