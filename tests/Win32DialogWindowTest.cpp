@@ -278,16 +278,28 @@ TEST_F(Win32DialogWindowTest, AnArrowKeyChecksTheNextRadioButtonAndClicksItOnce)
 }
 
 TEST_F(Win32DialogWindowTest, EscapeAndCloseGoToTheDialogsCancel) {
-    const std::function<void(Win32DialogWindow&)> ways[] = {
-        [](Win32DialogWindow&) { PressKey(VK_ESCAPE); },
-        [](Win32DialogWindow& window) { ::PostMessageW(window.handle(), WM_CLOSE, 0, 0); },
+    struct Way {
+        const char* what;
+        int templateId;
+        std::function<void(Win32DialogWindow&)> take;
     };
-    for (const auto& way : ways) {
-        RecordingDialog dialog(platform, IDD_TITLE);
-        ui.onShown = way;
-        EXPECT_EQ(ui.RunModal(dialog), IDCANCEL);
-        ASSERT_EQ(dialog.notifications.size(), 1u);
-        EXPECT_EQ(dialog.notifications[0].first, IDCANCEL);
+    const Way ways[] = {
+        {"Escape", IDD_TITLE, [](Win32DialogWindow&) { PressKey(VK_ESCAPE); }},
+        // A multi-line edit would close the window itself.
+        {"Escape in the paragraph", IDD_PARAGRAPH,
+         [](Win32DialogWindow& window) {
+             window.SetFocus(paragraph::IDC_PARAGRAPH_TEXT);
+             PressKey(VK_ESCAPE);
+         }},
+        {"Close", IDD_TITLE,
+         [](Win32DialogWindow& window) { ::PostMessageW(window.handle(), WM_CLOSE, 0, 0); }},
+    };
+    for (const Way& way : ways) {
+        RecordingDialog dialog(platform, way.templateId);
+        ui.onShown = way.take;
+        EXPECT_EQ(ui.RunModal(dialog), IDCANCEL) << way.what;
+        ASSERT_EQ(dialog.notifications.size(), 1u) << way.what;
+        EXPECT_EQ(dialog.notifications[0].first, IDCANCEL) << way.what;
     }
 }
 

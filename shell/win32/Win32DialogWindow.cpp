@@ -181,11 +181,6 @@ unsigned Win32DialogWindow::Dpi() const {
 
 void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     const auto code = HIWORD(wParam);
-    if (lParam == 0) {
-        // Escape, from the dialog manager.
-        if (LOWORD(wParam) == IDCANCEL) Perform(Action::Escape);
-        return;
-    }
     Control* control = ByWindow(reinterpret_cast<HWND>(lParam));
     if (control == nullptr) return;
     const ControlKind kind = control->layout->kind;
@@ -243,6 +238,11 @@ bool Win32DialogWindow::PreTranslate(MSG& message) {
     if (message.message != WM_KEYDOWN || ending_) return false;
     if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
     if (message.wParam == VK_RETURN) return PressEnter(message);
+    if (message.wParam == VK_ESCAPE) {
+        // Before any control: a multi-line edit would close the window itself.
+        Perform(Action::Escape);
+        return true;
+    }
     return PressArrow(message.wParam);
 }
 

@@ -16,8 +16,9 @@ namespace qm {
 // A dialog on the system's own controls, made from its template by the dialog manager and run
 // modally by a loop of its own. Clicks and typed text reach the program as the dialog's control
 // notifications; what the program sets through this interface notifies nothing, as with the
-// controls of old. The dialog manager does Tab, mnemonics and Escape; Enter and the arrow keys
-// follow the program's own rules (EnterKey.h, ArrowKeys.h) before it sees them.
+// controls of old. The dialog manager does Tab and mnemonics; Enter and the arrow keys follow
+// the program's own rules (EnterKey.h, ArrowKeys.h) before it sees them, and Escape goes to the
+// dialog's Cancel.
 class Win32DialogWindow final : public DialogWindow {
 public:
     // Makes the window, hidden, owned by `owner` (null: none).
@@ -87,7 +88,8 @@ private:
 
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void DrawPictureButton(const DRAWITEMSTRUCT& item);
-    // Runs Enter and the arrow keys by the program's rules; true when the message is done with.
+    // Runs Enter, Escape and the arrow keys by the program's rules; true when the message is done
+    // with.
     bool PreTranslate(MSG& message);
     bool PressEnter(MSG& message);
     bool PressArrow(WPARAM key);
