@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -334,6 +335,100 @@ TEST_F(Win32DialogWindowTest, TheMessageLoopRunsPostedMessagesUntilItIsQuit) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "from a posted message");
     }
+}
+
+// Acts on a common dialog of this caption once it is on screen, from within the dialog's own
+// loop: it looks again each time the loop has run its other messages, for ten seconds at most.
+class CommonDialogWatch {
+public:
+    CommonDialogWatch(Win32Ui& ui, std::wstring caption, std::function<void(HWND)> act)
+        : ui_(ui),
+          caption_(std::move(caption)),
+          act_(std::move(act)),
+          until_(::GetTickCount() + 10000) {
+        ui_.PostMessage([this] { Look(); });
+    }
+
+private:
+    void Look() {
+        if (HWND found = ::FindWindowW(L"#32770", caption_.c_str())) {
+            act_(found);
+        } else if (::GetTickCount() > until_) {
+            ADD_FAILURE() << "no dialog " << Utf8Text(caption_) << " came";
+        } else {
+            ui_.PostMessage([this] { Look(); });
+        }
+    }
+
+    Win32Ui& ui_;
+    std::wstring caption_;
+    std::function<void(HWND)> act_;
+    DWORD until_;
+};
+
+// The file name field of an open or save dialog.
+constexpr int kFileNameField = 0x047c;
+// The colour dialog's fields for red, green and blue.
+constexpr int kRedField = 706;
+constexpr int kGreenField = 707;
+constexpr int kBlueField = 708;
+
+std::string TemporaryFolder() {
+    wchar_t folder[MAX_PATH];
+    const DWORD length = ::GetTempPathW(MAX_PATH, folder);
+    return Utf8Text(std::wstring(folder, length));
+}
+
+TEST_F(Win32DialogWindowTest, TheSaveDialogStartsFromItsNameAndCompletesTheDefaultExtension) {
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Save;
+    request.defaultExtension = "*.HTM";
+    request.initialName = "homepage.htm";
+    request.flags = kHideReadOnly | kOverwritePrompt;
+    request.filter = "HTML Files (*.HTM)|*.htm||";
+    const std::string typed = TemporaryFolder() + "quillmaker-save-test";
+    std::string shownName;
+    const CommonDialogWatch watch(ui, L"Save As", [&](HWND dialog) {
+        wchar_t name[MAX_PATH] = {};
+        ::GetDlgItemTextW(dialog, kFileNameField, name, MAX_PATH);
+        shownName = Utf8Text(name);
+        ::SetDlgItemTextW(dialog, kFileNameField, WideText(typed).c_str());
+        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    const std::optional<std::string> chosen = ui.ChooseFile(request);
+    EXPECT_EQ(shownName, "homepage.htm");
+    ASSERT_TRUE(chosen.has_value());
+    // The system completes the name from the filter's pattern or the default extension, either
+    // case: file names here match in any case.
+    EXPECT_EQ(::CompareStringOrdinal(WideText(*chosen).c_str(), -1,
+                                     WideText(typed + ".htm").c_str(), -1, TRUE),
+              CSTR_EQUAL)
+        << *chosen;
+}
+
+TEST_F(Win32DialogWindowTest, ACancelledCommonDialogChoosesNothing) {
+    FileDialogRequest request;
+    request.filter = "GIF images (*.GIF)|*.gif||";
+    const CommonDialogWatch fileWatch(
+        ui, L"Open", [](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_FALSE(ui.ChooseFile(request).has_value());
+    const CommonDialogWatch colorWatch(
+        ui, L"Color", [](HWND dialog) { ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0); });
+    EXPECT_FALSE(ui.ChooseColor().has_value());
+}
+
+TEST_F(Win32DialogWindowTest, TheColorDialogGivesTheColourChosen) {
+    const CommonDialogWatch watch(ui, L"Color", [](HWND dialog) {
+        ::SetDlgItemInt(dialog, kRedField, 12, FALSE);
+        ::SetDlgItemInt(dialog, kGreenField, 34, FALSE);
+        ::SetDlgItemInt(dialog, kBlueField, 56, FALSE);
+        ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    });
+    const std::optional<Rgb> chosen = ui.ChooseColor();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->red, 12);
+    EXPECT_EQ(chosen->green, 34);
+    EXPECT_EQ(chosen->blue, 56);
 }
 
 // The pictures are embedded in this test as in the program.
