@@ -18,7 +18,6 @@ namespace {
 std::string Unsupported(const qm::QuillmakerCommandLine& read) {
     if (!read.options.recordPath.empty()) return "--record";
     if (!read.options.resumePath.empty()) return "--resume";
-    if (!read.toolkitArguments.empty()) return read.toolkitArguments.front();
     return {};
 }
 
