@@ -278,6 +278,43 @@ TEST_F(Win32DialogWindowTest, AnArrowKeyChecksTheNextRadioButtonAndClicksItOnce)
     EXPECT_EQ(focus, IDC_NEXT);  // where the click of Next put it
 }
 
+// The dialog manager's Tab, through the tab stops that the program's rules leave: in template
+// order, wrapping, and never to a radio button, not even the checked one.
+TEST_F(Win32DialogWindowTest, TabGoesThroughTheTabStopsInTemplateOrderAndNeverToARadioButton) {
+    RecordingDialog dialog(platform, IDD_BACKGROUND);
+    const DialogTemplate& layout = dialog.dialogTemplate();
+    std::vector<int> stops;
+    for (const ControlTemplate& control : layout.controls) {
+        if (control.Has(style::TabStop) && !control.Has(style::Disabled) &&
+            control.kind != ControlKind::RadioButton) {
+            stops.push_back(control.id);
+        }
+    }
+    ASSERT_FALSE(stops.empty());
+    std::vector<int> visited;
+    std::function<void()> step;
+    Win32DialogWindow* shown = nullptr;
+    step = [&] {
+        visited.push_back(::GetDlgCtrlID(::GetFocus()));
+        if (visited.size() > stops.size()) {
+            shown->End(IDOK);
+            return;
+        }
+        PressKey(VK_TAB);
+        ui.PostMessage(step);
+    };
+    ui.onShown = [&](Win32DialogWindow& window) {
+        shown = &window;
+        window.SetCheck(background::IDC_RGB_COLOR, 1);
+        window.SetFocus(stops.front());
+        ui.PostMessage(step);
+    };
+    EXPECT_EQ(ui.RunModal(dialog), IDOK);
+    std::vector<int> expected = stops;
+    expected.push_back(stops.front());
+    EXPECT_EQ(visited, expected);
+}
+
 TEST_F(Win32DialogWindowTest, EscapeAndCloseGoToTheDialogsCancel) {
     struct Way {
         const char* what;
