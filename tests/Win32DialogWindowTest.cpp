@@ -8,6 +8,7 @@
 #include "resources/ids/ParagraphIds.h"
 #include "resources/ids/TitleIds.h"
 #include "shell/EditLimit.h"
+#include "shell/Interruption.h"
 #include "shell/Platform.h"
 #include "shell/ShownDialog.h"
 #include "shell/win32/Pictures.h"
@@ -23,6 +24,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -372,6 +374,21 @@ TEST_F(Win32DialogWindowTest, TheMessageLoopRunsPostedMessagesUntilItIsQuit) {
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "from a posted message");
     }
+}
+
+// A request to end the run stays for the rest of the process: this test runs in a process of
+// its own (tests/Windows.cmake).
+TEST_F(Win32DialogWindowTest, ARequestToEndTheRunEndsTheModalLoopWithInterrupted) {
+    RecordingDialog dialog(platform, IDD_TITLE);
+    // As from the console's handler, on a thread of its own.
+    ui.onShown = [](Win32DialogWindow&) { std::thread([] { RequestInterruption(15); }).join(); };
+    try {
+        ui.RunModal(dialog);
+        ADD_FAILURE() << "the modal call returned";
+    } catch (const Interrupted& interrupted) {
+        EXPECT_EQ(interrupted.signal, 15);
+    }
+    EXPECT_TRUE(dialog.notifications.empty()) << "the dialog's Cancel was asked";
 }
 
 // Acts on a common dialog of this caption once it is on screen, from within the dialog's own

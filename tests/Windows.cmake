@@ -98,12 +98,16 @@ target_link_libraries(win32_dialog_tests PRIVATE quillmaker-core quillmaker-win3
 target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 quillmaker_embed_pictures(win32_dialog_tests)
 add_test(NAME win32_dialog_tests COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
-    ${QUILLMAKER_WINE} $<TARGET_FILE:win32_dialog_tests>)
+    ${QUILLMAKER_WINE} $<TARGET_FILE:win32_dialog_tests> --gtest_filter=-*Interrupted*)
+# A request to end the run stays for the process's life: that test has a process of its own.
+add_test(NAME win32_dialog_interruption_tests COMMAND
+    ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh ${QUILLMAKER_WINE}
+    $<TARGET_FILE:win32_dialog_tests> --gtest_filter=*Interrupted*)
 set(gui_wine_environment
     "WINEPREFIX=${CMAKE_BINARY_DIR}/wine-prefix-gui;WINEDEBUG=-all;WINEDLLOVERRIDES=mscoree,mshtml=;WINESERVER=${QUILLMAKER_WINESERVER}")
 # One X server at a time for that prefix.
-set_tests_properties(win32_dialog_tests PROPERTIES ENVIRONMENT "${gui_wine_environment}"
-    RESOURCE_LOCK wine-prefix-gui)
+set_tests_properties(win32_dialog_tests win32_dialog_interruption_tests PROPERTIES
+    ENVIRONMENT "${gui_wine_environment}" RESOURCE_LOCK wine-prefix-gui)
 
 # quillmaker.exe itself, walked with real keys.
 add_test(NAME Windows.QuillmakerWalk COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/OnXvfb.sh
