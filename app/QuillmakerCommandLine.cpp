@@ -7,6 +7,7 @@
 
 #include <iomanip>
 #include <ostream>
+#include <span>
 #include <sstream>
 
 namespace qm {
@@ -40,10 +41,14 @@ struct ToolkitOption {
     std::string_view valueName;  // empty: the option takes no value
 };
 
+#ifdef _WIN32
+// The Windows dialogs are the system's own: there is no toolkit to hand options to.
+constexpr std::span<const ToolkitOption> kToolkitOptions;
+#else
 // The toolkit's own options that the program hands on to it. Those that would load code
 // (-plugin, -platformpluginpath) are left out, and so is -reverse: the pages are laid out from
 // the left by their templates, and mirroring them whole would mirror their artwork's lettering.
-constexpr ToolkitOption kToolkitOptions[] = {
+constexpr ToolkitOption kQtToolkitOptions[] = {
     {"platform", "NAME"},
     {"platformtheme", "NAME"},
     {"display", "DISPLAY"},
@@ -58,6 +63,8 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"nograb", ""},
     {"dograb", ""},
 };
+constexpr std::span<const ToolkitOption> kToolkitOptions = kQtToolkitOptions;
+#endif
 
 // A toolkit option's number for the reader: past every wizard option's.
 constexpr int kFirstToolkitId = 100;
@@ -87,7 +94,7 @@ std::string ToolkitOptionList() {
     for (const ToolkitOption& option : kToolkitOptions) {
         std::string item = ToolkitWord(option.name);
         if (!option.valueName.empty()) item.append(" ").append(option.valueName);
-        item += &option == std::end(kToolkitOptions) - 1 ? "." : ",";
+        item += &option == &kToolkitOptions.back() ? "." : ",";
         if (line.size() > kIndent.size() && line.size() + 1 + item.size() > 80) {
             list += line + '\n';
             line = kIndent;
@@ -175,9 +182,10 @@ std::string QuillmakerHelp() {
         help << "  " << std::left << std::setw(22)
              << OptionUsage(entry.shortName, entry.longName, entry.valueName) << entry.help << '\n';
     }
-    help << "\nThese options of the toolkit are handed on to it:\n"
-         << ToolkitOptionList()
-         << "\nTo play the wizard from a script, without a display, see quillmaker-play --help.\n";
+    if (!kToolkitOptions.empty()) {
+        help << "\nThese options of the toolkit are handed on to it:\n" << ToolkitOptionList();
+    }
+    help << "\nTo play the wizard from a script, without a display, see quillmaker-play --help.\n";
     return help.str();
 }
 

@@ -173,3 +173,27 @@ string(REPLACE "/" "\\\\" incomplete_ctl3d_dir "Z:${CMAKE_CURRENT_BINARY_DIR}/ct
 target_compile_definitions(ctl3d_tests PRIVATE
     QM_BUILT_CTL3D="${built_ctl3d}" QM_FAKE_CTL3D_INCOMPLETE_DIR="${incomplete_ctl3d_dir}")
 quillmaker_add_windows_gui_test(ThreeDLook 96 $<TARGET_FILE:ctl3d_tests>)
+
+# The Windows dialogs: the templates in the system's binary form.
+quillmaker_add_windows_tests(win32_template_tests Win32DialogTemplateTest.cpp)
+target_link_libraries(win32_template_tests PRIVATE quillmaker-win32-gui)
+
+# The Windows dialogs on screen.
+add_executable(win32_dialog_tests Win32DialogWindowTest.cpp)
+target_link_libraries(win32_dialog_tests PRIVATE quillmaker-core quillmaker-win32-gui GTest::gtest
+    GTest::gtest_main)
+target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+quillmaker_embed_pictures(win32_dialog_tests)
+quillmaker_add_windows_gui_test(win32_dialog_tests 96 $<TARGET_FILE:win32_dialog_tests>
+    --gtest_filter=-*Interrupted*)
+# A request to end the run stays for the process's life: that test has a process of its own.
+quillmaker_add_windows_gui_test(win32_dialog_interruption_tests 96
+    $<TARGET_FILE:win32_dialog_tests> --gtest_filter=*Interrupted*)
+
+# quillmaker.exe itself, walked with real keys.
+add_test(NAME Windows.QuillmakerWalk
+    COMMAND sh ${gui_tools}/with-display.sh ${CMAKE_BINARY_DIR}/xvfb-96
+        ${CMAKE_CURRENT_SOURCE_DIR}/support/QuillmakerWalk.sh ${QUILLMAKER_WINE}
+        $<TARGET_FILE:quillmaker>)
+set_tests_properties(Windows.QuillmakerWalk PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
+    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)

@@ -11,6 +11,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+// The common dialogs, which the lean set leaves out.
+#include <commdlg.h>
 
 #undef LoadLibrary
 #undef MessageBox
@@ -28,6 +30,7 @@
 #undef SendMessage
 #undef PostMessage
 #undef LoadString
+#undef ChooseColor
 #undef IDOK
 #undef IDCANCEL
 #undef IDABORT

@@ -1,0 +1,492 @@
+#include "shell/win32/Win32DialogWindow.h"
+
+#include "resources/ResourceIds.h"
+#include "shell/ArrowKeys.h"
+#include "shell/DialogLayout.h"
+#include "shell/EditLimit.h"
+#include "shell/EnterKey.h"
+#include "shell/Interruption.h"
+#include "shell/TextRules.h"
+#include "shell/win32/DialogTemplateBuilder.h"
+#include "shell/win32/WideText.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+// Icons are drawn at their own size, whatever their place in the template.
+constexpr int kIconSide = 32;
+// How far inside a picture button its focus rectangle is drawn.
+constexpr int kFocusInset = 3;
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// What a list box shows of an item: one line, whatever the item holds.
+std::wstring ShownItemText(std::string_view held) {
+    std::wstring line = WideText(held);
+    std::wstring shown;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (line[at] == L'\r' && at + 1 < line.size() && line[at + 1] == L'\n') continue;
+        shown += line[at] == L'\n' || line[at] == L'\r' ? L' ' : line[at];
+    }
+    return shown;
+}
+
+std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
+    switch (key) {
+        case VK_UP:
+            return ArrowKey::Up;
+        case VK_DOWN:
+            return ArrowKey::Down;
+        case VK_LEFT:
+            return ArrowKey::Left;
+        case VK_RIGHT:
+            return ArrowKey::Right;
+        default:
+            return std::nullopt;
+    }
+}
+
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
+           kind == ControlKind::RadioButton || kind == ControlKind::PictureButton;
+}
+
+// The white of the flat look, for the dialog's face and the controls on it.
+HBRUSH FaceBrush() { return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)); }
+
+}  // namespace
+
+Win32DialogWindow::Win32DialogWindow(Dialog& dialog, HWND owner)
+    : dialog_(dialog), template_(dialog.dialogTemplate()), owner_(owner) {
+    const InMemoryDialogTemplate memory(template_);
+    window_ = ::CreateDialogIndirectParamW(
+        ::GetModuleHandleW(nullptr), static_cast<LPCDLGTEMPLATEW>(memory.data()), owner,
+        &Win32DialogWindow::Procedure, reinterpret_cast<LPARAM>(this));
+    if (window_ == nullptr) {
+        throw std::runtime_error("the window of dialog " + std::to_string(template_.id) +
+                                 " cannot be made (error " + std::to_string(::GetLastError()) +
+                                 ")");
+    }
+    RethrowFailure();
+}
+
+Win32DialogWindow::~Win32DialogWindow() {
+    // The owner takes the activation back before this window goes.
+    if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
+    ::DestroyWindow(window_);
+    for (Control& control : controls_) {
+        if (control.icon != nullptr) ::DestroyIcon(control.icon);
+    }
+}
+
+INT_PTR CALLBACK Win32DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* self = reinterpret_cast<Win32DialogWindow*>(lParam);
+        ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+        self->window_ = window;
+        self->Shielded([self] { self->TakeControls(); });
+        // The dialog gives the default focus itself, once it is initialised.
+        return FALSE;
+    }
+    auto* self = reinterpret_cast<Win32DialogWindow*>(::GetWindowLongPtrW(window, DWLP_USER));
+    return self == nullptr ? FALSE : self->Handle(message, wParam, lParam);
+}
+
+INT_PTR Win32DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(wParam, lParam);
+            return TRUE;
+        case WM_CLOSE:
+            Perform(Action::Close);
+            return TRUE;
+        case WM_DRAWITEM:
+            DrawPictureButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            ::SetBkColor(reinterpret_cast<HDC>(wParam), RGB(255, 255, 255));
+            return reinterpret_cast<INT_PTR>(FaceBrush());
+        case WM_CTLCOLORDLG:
+            return reinterpret_cast<INT_PTR>(FaceBrush());
+        default:
+            return FALSE;
+    }
+}
+
+void Win32DialogWindow::TakeControls() {
+    HWND child = ::GetWindow(window_, GW_CHILD);
+    for (const ControlTemplate& layout : template_.controls) {
+        if (child == nullptr) throw std::logic_error("the dialog manager made too few controls");
+        controls_.push_back(Control{&layout, child, HeldText(layout.text), {}, {}, {}, nullptr});
+        child = ::GetWindow(child, GW_HWNDNEXT);
+    }
+    for (Control& control : controls_) {
+        const ControlKind kind = control.layout->kind;
+        if (control.layout->Has(style::Border)) FlattenBorder(control.window);
+        if (kind == ControlKind::Edit) {
+            ::SendMessageW(control.window, EM_SETLIMITTEXT, kEditTextLimit, 0);
+        }
+        if (kind == ControlKind::Icon) ShowIcon(control);
+    }
+    KeepRadioButtonsOffTabOrder();
+}
+
+void Win32DialogWindow::FlattenBorder(HWND control) const {
+    // Today's dialog manager turns a border into a sunken edge; the flat look keeps the line.
+    const LONG_PTR exStyle = ::GetWindowLongPtrW(control, GWL_EXSTYLE);
+    if ((exStyle & WS_EX_CLIENTEDGE) == 0) return;
+    ::SetWindowLongPtrW(control, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_CLIENTEDGE));
+    ::SetWindowLongPtrW(control, GWL_STYLE, ::GetWindowLongPtrW(control, GWL_STYLE) | WS_BORDER);
+    ::SetWindowPos(control, nullptr, 0, 0, 0, 0,
+                   SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32DialogWindow::ShowIcon(Control& control) {
+    const unsigned dpi = Dpi();
+    const int side = ::MulDiv(kIconSide, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+    control.icon = LoadProgramIcon("ICON" + std::string(control.layout->text), dpi, side);
+    if (control.icon != nullptr) {
+        ::SendMessageW(control.window, STM_SETICON, reinterpret_cast<WPARAM>(control.icon), 0);
+    }
+}
+
+void Win32DialogWindow::KeepRadioButtonsOffTabOrder() const {
+    for (const Control& control : controls_) {
+        if (control.layout->kind != ControlKind::RadioButton) continue;
+        const LONG_PTR style = ::GetWindowLongPtrW(control.window, GWL_STYLE);
+        if (style & WS_TABSTOP) {
+            ::SetWindowLongPtrW(control.window, GWL_STYLE,
+                                style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        }
+    }
+}
+
+unsigned Win32DialogWindow::Dpi() const {
+    const UINT dpi = ::GetDpiForWindow(window_);
+    return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : dpi;
+}
+
+void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const auto code = HIWORD(wParam);
+    Control* control = ByWindow(reinterpret_cast<HWND>(lParam));
+    if (control == nullptr) return;
+    const ControlKind kind = control->layout->kind;
+    if (code == BN_CLICKED && IsButton(kind)) {
+        KeepRadioButtonsOffTabOrder();
+        if (programChanges_ == 0) Perform(Action::Control, control->layout->id);
+    } else if (code == EN_CHANGE && kind == ControlKind::Edit && programChanges_ == 0) {
+        Perform(Action::Control, control->layout->id, Notification::Changed);
+    }
+}
+
+void Win32DialogWindow::DrawPictureButton(const DRAWITEMSTRUCT& item) {
+    Control* control = ByWindow(item.hwndItem);
+    if (control == nullptr) return;
+    const bool down = (item.itemState & ODS_SELECTED) != 0 && !control->pressed.empty();
+    const Picture& picture = down ? control->pressed : control->normal;
+    if (picture.empty()) {
+        ::FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    } else {
+        picture.Draw(item.hDC, item.rcItem);
+    }
+    if (item.itemState & ODS_FOCUS) {
+        // Keyboard users see where they are, even on a button that is all picture.
+        RECT focus = item.rcItem;
+        ::InflateRect(&focus, -kFocusInset, -kFocusInset);
+        ::DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+int Win32DialogWindow::RunModalLoop() {
+    if (owner_ != nullptr) ::EnableWindow(owner_, FALSE);
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetForegroundWindow(window_);
+    shown_ = true;
+    if (pendingFocus_ != -1) SetFocus(pendingFocus_);
+    MSG message;
+    while (!ending_ && RequestedInterruption() == 0) {
+        const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
+        if (got == -1) break;
+        if (got == 0) {
+            // The application is to end: the loop that waits for that sees it too.
+            ::PostQuitMessage(static_cast<int>(message.wParam));
+            End(IDCANCEL);
+            break;
+        }
+        if (PreTranslate(message) || ::IsDialogMessageW(window_, &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
+    return result_;
+}
+
+bool Win32DialogWindow::PreTranslate(MSG& message) {
+    if (message.message != WM_KEYDOWN || ending_) return false;
+    if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
+    if (message.wParam == VK_RETURN) return PressEnter(message);
+    if (message.wParam == VK_ESCAPE) {
+        // Before any control: a multi-line edit would close the window itself.
+        Perform(Action::Escape);
+        return true;
+    }
+    return PressArrow(message.wParam);
+}
+
+bool Win32DialogWindow::PressEnter(MSG& message) {
+    const int focus = Focus();
+    const ControlTemplate* focused = template_.Find(focus);
+    // Ctrl+Enter breaks the line in any multi-line edit, as the edit itself does it.
+    if (focused != nullptr && focused->kind == ControlKind::Edit &&
+        focused->Has(style::MultiLine) && (::GetKeyState(VK_CONTROL) & 0x8000)) {
+        return false;
+    }
+    EnterKeyEffect effect;
+    Shielded([&] { effect = EnterKeyOn(template_, *this, focus); });
+    switch (effect.kind) {
+        case EnterKeyEffect::Kind::Click:
+            ::SendMessageW(At(effect.controlId).window, BM_CLICK, 0, 0);
+            return true;
+        case EnterKeyEffect::Kind::LineBreak:
+            // Straight to the edit, which takes the key as a line break.
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+            return true;
+        case EnterKeyEffect::Kind::None:
+            break;
+    }
+    return true;
+}
+
+bool Win32DialogWindow::PressArrow(WPARAM key) {
+    const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
+    if (!arrow) return false;
+    bool pressed = false;
+    Shielded([&] {
+        pressed = PressArrowKey(dialog_, *this, *arrow, [this](int id) {
+            const HWND control = At(id).window;
+            return ::IsWindowEnabled(control) && ::IsWindowVisible(control);
+        });
+    });
+    return pressed;
+}
+
+void Win32DialogWindow::Perform(Action action, int controlId, Notification notification) {
+    if (ending_) return;
+    Shielded([&] {
+        if (action == Action::Control) {
+            dialog_.Command(controlId, notification);
+        } else {
+            dialog_.Command(IDCANCEL, Notification::Clicked);
+        }
+    });
+}
+
+void Win32DialogWindow::Shielded(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        if (!failure_) failure_ = std::current_exception();
+        End(IDCANCEL);
+    }
+}
+
+void Win32DialogWindow::AsProgram(const std::function<void()>& change) {
+    ++programChanges_;
+    try {
+        change();
+    } catch (...) {
+        --programChanges_;
+        throw;
+    }
+    --programChanges_;
+}
+
+void Win32DialogWindow::RethrowFailure() {
+    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+}
+
+const Win32DialogWindow::Control& Win32DialogWindow::At(int controlId) const {
+    for (const Control& control : controls_) {
+        if (controlId != -1 && control.layout->id == controlId) return control;
+    }
+    throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
+                           std::to_string(controlId));
+}
+
+Win32DialogWindow::Control& Win32DialogWindow::At(int controlId) {
+    return const_cast<Control&>(std::as_const(*this).At(controlId));
+}
+
+Win32DialogWindow::Control* Win32DialogWindow::ByWindow(HWND window) {
+    for (Control& control : controls_) {
+        if (control.window == window) return &control;
+    }
+    return nullptr;
+}
+
+HWND Win32DialogWindow::ControlWindow(int controlId) const {
+    for (const Control& control : controls_) {
+        if (controlId != -1 && control.layout->id == controlId) return control.window;
+    }
+    return nullptr;
+}
+
+std::string Win32DialogWindow::Text(int controlId) const {
+    const Control& control = At(controlId);
+    return KeptText(control.held, Utf8Text(WindowText(control.window)));
+}
+
+void Win32DialogWindow::SetText(int controlId, std::string_view text) {
+    Control& control = At(controlId);
+    control.held = TextHeldBy(*control.layout, text);
+    AsProgram([&] { ::SetWindowTextW(control.window, WideText(control.held).c_str()); });
+}
+
+int Win32DialogWindow::Check(int controlId) const {
+    return ::SendMessageW(At(controlId).window, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void Win32DialogWindow::SetCheck(int controlId, int state) {
+    const Control& control = At(controlId);
+    AsProgram([&] {
+        ::SendMessageW(control.window, BM_SETCHECK, state != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
+    });
+    KeepRadioButtonsOffTabOrder();
+}
+
+bool Win32DialogWindow::IsEnabled(int controlId) const {
+    return ::IsWindowEnabled(At(controlId).window) != FALSE;
+}
+
+void Win32DialogWindow::Enable(int controlId, bool enabled) {
+    ::EnableWindow(At(controlId).window, enabled ? TRUE : FALSE);
+}
+
+int Win32DialogWindow::Focus() const {
+    if (!shown_) return pendingFocus_;
+    const HWND focused = ::GetFocus();
+    for (const Control& control : controls_) {
+        if (control.window == focused) return control.layout->id;
+    }
+    return -1;
+}
+
+void Win32DialogWindow::SetFocus(int controlId) {
+    const HWND control = At(controlId).window;
+    if (!shown_) {
+        // The window cannot take the focus while it is hidden; it gets it when it is shown.
+        pendingFocus_ = controlId;
+        return;
+    }
+    // A radio button that gains the focus would click itself; the program's focus clicks nothing.
+    AsProgram([&] { ::SetFocus(control); });
+}
+
+void Win32DialogWindow::SelectAllText(int controlId) {
+    ::SendMessageW(At(controlId).window, EM_SETSEL, 0, -1);
+}
+
+void Win32DialogWindow::Center() {
+    RECT frame;
+    ::GetWindowRect(window_, &frame);
+    const HWND around = owner_ != nullptr ? owner_ : window_;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(around, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT area = monitor.rcWork;
+    RECT centre = area;
+    if (owner_ != nullptr) ::GetWindowRect(owner_, &centre);
+    const LONG width = frame.right - frame.left;
+    const LONG height = frame.bottom - frame.top;
+    LONG left = (centre.left + centre.right - width) / 2;
+    LONG top = (centre.top + centre.bottom - height) / 2;
+    // Kept inside the screen.
+    left = std::max(area.left, std::min(left, area.right - width));
+    top = std::max(area.top, std::min(top, area.bottom - height));
+    ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32DialogWindow::LoadPictureButton(int controlId) {
+    Control& control = At(controlId);
+    if (control.layout->kind != ControlKind::PictureButton) return;
+    const unsigned dpi = Dpi();
+    control.normal = Picture(control.held + "U", dpi);
+    control.pressed = Picture(control.held + "D", dpi);
+    ::InvalidateRect(control.window, nullptr, FALSE);
+}
+
+namespace {
+void RequireList(const ControlTemplate& layout) {
+    if (layout.kind != ControlKind::ListBox) throw std::logic_error("not a list box");
+}
+}  // namespace
+
+int Win32DialogWindow::ListInsert(int controlId, int index, std::string_view text) {
+    Control& control = At(controlId);
+    RequireList(*control.layout);
+    const int count = ListCount(controlId);
+    if (index == -1) index = count;
+    if (index < 0 || index > count) return -1;
+    std::string held = HeldText(text);
+    const LRESULT at = ::SendMessageW(control.window, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                                      reinterpret_cast<LPARAM>(ShownItemText(held).c_str()));
+    if (at < 0) return -1;
+    control.items.insert(control.items.begin() + at, std::move(held));
+    return static_cast<int>(at);
+}
+
+void Win32DialogWindow::ListDelete(int controlId, int index) {
+    Control& control = At(controlId);
+    RequireList(*control.layout);
+    if (index < 0 || index >= ListCount(controlId)) return;
+    ::SendMessageW(control.window, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
+    control.items.erase(control.items.begin() + index);
+}
+
+int Win32DialogWindow::ListCount(int controlId) const {
+    const Control& control = At(controlId);
+    RequireList(*control.layout);
+    return static_cast<int>(control.items.size());
+}
+
+std::string Win32DialogWindow::ListText(int controlId, int index) const {
+    const Control& control = At(controlId);
+    RequireList(*control.layout);
+    if (index < 0 || index >= static_cast<int>(control.items.size())) return {};
+    return control.items[static_cast<std::size_t>(index)];
+}
+
+int Win32DialogWindow::ListSelection(int controlId) const {
+    const Control& control = At(controlId);
+    RequireList(*control.layout);
+    const LRESULT selected = ::SendMessageW(control.window, LB_GETCURSEL, 0, 0);
+    return selected == LB_ERR ? -1 : static_cast<int>(selected);
+}
+
+void Win32DialogWindow::ListSelect(int controlId, int index) {
+    const Control& control = At(controlId);
+    RequireList(*control.layout);
+    const bool inList = index >= 0 && index < static_cast<int>(control.items.size());
+    ::SendMessageW(control.window, LB_SETCURSEL, static_cast<WPARAM>(inList ? index : -1), 0);
+}
+
+void Win32DialogWindow::End(int result) {
+    ending_ = true;
+    result_ = result;
+}
+
+}  // namespace qm
