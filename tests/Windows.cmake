@@ -15,7 +15,10 @@ set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all WINEDLLOVERRIDES=m
 add_test(NAME Wine.StartPrefix
     COMMAND ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
         -DPREFIX=${wine_prefix} -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
-add_test(NAME Wine.EndServer COMMAND ${QUILLMAKER_WINESERVER} -k)
+# Ends the server if one is left and waits until it is gone; none left is no fault, as when
+# the clean-up runs again in a repeated run.
+add_test(NAME Wine.EndServer
+    COMMAND sh -c "'${QUILLMAKER_WINESERVER}' -k; '${QUILLMAKER_WINESERVER}' -w")
 set_tests_properties(Wine.StartPrefix PROPERTIES FIXTURES_SETUP wine
     ENVIRONMENT "${wine_environment}")
 set_tests_properties(Wine.EndServer PROPERTIES FIXTURES_CLEANUP wine
@@ -51,31 +54,9 @@ quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp 
     ScriptTest.cpp)
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
 
-# The scenarios, played by the Windows player. Those on emulated drives play here as they do on
-# Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins
-# of those that meet POSIX's special files and faults.
-add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp
-    support/TestFiles.cpp)
-target_link_libraries(scenario_tests PRIVATE quillmaker-win32 GTest::gtest GTest::gtest_main)
-target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(scenario_tests PRIVATE
-    QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
-    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
-add_dependencies(scenario_tests quillmaker-play)
-file(GLOB scenario_args CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*/args)
-foreach(args IN LISTS scenario_args)
-    file(READ ${args} options)
-    if(NOT options MATCHES "--drive")
-        continue()
-    endif()
-    get_filename_component(scenario_dir ${args} DIRECTORY)
-    get_filename_component(scenario ${scenario_dir} NAME)
-    string(REGEX REPLACE "[^A-Za-z0-9]" "_" test_name ${scenario})
-    add_test(NAME Scenario.${scenario}
-        COMMAND scenario_tests --gtest_filter=Scenarios/Scenario.PlaysAsExpected/${test_name}_on_*)
-    set_tests_properties(Scenario.${scenario} PROPERTIES FIXTURES_REQUIRED wine
-        ENVIRONMENT "${wine_environment}")
-endforeach()
+# The scenarios, played by the Windows player.
+quillmaker_add_scenario_tests(support/WindowsPlayerProcess.cpp quillmaker-win32
+    PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
 
 # The Windows player's standard input and output, and what it says of the dialogs.
 quillmaker_add_windows_tests(windows_player_tests WindowsPlayerTest.cpp
