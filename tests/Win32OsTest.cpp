@@ -5,6 +5,7 @@
 #include "shell/win32/WideText.h"
 #include "shell/win32/Win32Os.h"
 #include "shell/win32/WindowsApi.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("qm-win32-" + std::to_string(random()));
         fs::create_directories(folder_);
     }
-    // Through the "\\?\" form, for the folders beyond the old length limit.
-    ~Win32OsTest() override {
-        const fs::path folder(L"\\\\?\\" + folder_.wstring());
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(folder, ignored);
-    }
+    // With the folders beyond the old length limit, which std::filesystem does not remove.
+    ~Win32OsTest() override { qm::test::RemoveTree(folder_); }
 
     std::string PathOf(const std::string& name) const { return Utf8(folder_) + '\\' + name; }
 

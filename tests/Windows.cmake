@@ -37,7 +37,8 @@ endfunction()
 
 quillmaker_add_windows_tests(resources_tests ResourcesTest.cpp)
 quillmaker_add_windows_tests(writer_tests WriterTest.cpp ImagePlacementTest.cpp)
-quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp)
+quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp
+    support/TestFiles.cpp)
 # A small disk for the full-disk test: a tmpfs of 64 KiB, which only root may mount, and only
 # where the system lets it; elsewhere that test is skipped. The test reaches it through Wine's Z: drive, the host's root.
 set(small_disk ${CMAKE_BINARY_DIR}/small-disk)
