@@ -49,8 +49,12 @@ add_test(NAME Windows.UnmountSmallDisk
 set_tests_properties(Windows.MountSmallDisk PROPERTIES FIXTURES_SETUP small-disk)
 set_tests_properties(Windows.UnmountSmallDisk PROPERTIES FIXTURES_CLEANUP small-disk)
 string(REPLACE "/" "\\" small_disk_on_z "Z:${small_disk}")
-set_tests_properties(os_tests PROPERTIES FIXTURES_REQUIRED "wine;small-disk"
-    ENVIRONMENT "${wine_environment};QM_SMALL_DISK=${small_disk_on_z}")
+# The tests that fill it take turns.
+function(quillmaker_use_small_disk test)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "wine;small-disk"
+        RESOURCE_LOCK small-disk ENVIRONMENT "${wine_environment};QM_SMALL_DISK=${small_disk_on_z}")
+endfunction()
+quillmaker_use_small_disk(os_tests)
 quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp EditLimitTest.cpp
     ScriptTest.cpp)
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
@@ -67,3 +71,4 @@ target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
     QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
 add_dependencies(windows_player_tests quillmaker-play)
+quillmaker_use_small_disk(windows_player_tests)
