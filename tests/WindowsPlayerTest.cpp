@@ -1,6 +1,7 @@
 // The Windows player as a program of its own: what it reads and prints, byte for byte.
 
 #include "app/Player.h"
+#include "shell/win32/WideText.h"
 #include "shell/win32/WindowsApi.h"
 #include "support/PlayerProcess.h"
 #include "support/SmallDisk.h"
@@ -52,10 +53,13 @@ TEST(WindowsPlayer, SaysThatTheDesktopDialogsAreNotBuiltYet) {
     EXPECT_EQ(result.output, "");
 }
 
+// A path as the program's text: UTF-8, whatever the test program's code page.
+std::string Utf8(const fs::path& path) { return qm::Utf8Text(path.wstring()); }
+
 // A path in a script's quoted text: each backslash doubled.
-std::string Quoted(const fs::path& path) {
+std::string Quoted(const std::string& path) {
     std::string quoted;
-    for (const char c : path.string()) {
+    for (const char c : path) {
         quoted += c;
         if (c == '\\') quoted += c;
     }
@@ -66,8 +70,8 @@ std::string Quoted(const fs::path& path) {
 std::string WritingTwiceScript(const fs::path& page, const fs::path& other) {
     std::string script;
     for (int step = 0; step < 9; ++step) script += "click 1028\n";
-    script += "type 1001 \"" + Quoted(page) + "\"\nclick 1012\nanswer ok\n";
-    script += "type 1001 \"" + Quoted(other) + "\"\nclick 1012\nclick 1\n";
+    script += "type 1001 \"" + Quoted(Utf8(page)) + "\"\nclick 1012\nanswer ok\n";
+    script += "type 1001 \"" + Quoted(Utf8(other)) + "\"\nclick 1012\nclick 1\n";
     return script;
 }
 
@@ -132,6 +136,35 @@ TEST(WindowsPlayer, AFullDiskGivesTheWriteWarningAndLosesNothing) {
     EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{"filler", "page.htm"}));
     fs::remove(filler);
     fs::remove(page);
+}
+
+// A recording's folder line: a folder of this system, its name in UTF-8, is where the run goes,
+// so that a bare page name lands there; the folder of a recording made on Linux is none here,
+// and the run stops at that line, unless --cwd says where it is.
+TEST(WindowsPlayer, ARecordingGoesToTheFolderItWasRecordedIn) {
+    ScratchDirectory scratch;
+    const std::string web = Utf8(scratch.path()) + "\\Zo\xC3\xAB's Web";
+    fs::create_directory(qm::WideText(web));
+    std::string recorded = "# Recorded by Quillmaker 1.2\nfolder \"" + Quoted(web) + "\"\n";
+    for (int step = 0; step < 9; ++step) recorded += "click 1028\n";
+    recorded += "type 1001 page.htm\nclick 1012\nanswer yes\nclick 1\n";
+    WriteFile(scratch.path() / "recorded.qms", recorded);
+    const auto played = Play({QUILLMAKER_PLAYER, "recorded.qms"}, scratch.path());
+    EXPECT_EQ(played.status, qm::kPlayedToTheEnd) << played.errors;
+    EXPECT_NE(ReadFile(fs::path(qm::WideText(web)) / "page.htm").find("<HTML>"), std::string::npos);
+
+    const std::string linux = "folder \"/home/zo\xC3\xAB/Web\"";
+    WriteFile(scratch.path() / "linux.qms", linux + "\nescape\n");
+    const auto refused = Play({QUILLMAKER_PLAYER, "linux.qms"}, scratch.path());
+    EXPECT_EQ(refused.status, qm::kScriptError);
+    EXPECT_EQ(refused.errors,
+              "quillmaker-play: linux.qms:1: the folder '/home/zo\xC3\xAB/Web' "
+              "that the script was recorded in cannot be used: No such file or "
+              "directory, in the line '" +
+                  linux + "'\n");
+    EXPECT_EQ(refused.output, "");
+    const auto placed = Play({QUILLMAKER_PLAYER, "--cwd", web, "linux.qms"}, scratch.path());
+    EXPECT_EQ(placed.status, qm::kPlayedToTheEnd) << placed.errors;
 }
 
 }  // namespace
