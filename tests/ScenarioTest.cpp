@@ -9,7 +9,8 @@
 //   args         optional: one line of player options, @ROOT@ replaced likewise
 //   files/       optional: a tree copied into the scratch directory before the run
 //   transcript   the standard output expected, with the scratch directory, as the transcript
-//                writes it, written as @ROOT@
+//                writes it, written as @ROOT@, and in small letters (a folder where names ignore
+//                case) as @root@
 //   status       optional: the exit status expected (0 when missing)
 //   errors       optional: the standard error expected, @ROOT@ replaced likewise
 //   expected/    optional: files that must then lie under the scratch directory, byte for byte;
@@ -42,6 +43,8 @@ using qm::test::TreeUnder;
 using qm::test::WriteFile;
 
 constexpr std::string_view kRootMark = "@ROOT@";
+// The scratch directory in small letters, as a copy's folder is written where names ignore case.
+constexpr std::string_view kLowerRootMark = "@root@";
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -53,6 +56,17 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 // A path as a quoted text of a script and of the transcript writes it: each backslash doubled.
 std::string Quoted(const std::string& path) { return ReplaceAll(path, "\\", "\\\\"); }
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The transcript with the scratch directory written as its marks.
+std::string WithRootMarked(const std::string& output, const std::string& root) {
+    return ReplaceAll(ReplaceAll(output, Quoted(root), kRootMark), Quoted(AsciiLower(root)),
+                      kLowerRootMark);
+}
 
 std::vector<std::string> SplitWords(const std::string& line) {
     std::istringstream words(line);
@@ -150,8 +164,7 @@ TEST_P(Scenario, PlaysAsExpected) {
     const int expectedStatus =
         fs::exists(scenario / "status") ? std::stoi(ReadFile(scenario / "status")) : 0;
     EXPECT_EQ(result.status, expectedStatus);
-    EXPECT_EQ(ReplaceAll(result.output, Quoted(root), kRootMark),
-              ReadFile(scenario / "transcript"));
+    EXPECT_EQ(WithRootMarked(result.output, root), ReadFile(scenario / "transcript"));
     if (fs::exists(scenario / "errors")) {
         EXPECT_EQ(ReplaceAll(result.errors, root, kRootMark), ReadFile(scenario / "errors"));
     }
