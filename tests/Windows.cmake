@@ -72,3 +72,11 @@ target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
 add_dependencies(windows_player_tests quillmaker-play)
 quillmaker_use_small_disk(windows_player_tests)
+
+# Ctrl+C typed in the Windows player's console, which Wine gives it under a pseudo-terminal.
+add_test(NAME Windows.ConsoleInterruption
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/ConsoleInterruption.sh ${QUILLMAKER_WINE}
+        $<TARGET_FILE:quillmaker-play> ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/typical-run
+        ${CMAKE_CURRENT_BINARY_DIR}/console-interruption)
+set_tests_properties(Windows.ConsoleInterruption PROPERTIES FIXTURES_REQUIRED wine
+    ENVIRONMENT "${wine_environment}" TIMEOUT 120)
