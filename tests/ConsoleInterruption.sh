@@ -19,7 +19,8 @@ fail() {
 }
 
 rm -rf "$work" && mkdir -p "$work" && cp -R "$scenario/files/." "$work" || fail "no work folder"
-# The picture's first bytes, then nothing but space to copy: a gibibyte takes seconds.
+# The picture's first bytes, then zeros up to a gibibyte, so that its copy still runs when
+# Ctrl+C comes.
 truncate -s "$size" "$picture" || fail "no large picture"
 mkfifo "$work/.keys" || fail "no pipe for the keys"
 script -qfec "exec '$wine' '$player' --drive 'C=Z:$work/c' --cwd 'C:\\WEB' - \
