@@ -66,13 +66,21 @@ const PathRules& PathRules::Dos() {
     return rules;
 }
 
+const PathRules& PathRules::Windows() {
+    static constexpr PathRules rules(Style::Dos, true);
+    return rules;
+}
+
 const PathRules& PathRules::Posix() {
     static constexpr PathRules rules(Style::Posix);
     return rules;
 }
 
 bool PathRules::IsFullPath(std::string_view path) const {
-    if (style_ == Style::Dos) return path.find(":\\") != std::string_view::npos;
+    if (style_ == Style::Dos) {
+        return path.find(":\\") != std::string_view::npos ||
+               (nativeWindows_ && path.starts_with("\\\\"));
+    }
     return path.starts_with('/');
 }
 
@@ -88,7 +96,7 @@ PathParts PathRules::Split(std::string_view path) const {
 
     PathParts parts;
     parts.directory = drive;
-    if (style_ == Style::Dos) {
+    if (style_ == Style::Dos && !nativeWindows_) {
         parts.directory += Cut(path.substr(0, nameStart));
         parts.fileName = CutFileName(path.substr(nameStart));
     } else {

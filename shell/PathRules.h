@@ -14,9 +14,11 @@ struct PathParts {
 
 // How paths are written on one kind of system. A pure module.
 //
-// DOS (Windows, and emulated drives): a full path contains ":\", the separator is "\", a path
+// DOS (the player's emulated drives): a full path contains ":\", the separator is "\", a path
 // splits at its last "\" or "/", directories compare after lower-casing by the Windows ANSI
-// rule, and the parts of a path are cut to 255 characters, as DOS did. POSIX: a full path starts
+// rule, and the parts of a path are cut to 255 characters, as DOS did. Windows: the DOS rules,
+// but a path that starts with "\\" (a share, "\\server\share\...", or the "\\?\" form) is full
+// too, and nothing is cut: a path is as long as the system allows. POSIX: a full path starts
 // with "/", the separator is "/", a path splits at its last "/", directories compare byte for
 // byte, never lower-cased, and nothing is cut: a path is as long as the system allows.
 class PathRules {
@@ -24,6 +26,7 @@ public:
     enum class Style { Dos, Posix };
 
     static const PathRules& Dos();
+    static const PathRules& Windows();
     static const PathRules& Posix();
 
     Style style() const { return style_; }
@@ -32,7 +35,7 @@ public:
     // Whether a name typed by the user already is a full path.
     bool IsFullPath(std::string_view path) const;
     // Splits a path. Under DOS the directory after any drive, the name and the extension are
-    // each cut to their first 255 characters.
+    // each cut to their first 255 characters; under Windows and POSIX nothing is cut.
     PathParts Split(std::string_view path) const;
     // The directory in the form used to compare and to build the copy's name: lower-cased by
     // the Windows ANSI rule under DOS, unchanged under POSIX.
@@ -46,8 +49,11 @@ public:
     void JoinPath(std::string& directory, std::string_view name) const;
 
 private:
-    explicit constexpr PathRules(Style style) : style_(style) {}
+    explicit constexpr PathRules(Style style, bool nativeWindows = false)
+        : style_(style), nativeWindows_(nativeWindows) {}
     Style style_;
+    // Windows itself rather than the emulated DOS drives: shares are full paths, nothing is cut.
+    bool nativeWindows_;
 };
 
 // Lower-cases by the Windows ANSI (Windows-1252) rule, character by character (TextRules.h): A to

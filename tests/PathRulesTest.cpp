@@ -8,6 +8,7 @@ namespace qm {
 namespace {
 
 const PathRules& Dos = PathRules::Dos();
+const PathRules& Windows = PathRules::Windows();
 const PathRules& Posix = PathRules::Posix();
 
 struct SplitCase {
@@ -30,6 +31,9 @@ TEST(PathRulesTest, SplitsAtTheLastSeparatorAfterAnyDrive) {
         {Dos, "pics\\me", "pics\\", "me"},
         // A colon elsewhere is no drive.
         {Dos, "ab:c\\d.gif", "ab:c\\", "d.gif"},
+        {Windows, "C:\\PICS\\ME.GIF", "C:\\PICS\\", "ME.GIF"},
+        {Windows, "\\\\server\\share\\me.gif", "\\\\server\\share\\", "me.gif"},
+        {Windows, "\\\\?\\C:\\pics\\me.gif", "\\\\?\\C:\\pics\\", "me.gif"},
         {Posix, "/home/me/ME.GIF", "/home/me/", "ME.GIF"},
         {Posix, "ME.GIF", "", "ME.GIF"},
         {Posix, "/ME.GIF", "/", "ME.GIF"},
@@ -59,6 +63,18 @@ TEST(PathRulesTest, DosSplitCutsDirectoryNameAndExtensionEachTo255Characters) {
     EXPECT_EQ(Dos.Split(accented).fileName, accented.substr(0, 2 * 255));
 }
 
+// Windows itself takes paths far longer than DOS did: two folders that differ only after their
+// 255th character are two folders, and a name keeps all its characters.
+TEST(PathRulesTest, WindowsSplitCutsNothing) {
+    const std::string first = "C:\\" + std::string(300, 'd') + "1\\";
+    const std::string second = "C:\\" + std::string(300, 'd') + "2\\";
+    const std::string longName = std::string(300, 'n') + "." + std::string(299, 'e');
+    EXPECT_EQ(Windows.Split(first + longName).directory, first);
+    EXPECT_EQ(Windows.Split(first + longName).fileName, longName);
+    EXPECT_NE(Windows.ComparableDirectory(Windows.Split(first + "a.htm").directory),
+              Windows.ComparableDirectory(Windows.Split(second + "a.htm").directory));
+}
+
 TEST(PathRulesTest, PosixSplitCutsNothing) {
     const std::string longDirectory = "/" + std::string(300, 'd') + "/";
     const std::string longName = std::string(300, 'n') + "." + std::string(299, 'e');
@@ -83,6 +99,16 @@ TEST(PathRulesTest, FullPaths) {
     EXPECT_FALSE(Dos.IsFullPath("C:a.htm"));
     EXPECT_FALSE(Dos.IsFullPath("C:/web/a.htm"));
     EXPECT_FALSE(Dos.IsFullPath(""));
+    // A share and the "\\?\" form are full paths on Windows itself, never on the DOS drives.
+    for (const char* share : {"\\\\server\\share\\a.htm", "\\\\?\\C:\\web\\a.htm",
+                              "\\\\?\\UNC\\server\\share\\a.htm"}) {
+        EXPECT_TRUE(Windows.IsFullPath(share)) << share;
+    }
+    EXPECT_FALSE(Dos.IsFullPath("\\\\server\\share\\a.htm"));
+    EXPECT_TRUE(Windows.IsFullPath("C:\\WEB\\homepage.htm"));
+    EXPECT_FALSE(Windows.IsFullPath("\\pages\\a.htm"));
+    EXPECT_FALSE(Windows.IsFullPath("C:a.htm"));
+    EXPECT_FALSE(Windows.IsFullPath("homepage.htm"));
 
     EXPECT_TRUE(Posix.IsFullPath("/home/me/homepage.htm"));
     EXPECT_TRUE(Posix.IsFullPath("/"));
@@ -125,6 +151,7 @@ TEST(PathRulesTest, JoinPathPutsExactlyOneSeparatorBetween) {
 TEST(PathRulesTest, DosDirectoriesCompareLowerCasedPosixOnesUnchanged) {
     EXPECT_EQ(Dos.ComparableDirectory("C:\\Web\\"), "c:\\web\\");
     EXPECT_EQ(Dos.ComparableDirectory("C:\\\xC9T\xC9\\"), "c:\\\xE9t\xE9\\");
+    EXPECT_EQ(Windows.ComparableDirectory("\\\\Server\\Web\\"), "\\\\server\\web\\");
     EXPECT_EQ(Posix.ComparableDirectory("/home/Me/Web/"), "/home/Me/Web/");
     EXPECT_EQ(Posix.ComparableDirectory("/\xC9T\xC9/"), "/\xC9T\xC9/");
 }

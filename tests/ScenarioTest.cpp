@@ -4,10 +4,13 @@
 // a picture of every dialog they showed, in the build's screenshots folder.
 //
 // A scenario is a folder holding:
-//   script       the user's actions; @ROOT@ stands for the scenario's scratch directory
+//   script       the user's actions; @ROOT@ stands for the scenario's scratch directory,
+//                written as in a quoted text (each backslash doubled)
 //   args         optional: one line of player options, @ROOT@ replaced likewise
 //   files/       optional: a tree copied into the scratch directory before the run
-//   transcript   the standard output expected, with the scratch directory written as @ROOT@
+//   transcript   the standard output expected, with the scratch directory, as the transcript
+//                writes it, written as @ROOT@, and in small letters (a folder where names ignore
+//                case) as @root@
 //   status       optional: the exit status expected (0 when missing)
 //   errors       optional: the standard error expected, @ROOT@ replaced likewise
 //   expected/    optional: files that must then lie under the scratch directory, byte for byte;
@@ -29,13 +32,19 @@
 namespace {
 
 namespace fs = std::filesystem;
+using qm::test::CopyTree;
+using qm::test::LongForm;
 using qm::test::Play;
 using qm::test::PlayResult;
 using qm::test::ReadFile;
 using qm::test::ScratchDirectory;
+using qm::test::TreeEntry;
+using qm::test::TreeUnder;
 using qm::test::WriteFile;
 
 constexpr std::string_view kRootMark = "@ROOT@";
+// The scratch directory in small letters, as a copy's folder is written where names ignore case.
+constexpr std::string_view kLowerRootMark = "@root@";
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -43,6 +52,20 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     }
     return text;
+}
+
+// A path as a quoted text of a script and of the transcript writes it: each backslash doubled.
+std::string Quoted(const std::string& path) { return ReplaceAll(path, "\\", "\\\\"); }
+
+std::string AsciiLower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The transcript with the scratch directory written as its marks.
+std::string WithRootMarked(const std::string& output, const std::string& root) {
+    return ReplaceAll(ReplaceAll(output, Quoted(root), kRootMark), Quoted(AsciiLower(root)),
+                      kLowerRootMark);
 }
 
 std::vector<std::string> SplitWords(const std::string& line) {
@@ -90,13 +113,9 @@ std::vector<std::string> BackEndOptions([[maybe_unused]] BackEnd backEnd,
 }
 
 // The names in a folder, hidden ones included; none when there is no such folder.
-std::set<std::string> NamesIn(const fs::path& folder) {
-    std::set<std::string> names;
-    if (!fs::is_directory(folder)) return names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        names.insert(entry.path().filename().string());
-    }
-    return names;
+std::set<std::string> NameSetIn(const fs::path& folder) {
+    const std::vector<std::string> names = qm::test::NamesIn(folder);
+    return {names.begin(), names.end()};
 }
 
 // Each folder where the run was to leave files holds only those and what the scenario put there
@@ -104,13 +123,13 @@ std::set<std::string> NamesIn(const fs::path& folder) {
 void ExpectNothingElseBeside(const fs::path& expected, const fs::path& given,
                              const fs::path& scratch) {
     std::vector<fs::path> folders{"."};
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(expected)) {
-        if (entry.is_directory()) folders.push_back(fs::relative(entry.path(), expected));
+    for (const TreeEntry& entry : TreeUnder(expected)) {
+        if (entry.isFolder) folders.push_back(entry.relative);
     }
     for (const fs::path& folder : folders) {
-        std::set<std::string> allowed = NamesIn(expected / folder);
-        allowed.merge(NamesIn(given / folder));
-        for (const std::string& name : NamesIn(scratch / folder)) {
+        std::set<std::string> allowed = NameSetIn(expected / folder);
+        allowed.merge(NameSetIn(given / folder));
+        for (const std::string& name : qm::test::NamesIn(scratch / folder)) {
             EXPECT_TRUE(allowed.contains(name)) << folder / name << " was left behind";
         }
     }
@@ -124,10 +143,10 @@ TEST_P(Scenario, PlaysAsExpected) {
     ScratchDirectory scratch;
     const std::string root = scratch.path().string();
     if (fs::exists(scenario / "files")) {
-        fs::copy(scenario / "files", scratch.path(), fs::copy_options::recursive);
+        CopyTree(scenario / "files", scratch.path());
     }
     const fs::path script = scratch.path() / ".script";
-    WriteFile(script, ReplaceAll(ReadFile(scenario / "script"), kRootMark, root));
+    WriteFile(script, ReplaceAll(ReadFile(scenario / "script"), kRootMark, Quoted(root)));
 
     std::vector<std::string> arguments{QUILLMAKER_PLAYER};
     for (std::string& option : BackEndOptions(backEnd, name))
@@ -145,19 +164,18 @@ TEST_P(Scenario, PlaysAsExpected) {
     const int expectedStatus =
         fs::exists(scenario / "status") ? std::stoi(ReadFile(scenario / "status")) : 0;
     EXPECT_EQ(result.status, expectedStatus);
-    EXPECT_EQ(ReplaceAll(result.output, root, kRootMark), ReadFile(scenario / "transcript"));
+    EXPECT_EQ(WithRootMarked(result.output, root), ReadFile(scenario / "transcript"));
     if (fs::exists(scenario / "errors")) {
         EXPECT_EQ(ReplaceAll(result.errors, root, kRootMark), ReadFile(scenario / "errors"));
     }
 
     const fs::path expected = scenario / "expected";
     if (!fs::exists(expected)) return;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(expected)) {
-        if (!entry.is_regular_file()) continue;
-        const fs::path relative = fs::relative(entry.path(), expected);
+    for (const auto& [relative, isFolder] : TreeUnder(expected)) {
+        if (isFolder) continue;
         const fs::path actual = scratch.path() / relative;
-        ASSERT_TRUE(fs::exists(actual)) << relative << " was not written";
-        EXPECT_EQ(ReadFile(actual), ReadFile(entry.path())) << relative << " differs";
+        ASSERT_TRUE(fs::exists(LongForm(actual))) << relative << " was not written";
+        EXPECT_EQ(ReadFile(actual), ReadFile(expected / relative)) << relative << " differs";
     }
     ExpectNothingElseBeside(expected, scenario / "files", scratch.path());
 }

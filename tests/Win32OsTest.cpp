@@ -5,6 +5,8 @@
 #include "shell/win32/WideText.h"
 #include "shell/win32/Win32Os.h"
 #include "shell/win32/WindowsApi.h"
+#include "support/SmallDisk.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -30,15 +33,8 @@ protected:
         folder_ = fs::temp_directory_path() / ("qm-win32-" + std::to_string(random()));
         fs::create_directories(folder_);
     }
-    // Through the "\\?\" form, for the folders beyond the old length limit.
-    ~Win32OsTest() override {
-        const fs::path folder(L"\\\\?\\" + folder_.wstring());
-        std::error_code ignored;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
-            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add, ignored);
-        }
-        fs::remove_all(folder, ignored);
-    }
+    // With the folders beyond the old length limit, which std::filesystem does not remove.
+    ~Win32OsTest() override { qm::test::RemoveTree(folder_); }
 
     std::string PathOf(const std::string& name) const { return Utf8(folder_) + '\\' + name; }
 
@@ -177,28 +173,18 @@ TEST_F(Win32OsTest, APlaceThatDoesNotExistHoldsNoFile) {
     for (const std::string& path : {drive, share}) EXPECT_FALSE(os_.IsSameFile(path, path));
 }
 
-// Whether `folder` lies on a disk of less than a mebibyte: the small disk that the test run
-// mounts where it may, rather than the folder the mount would have covered.
-bool IsOnASmallDisk(const std::string& folder) {
-    ULARGE_INTEGER total{};
-    return ::GetDiskFreeSpaceExW(qm::WideText(folder + "\\").c_str(), nullptr, &total, nullptr) &&
-           total.QuadPart < (1U << 20);
-}
-
 // On a small disk that the test run mounts (tests/Windows.cmake), reached through Wine's Z:.
 TEST_F(Win32OsTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
-    const char* disk = std::getenv("QM_SMALL_DISK");
-    if (disk == nullptr || !IsOnASmallDisk(disk)) {
-        GTEST_SKIP() << "no small disk was mounted for this run";
-    }
-    const std::string page = std::string(disk) + "\\page.htm";
+    const std::optional<std::string> disk = qm::test::SmallDiskFolder();
+    if (!disk) GTEST_SKIP() << "no small disk was mounted for this run";
+    const std::string page = *disk + "\\page.htm";
     Replace(page, "old");
     // Refused in the system's words when no byte fit, as a short write when some did.
     const std::string reason = ReasonOf([&] { Replace(page, std::string(1 << 20, 'x')); });
     EXPECT_TRUE(reason == "No space left on device" || reason == "The disk is full.") << reason;
     EXPECT_EQ(Read(page), "old");
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(qm::WideText(disk))) {
+    for (const auto& entry : fs::directory_iterator(qm::WideText(*disk))) {
         names.push_back(Utf8(entry.path().filename()));
     }
     EXPECT_EQ(names, std::vector<std::string>{"page.htm"});

@@ -15,7 +15,10 @@ set(wine_environment WINEPREFIX=${wine_prefix} WINEDEBUG=-all WINEDLLOVERRIDES=m
 add_test(NAME Wine.StartPrefix
     COMMAND ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
         -DPREFIX=${wine_prefix} -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
-add_test(NAME Wine.EndServer COMMAND ${QUILLMAKER_WINESERVER} -k)
+# Ends the server if one is left and waits until it is gone; none left is no fault, as when
+# the clean-up runs again in a repeated run.
+add_test(NAME Wine.EndServer
+    COMMAND sh -c "'${QUILLMAKER_WINESERVER}' -k; '${QUILLMAKER_WINESERVER}' -w")
 set_tests_properties(Wine.StartPrefix PROPERTIES FIXTURES_SETUP wine
     ENVIRONMENT "${wine_environment}")
 set_tests_properties(Wine.EndServer PROPERTIES FIXTURES_CLEANUP wine
@@ -34,7 +37,8 @@ endfunction()
 
 quillmaker_add_windows_tests(resources_tests ResourcesTest.cpp)
 quillmaker_add_windows_tests(writer_tests WriterTest.cpp ImagePlacementTest.cpp)
-quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp)
+quillmaker_add_windows_tests(os_tests PathRulesTest.cpp TextRulesTest.cpp Win32OsTest.cpp
+    support/TestFiles.cpp)
 # A small disk for the full-disk test: a tmpfs of 64 KiB, which only root may mount, and only
 # where the system lets it; elsewhere that test is skipped. The test reaches it through Wine's Z: drive, the host's root.
 set(small_disk ${CMAKE_BINARY_DIR}/small-disk)
@@ -45,8 +49,12 @@ add_test(NAME Windows.UnmountSmallDisk
 set_tests_properties(Windows.MountSmallDisk PROPERTIES FIXTURES_SETUP small-disk)
 set_tests_properties(Windows.UnmountSmallDisk PROPERTIES FIXTURES_CLEANUP small-disk)
 string(REPLACE "/" "\\" small_disk_on_z "Z:${small_disk}")
-set_tests_properties(os_tests PROPERTIES FIXTURES_REQUIRED "wine;small-disk"
-    ENVIRONMENT "${wine_environment};QM_SMALL_DISK=${small_disk_on_z}")
+# The tests that fill it take turns.
+function(quillmaker_use_small_disk test)
+    set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED "wine;small-disk"
+        RESOURCE_LOCK small-disk ENVIRONMENT "${wine_environment};QM_SMALL_DISK=${small_disk_on_z}")
+endfunction()
+quillmaker_use_small_disk(os_tests)
 quillmaker_add_windows_tests(shell_tests ArrowKeysTest.cpp DataExchangeTest.cpp EditLimitTest.cpp
     ScriptTest.cpp)
 quillmaker_add_windows_tests(wizard_tests NavigationTest.cpp DriverTest.cpp WizardAppTest.cpp)
@@ -55,31 +63,9 @@ target_link_libraries(session_tests PRIVATE quillmaker-session)
 quillmaker_add_windows_tests(desktop_tests DesktopRunTest.cpp)
 target_link_libraries(desktop_tests PRIVATE quillmaker-desktop)
 
-# The scenarios, played by the Windows player. Those on emulated drives play here as they do on
-# Linux; the others are written for POSIX paths. The ones named windows-* are the Windows twins
-# of those that meet POSIX's special files and faults.
-add_executable(scenario_tests ScenarioTest.cpp support/WindowsPlayerProcess.cpp
-    support/TestFiles.cpp)
-target_link_libraries(scenario_tests PRIVATE quillmaker-win32 GTest::gtest GTest::gtest_main)
-target_include_directories(scenario_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_definitions(scenario_tests PRIVATE
-    QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
-    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
-add_dependencies(scenario_tests quillmaker-play)
-file(GLOB scenario_args CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/*/args)
-foreach(args IN LISTS scenario_args)
-    file(READ ${args} options)
-    if(NOT options MATCHES "--drive")
-        continue()
-    endif()
-    get_filename_component(scenario_dir ${args} DIRECTORY)
-    get_filename_component(scenario ${scenario_dir} NAME)
-    string(REGEX REPLACE "[^A-Za-z0-9]" "_" test_name ${scenario})
-    add_test(NAME Scenario.${scenario}
-        COMMAND scenario_tests --gtest_filter=Scenarios/Scenario.PlaysAsExpected/${test_name}_on_*)
-    set_tests_properties(Scenario.${scenario} PROPERTIES FIXTURES_REQUIRED wine
-        ENVIRONMENT "${wine_environment}")
-endforeach()
+# The scenarios, played by the Windows player.
+quillmaker_add_scenario_tests(support/WindowsPlayerProcess.cpp quillmaker-win32
+    PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
 
 # The Windows player's standard input and output, and what it says of the dialogs.
 quillmaker_add_windows_tests(windows_player_tests WindowsPlayerTest.cpp
@@ -89,6 +75,7 @@ target_compile_definitions(windows_player_tests PRIVATE
     QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
     QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>")
 add_dependencies(windows_player_tests quillmaker-play)
+quillmaker_use_small_disk(windows_player_tests)
 
 # GUI tests, at 96 and at 144 dpi. Each resolution has an Xvfb of its own (started by
 # -displayfd, ended by its process ID) and a Wine prefix of its own, made once with its
@@ -197,3 +184,11 @@ add_test(NAME Windows.QuillmakerWalk
         $<TARGET_FILE:quillmaker>)
 set_tests_properties(Windows.QuillmakerWalk PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
     ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)
+
+# Ctrl+C typed in the Windows player's console, which Wine gives it under a pseudo-terminal.
+add_test(NAME Windows.ConsoleInterruption
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/ConsoleInterruption.sh ${QUILLMAKER_WINE}
+        $<TARGET_FILE:quillmaker-play> ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/typical-run
+        ${CMAKE_CURRENT_BINARY_DIR}/console-interruption)
+set_tests_properties(Windows.ConsoleInterruption PROPERTIES FIXTURES_REQUIRED wine
+    ENVIRONMENT "${wine_environment}" TIMEOUT 120)

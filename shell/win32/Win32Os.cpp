@@ -63,7 +63,7 @@ std::string Win32Os::CurrentDirectory() {
     return Utf8Text(directory);
 }
 
-const PathRules& Win32Os::Paths() const { return PathRules::Dos(); }
+const PathRules& Win32Os::Paths() const { return PathRules::Windows(); }
 
 std::unique_ptr<SharedLibrary> Win32Os::LoadLibrary(const std::string& fileName) {
     for (const std::string& directory : libraryDirectories_) {

@@ -3,14 +3,13 @@
 // Runs quillmaker-play as a program of its own, the way a user or another tool runs it, in a
 // scratch directory, with what it prints captured.
 
+#include "support/TestFiles.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace qm::test {
-
-std::string ReadFile(const std::filesystem::path& path);
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 
 // A scratch directory that is removed again.
 class ScratchDirectory {

@@ -31,7 +31,7 @@ ScratchDirectory::ScratchDirectory() {
     }
 }
 
-ScratchDirectory::~ScratchDirectory() { fs::remove_all(path_); }
+ScratchDirectory::~ScratchDirectory() { RemoveTree(path_); }
 
 PlayResult Play(const std::vector<std::string>& arguments, const fs::path& directory,
                 const fs::path& input) {
