@@ -202,3 +202,30 @@ add_test(NAME Windows.ConsoleInterruption
         ${CMAKE_CURRENT_BINARY_DIR}/console-interruption)
 set_tests_properties(Windows.ConsoleInterruption PROPERTIES FIXTURES_REQUIRED wine
     ENVIRONMENT "${wine_environment}" TIMEOUT 120)
+
+# The Windows dialogs' pictures in both looks: copies of quillmaker-play.exe beside CTL3D.DLL
+# and alone, each in a folder of its own.
+set(player_alone ${CMAKE_CURRENT_BINARY_DIR}/player-alone/quillmaker-play.exe)
+set(player_with_ctl3d ${CMAKE_CURRENT_BINARY_DIR}/player-with-ctl3d/quillmaker-play.exe)
+get_filename_component(player_with_ctl3d_dir ${player_with_ctl3d} DIRECTORY)
+add_custom_command(OUTPUT ${player_alone}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quillmaker-play> ${player_alone}
+    DEPENDS quillmaker-play)
+add_custom_command(OUTPUT ${player_with_ctl3d}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quillmaker-play> ${player_with_ctl3d}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:quillmaker-ctl3d>
+        ${player_with_ctl3d_dir}/CTL3D.DLL
+    DEPENDS quillmaker-play quillmaker-ctl3d)
+add_custom_target(player-copies DEPENDS ${player_alone} ${player_with_ctl3d})
+add_executable(windows_screenshot_tests WindowsScreenshotTest.cpp support/WindowsPlayerProcess.cpp
+    support/TestFiles.cpp)
+target_link_libraries(windows_screenshot_tests PRIVATE quillmaker-core GTest::gtest
+    GTest::gtest_main)
+target_include_directories(windows_screenshot_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+string(REPLACE "/" "\\\\" player_alone_on_z "Z:${player_alone}")
+string(REPLACE "/" "\\\\" player_with_ctl3d_on_z "Z:${player_with_ctl3d}")
+target_compile_definitions(windows_screenshot_tests PRIVATE
+    QUILLMAKER_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios"
+    QM_PLAYER_WITH_CTL3D="${player_with_ctl3d_on_z}" QM_PLAYER_ALONE="${player_alone_on_z}")
+add_dependencies(windows_screenshot_tests player-copies)
+quillmaker_add_windows_gui_test(WindowsScreenshots 96 $<TARGET_FILE:windows_screenshot_tests>)
