@@ -229,3 +229,13 @@ target_compile_definitions(windows_screenshot_tests PRIVATE
     QM_PLAYER_WITH_CTL3D="${player_with_ctl3d_on_z}" QM_PLAYER_ALONE="${player_alone_on_z}")
 add_dependencies(windows_screenshot_tests player-copies)
 quillmaker_add_windows_gui_test(WindowsScreenshots 96 $<TARGET_FILE:windows_screenshot_tests>)
+
+# quillmaker.exe --resume and --record: a partial recording finished by real keys, recorded,
+# and played back headless to the same page; the recording is the scenario recorded-on-windows.
+add_test(NAME Windows.RecordResume
+    COMMAND sh ${gui_tools}/with-display.sh ${CMAKE_BINARY_DIR}/xvfb-96
+        sh ${CMAKE_CURRENT_SOURCE_DIR}/support/RecordResume.sh ${QUILLMAKER_WINE}
+        $<TARGET_FILE:quillmaker> $<TARGET_FILE:quillmaker-play>
+        ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+set_tests_properties(Windows.RecordResume PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
+    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)

@@ -1,0 +1,92 @@
+#!/bin/sh
+# quillmaker.exe --resume and --record on the X server of $DISPLAY: a partial recording of the
+# typical run plays up to the paragraph page, the user takes over there with real keys (XTEST)
+# and finishes the run; the recording then holds the played lines and the user's, plays back
+# headless in quillmaker-play.exe to the same page, and is, but for its first line (the date),
+# the recording that the scenario recorded-on-windows plays on both systems. Windows are waited
+# for by their captions, polling.
+#   RecordResume.sh WINE QUILLMAKER PLAYER SCENARIOS
+set -u
+wine=$1
+program=$2
+player=$3
+scenarios=$4
+expected=$scenarios/recorded-on-windows/script
+
+fail() {
+    echo "$*" >&2
+    [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null
+    exit 1
+}
+
+# Waits up to 30 seconds for a visible window whose caption matches, and puts the pointer on it:
+# with no window manager, the keyboard goes where the pointer is.
+wait_for_window() {
+    tries=0
+    while :; do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        tries=$((tries + 1))
+        [ $tries -lt 300 ] || fail "no window \"$1\" came"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before \"$1\" came"
+        sleep 0.1
+    done
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4))
+}
+
+# Waits up to 30 seconds for the program to end; its status is then in $status.
+wait_for_end() {
+    tries=0
+    while kill -0 "$pid" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ $tries -lt 300 ] || fail "the program did not end"
+        sleep 0.1
+    done
+    wait "$pid"
+    status=$?
+}
+
+# The run's folders on the prefix's C: drive, where the recording names them.
+root=$WINEPREFIX/drive_c/qm-record
+rm -rf "$root"
+mkdir -p "$root/WEB" "$root/PICS" || fail "cannot make $root"
+cp "$scenarios/typical-run/files/c/pics/ME.GIF" "$root/PICS/"
+# The recording up to the paragraph page, where it was broken off.
+awk '/^enter$/ { exit } { print }' "$expected" >"$root/partial.qms"
+
+cd "$root"
+"$wine" "$program" --resume 'C:\qm-record\partial.qms' --record 'C:\qm-record\made.qms' \
+    2>"$root/errors" &
+pid=$!
+# The user: Enter on the paragraph, bullets, links and e-mail pages, the page's name typed on
+# the last page and Enter on Done, the default button, and Yes to both boxes.
+for page in '^Add some text' '^Add a bullet list' '^Add links' '^Provide users'; do
+    wait_for_window "$page"
+    xdotool key Return
+done
+wait_for_window '^Interview complete$'
+xdotool type homepage.htm
+xdotool key Return
+wait_for_window '^Confirm output file location$'
+xdotool key Return
+wait_for_window '^Create Copy of Image File$'
+xdotool key Return
+wait_for_window '^Quillmaker Summary$'
+xdotool key Return
+wait_for_end
+[ "$status" -eq 0 ] || fail "the run ended with status $status: $(cat "$root/errors")"
+[ -s "$root/WEB/homepage.htm" ] || fail "no page was written"
+[ ! -e "$root/made.qms.partial" ] || fail "the draft of the recording was left"
+tail -n +2 "$root/made.qms" >"$root/made-body"
+tail -n +2 "$expected" >"$root/expected-body"
+cmp "$root/made-body" "$root/expected-body" ||
+    fail "the recording differs: $(diff "$root/expected-body" "$root/made-body")"
+
+# Played back headless, the recording writes the same page again.
+mv "$root/WEB/homepage.htm" "$root/first.htm"
+rm -f "$root/WEB/ME.GIF"
+"$wine" "$player" 'C:\qm-record\made.qms' >"$root/transcript" 2>"$root/errors" ||
+    fail "the recording did not play back: $(cat "$root/errors")"
+cmp "$root/first.htm" "$root/WEB/homepage.htm" || fail "the page played back differs"
+echo "resumed at the paragraph page, finished by keys, recorded, and played back to the same page"
