@@ -44,8 +44,28 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
     return value;
 }
 
+// Reckoned bit by bit, as the PNG and zlib formats define them.
+std::uint32_t Crc32(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= static_cast<std::uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+std::uint32_t Adler32(const std::string& bytes) {
+    std::uint32_t a = 1, b = 0;
+    for (const char byte : bytes) {
+        a = (a + static_cast<std::uint8_t>(byte)) % 65521u;
+        b = (b + a) % 65521u;
+    }
+    return b << 16 | a;
+}
+
 // An RGB picture of 8-bit samples, as read from a PNG file whose data are stored deflate
-// blocks, rows unfiltered: what the program writes. Anything else is refused.
+// blocks, rows unfiltered: what the program writes. Anything else, and a wrong checksum, is
+// refused.
 struct Picture {
     int width = 0;
     int height = 0;
@@ -68,6 +88,9 @@ Picture ReadPng(const std::string& png) {
         const std::uint32_t length = BigEndian(png, at);
         const std::string type = png.substr(at + 4, 4);
         const std::string data = png.substr(at + 8, length);
+        if (Crc32(type + data) != BigEndian(png, at + 8 + length)) {
+            throw std::runtime_error("a wrong CRC in chunk " + type);
+        }
         if (type == "IHDR") {
             picture.width = static_cast<int>(BigEndian(data, 0));
             picture.height = static_cast<int>(BigEndian(data, 4));
@@ -87,7 +110,12 @@ Picture ReadPng(const std::string& png) {
                                        << 8;
         picture.rows += zlib.substr(at + 5, length);
         at += 5 + length;
-        if (last) break;
+        if (last) {
+            if (Adler32(picture.rows) != BigEndian(zlib, at)) {
+                throw std::runtime_error("a wrong Adler-32 sum");
+            }
+            break;
+        }
     }
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
     if (picture.rows.size() != rowBytes * static_cast<std::size_t>(picture.height)) {
