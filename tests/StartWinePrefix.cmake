@@ -41,3 +41,13 @@ execute_process(COMMAND ${WINE} wineboot RESULT_VARIABLE result INPUT_FILE /dev/
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "The prefix ${PREFIX} could not start: ${result}")
 endif()
+# On the GUI tests' display, which has no window manager, Wine's windows are its own to place
+# and map ("Managed" N): else Wine waits two seconds at every window it shows for a window
+# manager to take it. Set at every start, so that an older prefix gets it too.
+if(DEFINED DPI)
+    execute_process(COMMAND ${WINE} reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed
+        /t REG_SZ /d N /f RESULT_VARIABLE result OUTPUT_QUIET INPUT_FILE /dev/null)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The prefix ${PREFIX} could not be set to place its own windows: ${result}")
+    endif()
+endif()
