@@ -114,6 +114,8 @@ Section "Quillmaker" SecProgram
 SectionEnd
 
 Section "Uninstall"
+  ; The uninstaller's window closes when done: what is kept, it says in a message of its own.
+  SetAutoClose true
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   !insertmacro QUILLMAKER_REMOVE_FILES
