@@ -190,4 +190,4 @@ await "uninstall" uninstalled
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
 [ "$(entries $hive)" -eq 0 ] || fail "the entry is left in $hive"
 echo "Installed for $mode over $old_version, played, started and uninstalled: passed"
-rm -rf "$WORK"
+finish

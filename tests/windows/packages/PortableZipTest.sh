@@ -19,4 +19,4 @@ if grep -il quillmaker "$WORK"/prefix/*.reg; then
     fail "the portable programs wrote to the registry: $(grep -i quillmaker "$WORK"/prefix/*.reg)"
 fi
 echo "The unpacked zip played the sample run, and left the registry as it was."
-rm -rf "$WORK"
+finish

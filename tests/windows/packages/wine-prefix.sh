@@ -27,6 +27,12 @@ start_prefix() {
     "$WINE" wineboot </dev/null >>"$WORK/wineboot.log" 2>&1 || fail "the prefix did not start"
 }
 
+# A passed test leaves nothing: its prefix's server ends first, as it is found by the prefix.
+finish() {
+    end_prefix
+    rm -rf "$WORK"
+}
+
 # The Unix path of a Windows path in the prefix.
 unix_path() {
     "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'
