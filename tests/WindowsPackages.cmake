@@ -25,5 +25,10 @@ endforeach()
 
 add_test(NAME WindowsPackages.PortableZip
     COMMAND bash ${package_tests}/PortableZipTest.sh ${QUILLMAKER_WINE} ${QUILLMAKER_WINESERVER}
-        ${zip} ${sample_scenario} ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
+        ${zip} ${sample_scenario} $<TARGET_FILE:resource-probe> ${PROJECT_VERSION}
+        ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
 set_tests_properties(WindowsPackages.PortableZip PROPERTIES TIMEOUT 300)
+
+# What the programs and CTL3D.DLL show of themselves: read from the zip's copies.
+quillmaker_add_windows_tool(resource-probe ResourceProbe.cpp)
+target_link_libraries(resource-probe PRIVATE version)

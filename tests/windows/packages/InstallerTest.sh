@@ -185,6 +185,7 @@ else
     run_command "$(entry_value QuietUninstallString)"
 fi
 await "uninstall" uninstalled
+[ -d "$unix_dir" ] || fail "the uninstaller removed $dir, and the user's file in it"
 [ "$(listing "$unix_dir")" = my-notes.txt ] || fail "$dir holds $(listing "$unix_dir")"
 [ "$(cat "$unix_dir/my-notes.txt")" = "The user's own notes." ] || fail "the user's file changed"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"

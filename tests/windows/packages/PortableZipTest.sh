@@ -1,9 +1,10 @@
 #!/bin/bash
-# The portable zip, unpacked into a fresh prefix's drive, plays the sample run from where it
-# lies, and leaves nothing in the registry.
-#   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO WORK
+# The portable zip, unpacked into a fresh prefix's drive: its programs and CTL3D.DLL show their
+# version and description, the programs their icon at each of its sizes; its player plays the
+# sample run from where it lies; and nothing is left in the registry.
+#   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO RESOURCE_PROBE VERSION WORK
 set -u
-WINE=$1 WINESERVER=$2 zip=$3 scenario=$4 WORK=$5
+WINE=$1 WINESERVER=$2 zip=$3 scenario=$4 probe=$5 version=$6 WORK=$7
 . "$(dirname "$0")/wine-prefix.sh"
 
 start_prefix
@@ -11,6 +12,26 @@ unpacked=$WORK/prefix/drive_c/Portable
 mkdir -p "$unpacked" && (cd "$unpacked" && cmake -E tar xf "$zip") || fail "could not unpack $zip"
 folder=$(basename "$zip" .zip)
 [ -f "$unpacked/$folder/quillmaker.exe" ] || fail "$zip holds no $folder/quillmaker.exe"
+
+# What each file shows of itself: FILE, its description and its icon's sizes as loaded.
+icon_sizes='	16x16	32x32	48x48	256x256'
+while IFS='|' read -r file description icon; do
+    "$WINE" "$probe" "C:\\Portable\\$folder\\$file" 2>&1 | tr -d '\r' >"$WORK/$file.shown"
+    diff -u - "$WORK/$file.shown" <<SHOWN || fail "what $file shows of itself"
+ProductName	Quillmaker
+ProductVersion	$version
+FileVersion	$version
+FileDescription	$description
+LegalCopyright	Copyright (C) 2026 the Quillmaker authors. MIT License.
+CompanyName	the Quillmaker authors
+OriginalFilename	$file
+icon$icon
+SHOWN
+done <<FILES
+quillmaker.exe|Quillmaker: the homepage wizard|$icon_sizes
+quillmaker-play.exe|Quillmaker player: plays the homepage wizard from a script|$icon_sizes
+CTL3D.DLL|Quillmaker 3D controls: the dialogs' raised and sunken look|
+FILES
 
 play_sample "C:\\Portable\\$folder" "$scenario" played
 # The server writes the registry out as it ends.
