@@ -13,6 +13,7 @@
 set -u
 WINE=$1 WINESERVER=$2 makensis=$3 script=$4 file_list=$5 icon=$6 license=$7 setup=$8
 version=$9 scenario=${10} tools=${11} mode=${12} WORK=${13}
+# shellcheck source=wine-prefix.sh
 . "$(dirname "$0")/wine-prefix.sh"
 
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -103,7 +104,7 @@ check_welcome_page() {
 run_command() {  # COMMAND: "PROGRAM" ARGUMENT...
     local program=${1#\"}
     program=${program%%\"*}
-    local arguments=${1#\"$program\"}
+    local arguments=${1#\""$program"\"}
     # shellcheck disable=SC2086 # the arguments are words, as the system splits them
     "$WINE" "$program" $arguments </dev/null >>"$WORK/uninstall.log" 2>&1 ||
         fail "$1 ended with status $?"
@@ -113,6 +114,7 @@ run_command() {  # COMMAND: "PROGRAM" ARGUMENT...
 # stays, read by the window probe, and Enter on it.
 uninstall_interactively() {
     run_command "$(entry_value UninstallString)"
+    # The copy that goes on is Un.exe, in a folder of the temporary folder.
     "$WINE" "$tools/window-probe.exe" --process Un.exe --timeout 30000 >"$WORK/confirm" 2>&1 ||
         fail "the uninstaller showed no window: $(cat "$WORK/confirm")"
     local caption
@@ -155,8 +157,8 @@ expect_value DisplayVersion $old_version
 [ -f "$unix_dir/OLD-NOTES.txt" ] || fail "the older version is not in $dir"
 install "$setup"
 expect_value DisplayVersion "$version"
-[ "$(entries $hive)" -eq 1 ] && [ "$(entries $other_hive)" -eq 0 ] ||
-    fail "$(entries $hive) entries in $hive and $(entries $other_hive) in $other_hive, not one in $hive"
+[ "$(entries "$hive")" -eq 1 ] && [ "$(entries "$other_hive")" -eq 0 ] ||
+    fail "$(entries "$hive") entries in $hive and $(entries "$other_hive") in $other_hive, not one in $hive"
 
 echo "-- the folder, the shortcut and the entry"
 diff -u <(expected_listing) <(listing "$unix_dir") || fail "$dir does not hold the programs alone"
@@ -189,6 +191,6 @@ await "uninstall" uninstalled
 [ "$(listing "$unix_dir")" = my-notes.txt ] || fail "$dir holds $(listing "$unix_dir")"
 [ "$(cat "$unix_dir/my-notes.txt")" = "The user's own notes." ] || fail "the user's file changed"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
-[ "$(entries $hive)" -eq 0 ] || fail "the entry is left in $hive"
+[ "$(entries "$hive")" -eq 0 ] || fail "the entry is left in $hive"
 echo "Installed for $mode over $old_version, played, started and uninstalled: passed"
 finish

@@ -5,6 +5,7 @@
 #   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO RESOURCE_PROBE VERSION WORK
 set -u
 WINE=$1 WINESERVER=$2 zip=$3 scenario=$4 probe=$5 version=$6 WORK=$7
+# shellcheck source=wine-prefix.sh
 . "$(dirname "$0")/wine-prefix.sh"
 
 start_prefix

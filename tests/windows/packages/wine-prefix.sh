@@ -1,4 +1,5 @@
 # Sourced by the package tests: a fresh Wine prefix of the test's own, its server ended by that
+# shellcheck shell=bash
 # prefix alone when the test ends, and the sample run played by an unpacked or installed player.
 # The caller sets WINE, WINESERVER and WORK (the test's scratch folder, made anew).
 
