@@ -26,7 +26,7 @@ endforeach()
 add_test(NAME WindowsPackages.PortableZip
     COMMAND bash ${package_tests}/PortableZipTest.sh ${QUILLMAKER_WINE} ${QUILLMAKER_WINESERVER}
         ${zip} ${sample_scenario} $<TARGET_FILE:resource-probe> ${PROJECT_VERSION}
-        ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
+        ${CMAKE_OBJDUMP}        ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
 set_tests_properties(WindowsPackages.PortableZip PROPERTIES TIMEOUT 300)
 
 # What the programs and CTL3D.DLL show of themselves: read from the zip's copies.

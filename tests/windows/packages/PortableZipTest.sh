@@ -1,10 +1,11 @@
 #!/bin/bash
 # The portable zip, unpacked into a fresh prefix's drive: its programs and CTL3D.DLL show their
 # version and description, the programs their icon at each of its sizes; its player plays the
-# sample run from where it lies; and nothing is left in the registry.
-#   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO RESOURCE_PROBE VERSION WORK
+# sample run from where it lies; and nothing is left in the registry. Its files import only the
+# system's own DLLs, as objdump reads them, and its text files have Windows line ends.
+#   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO RESOURCE_PROBE VERSION OBJDUMP WORK
 set -u
-WINE=$1 WINESERVER=$2 zip=$3 scenario=$4 probe=$5 version=$6 WORK=$7
+WINE=$1 WINESERVER=$2 zip=$3 scenario=$4 probe=$5 version=$6 objdump=$7 WORK=$8
 # shellcheck source=wine-prefix.sh
 . "$(dirname "$0")/wine-prefix.sh"
 
@@ -13,6 +14,20 @@ unpacked=$WORK/prefix/drive_c/Portable
 mkdir -p "$unpacked" && (cd "$unpacked" && cmake -E tar xf "$zip") || fail "could not unpack $zip"
 folder=$(basename "$zip" .zip)
 [ -f "$unpacked/$folder/quillmaker.exe" ] || fail "$zip holds no $folder/quillmaker.exe"
+
+# The compiler's runtime is linked in: no libstdc++, libgcc or winpthread DLL to ship.
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|comdlg32|msvcrt)\.dll$'
+for file in quillmaker.exe quillmaker-play.exe CTL3D.DLL; do
+    imports=$("$objdump" -p "$unpacked/$folder/$file" | sed -n 's/^\tDLL Name: //p')
+    [ -n "$imports" ] || fail "objdump read no imports of $file"
+    others=$(grep -viE "$system_dlls" <<<"$imports")
+    [ -z "$others" ] || fail "$file imports DLLs that Windows does not have: $others"
+done
+for file in README.txt LICENSE.txt; do
+    if grep -qv $'\r$' "$unpacked/$folder/$file"; then
+        fail "$file has lines without a CR LF end"
+    fi
+done
 
 # What each file shows of itself: FILE, its description and its icon's sizes as loaded.
 icon_sizes='	16x16	32x32	48x48	256x256'
