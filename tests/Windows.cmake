@@ -192,3 +192,6 @@ add_test(NAME Windows.ConsoleInterruption
         ${CMAKE_CURRENT_BINARY_DIR}/console-interruption)
 set_tests_properties(Windows.ConsoleInterruption PROPERTIES FIXTURES_REQUIRED wine
     ENVIRONMENT "${wine_environment}" TIMEOUT 120)
+
+# The installer and the portable zip.
+include(${CMAKE_CURRENT_SOURCE_DIR}/WindowsPackages.cmake)
