@@ -239,3 +239,5 @@ add_test(NAME Windows.RecordResume
         ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(Windows.RecordResume PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
     ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)
+# The installer and the portable zip.
+include(${CMAKE_CURRENT_SOURCE_DIR}/WindowsPackages.cmake)

@@ -5,6 +5,7 @@
 #include "shell/EditLimit.h"
 #include "shell/EnterKey.h"
 #include "shell/TextRules.h"
+#include "shell/UserActionObserver.h"
 #include "shell/qt/AccessibleNames.h"
 #include "shell/qt/ArrowKeyFilter.h"
 #include "shell/qt/DialogFonts.h"
@@ -13,7 +14,6 @@
 #include "shell/qt/MultiLineText.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtText.h"
-#include "shell/UserActionObserver.h"
 
 #include <QButtonGroup>
 #include <QByteArray>

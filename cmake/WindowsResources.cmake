@@ -1,0 +1,37 @@
+# The version resource that Windows shows in a file's properties, and the program's icon.
+#   quillmaker_add_windows_resources(TARGET DESCRIPTION TEXT [ICON])
+# gives TARGET a version resource of the project's version with that description, and with
+# ICON the program's icon as its first icon, the one Explorer and the Start menu show.
+include_guard(GLOBAL)
+
+function(quillmaker_add_windows_resources target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "ICON" "DESCRIPTION" "")
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        set(file_type VFT_APP)
+    else()
+        set(file_type VFT_DLL)
+    endif()
+    get_target_property(output_name ${target} OUTPUT_NAME)
+    if(NOT output_name)
+        set(output_name ${target}${CMAKE_EXECUTABLE_SUFFIX})
+    endif()
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        set(${part} ${PROJECT_VERSION_${part}})
+        if(NOT ${part})
+            set(${part} 0)
+        endif()
+    endforeach()
+    set(icon_line "")
+    if(arg_ICON)
+        get_property(icon GLOBAL PROPERTY quillmaker_icon_file)
+        set(icon_line "1 ICON \"${icon}\"")
+        set_property(SOURCE ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc APPEND PROPERTY
+            OBJECT_DEPENDS ${icon})
+        add_dependencies(${target} quillmaker-host-artwork)
+    endif()
+    set(description ${arg_DESCRIPTION})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/WindowsVersion.rc.in
+        ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc @ONLY)
+    target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+endfunction()

@@ -1,0 +1,129 @@
+; The Quillmaker installer: 64-bit, Unicode, for the current user (no administrator rights,
+; under the user's own programs folder) or for all users. Silent installs choose by
+; /CurrentUser or /AllUsers with /S; the current user is the default.
+;   makensis -DVERSION=1.2 -DFILE_LIST=files.nsh -DICON=quillmaker.ico -DLICENSE=LICENSE.txt
+;            -DOUTFILE=quillmaker-1.2-setup.exe quillmaker.nsi
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+
+!define PRODUCT Quillmaker
+!define PUBLISHER "the Quillmaker authors"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+!define UNINSTALLER "Uninstall.exe"
+
+Name "${PRODUCT}"
+Caption "${PRODUCT} ${VERSION} Setup"
+UninstallCaption "${PRODUCT} ${VERSION} Uninstall"
+OutFile "${OUTFILE}"
+BrandingText "${PRODUCT} ${VERSION}"
+ShowInstDetails show
+ShowUninstDetails show
+
+VIProductVersion "${VERSION}.0.0"
+VIAddVersionKey ProductName "${PRODUCT}"
+VIAddVersionKey ProductVersion "${VERSION}"
+VIAddVersionKey FileVersion "${VERSION}"
+VIAddVersionKey FileDescription "${PRODUCT} ${VERSION} Setup"
+VIAddVersionKey CompanyName "${PUBLISHER}"
+VIAddVersionKey LegalCopyright "Copyright (C) 2026 ${PUBLISHER}. MIT License."
+
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!include MultiUser.nsh
+!include MUI2.nsh
+!include LogicLib.nsh
+!include "${FILE_LIST}"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+!define MUI_FINISHPAGE_RUN "$INSTDIR\quillmaker.exe"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE English
+
+Var installMode  ; /CurrentUser or /AllUsers, as the uninstaller is to be started
+
+Function .onInit
+  !insertmacro MULTIUSER_INIT
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
+; An installed version, older or not, is uninstalled first, by its own uninstaller in its own
+; folder: what it installed goes, a file the user added stays, and one entry is left, ours.
+Function RemoveInstalledVersion
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" InstallLocation
+  ${If} $0 == ""
+  ${OrIfNot} ${FileExists} "$0\${UNINSTALLER}"
+    Return
+  ${EndIf}
+  DetailPrint "Removing the installed version from $0"
+  ExecWait '"$0\${UNINSTALLER}" /S $installMode _?=$0' $1
+  ${If} $1 != 0
+    DetailPrint "The installed version's uninstaller ended with status $1"
+  ${EndIf}
+  Delete "$0\${UNINSTALLER}"
+  RMDir "$0"
+FunctionEnd
+
+Section "Quillmaker" SecProgram
+  SectionIn RO
+  ${If} $MultiUser.InstallMode == AllUsers
+    StrCpy $installMode /AllUsers
+  ${Else}
+    StrCpy $installMode /CurrentUser
+  ${EndIf}
+  Call RemoveInstalledVersion
+
+  SetOutPath "$INSTDIR"
+  !insertmacro QUILLMAKER_INSTALL_FILES
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\quillmaker.exe" "" \
+    "$INSTDIR\quillmaker.exe" 0 SW_SHOWNORMAL "" "Build a personal homepage"
+
+  ; The installed-programs entry, in HKCU or HKLM as the install mode set SHCTX.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" DisplayName "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" DisplayVersion "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" Publisher "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" DisplayIcon "$INSTDIR\quillmaker.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" InstallLocation "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" UninstallString \
+    '"$INSTDIR\${UNINSTALLER}" $installMode'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" QuietUninstallString \
+    '"$INSTDIR\${UNINSTALLER}" /S $installMode'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" NoModify 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" NoRepair 1
+  SectionGetSize ${SecProgram} $0  ; in KiB, as EstimatedSize counts
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" EstimatedSize $0
+SectionEnd
+
+Section "Uninstall"
+  ; The uninstaller's window closes when done: what is kept, it says in a message of its own.
+  SetAutoClose true
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  !insertmacro QUILLMAKER_REMOVE_FILES
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  ${If} ${FileExists} "$INSTDIR\*.*"
+    DetailPrint "Kept $INSTDIR: it holds files that Quillmaker did not put there."
+    MessageBox MB_OK|MB_ICONINFORMATION "Quillmaker is removed. The folder $INSTDIR stays, \
+      with the files in it that Quillmaker did not put there." /SD IDOK
+  ${EndIf}
+SectionEnd
