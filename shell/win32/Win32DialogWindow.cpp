@@ -228,7 +228,13 @@ void Win32DialogWindow::RunWaitingMessages() {
 }
 
 int Win32DialogWindow::RunModalLoop() {
-    if (!shown_) ShowModal();
+    if (shown_) {
+        // Handed to the user after a script played on it, perhaps past a box that took the
+        // keyboard: the keys go to it again.
+        ::SetForegroundWindow(window_);
+    } else {
+        ShowModal();
+    }
     MSG message;
     while (!ending_ && RequestedInterruption() == 0) {
         const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);

@@ -4,7 +4,8 @@
 # and finishes the run; the recording then holds the played lines and the user's, plays back
 # headless in quillmaker-play.exe to the same page, and is, but for its first line (the date),
 # the recording that the scenario recorded-on-windows plays on both systems. Windows are waited
-# for by their captions, polling.
+# for by their captions, polling. Then a recording with a line that does not fit the welcome page
+# hands the run over in a box, and what the user does next is recorded after the lines played.
 #   RecordResume.sh WINE QUILLMAKER PLAYER SCENARIOS
 set -u
 wine=$1
@@ -89,4 +90,28 @@ rm -f "$root/WEB/ME.GIF"
 "$wine" "$player" 'C:\qm-record\made.qms' >"$root/transcript" 2>"$root/errors" ||
     fail "the recording did not play back: $(cat "$root/errors")"
 cmp "$root/first.htm" "$root/WEB/homepage.htm" || fail "the page played back differs"
-echo "resumed at the paragraph page, finished by keys, recorded, and played back to the same page"
+
+# A line that does not fit: the box tells the user, who takes the welcome page over and leaves by
+# Escape; the line is not recorded, the user's Escape is.
+handover=$WINEPREFIX/drive_c/qm-handover
+rm -rf "$handover"
+mkdir -p "$handover/WEB" || fail "cannot make $handover"
+printf '%s\n' '# broken off' 'folder "C:\\qm-handover\\WEB"' 'click 1028' 'click 9999' \
+    >"$handover/partial.qms"
+cd "$handover"
+"$wine" "$program" --resume 'C:\qm-handover\partial.qms' --record 'C:\qm-handover\made.qms' \
+    2>"$handover/errors" &
+pid=$!
+wait_for_window '^Welcome$'
+wait_for_window '^Quillmaker$'
+xdotool key Return
+wait_for_window '^Welcome$'
+xdotool key Escape
+wait_for_end
+[ "$status" -eq 0 ] || fail "the handed-over run ended with status $status: $(cat "$handover/errors")"
+printf '%s\n' 'folder "C:\\qm-handover\\WEB"' 'click 1028' 'escape' >"$handover/expected-body"
+tail -n +2 "$handover/made.qms" >"$handover/made-body"
+cmp "$handover/made-body" "$handover/expected-body" ||
+    fail "the handed-over recording differs: $(diff "$handover/expected-body" "$handover/made-body")"
+echo "resumed at the paragraph page, finished by keys, recorded, and played back to the same page;"
+echo "a line that did not fit handed the run over, and the user's Escape was recorded"
