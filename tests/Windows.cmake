@@ -192,3 +192,18 @@ add_test(NAME Windows.ConsoleInterruption
         ${CMAKE_CURRENT_BINARY_DIR}/console-interruption)
 set_tests_properties(Windows.ConsoleInterruption PROPERTIES FIXTURES_REQUIRED wine
     ENVIRONMENT "${wine_environment}" TIMEOUT 120)
+
+# quillmaker.exe driven by real keys at each resolution: every dialog of a walk read back by the
+# window probe against its template, and a page written by the keyboard alone against the bytes
+# that the player writes from the same run's script.
+add_executable(quillmaker_pages_tests windows/QuillmakerPagesTest.cpp)
+target_link_libraries(quillmaker_pages_tests PRIVATE quillmaker-core
+    quillmaker-windows-test-dialogs GTest::gtest GTest::gtest_main)
+add_dependencies(quillmaker_pages_tests window-probe send-keys quillmaker quillmaker-play)
+foreach(dpi IN LISTS gui_resolutions)
+    quillmaker_add_windows_gui_test(QuillmakerPages.${dpi}dpi ${dpi}
+        $<TARGET_FILE:quillmaker_pages_tests>)
+    set_property(TEST QuillmakerPages.${dpi}dpi APPEND PROPERTY ENVIRONMENT
+        QM_QUILLMAKER=$<TARGET_FILE:quillmaker> QM_PLAYER=$<TARGET_FILE:quillmaker-play>
+        QM_WALK_DIR=${CMAKE_CURRENT_SOURCE_DIR}/windows/walk)
+endforeach()
