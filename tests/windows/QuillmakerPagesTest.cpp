@@ -368,7 +368,10 @@ std::string WalkScript(const fs::path& picture) {
         quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
     std::string script = Bytes(WalkFolder() / "script");
     const std::string mark = "@PICTURE@";
-    script.replace(script.find(mark), mark.size(), quoted);
+    for (std::size_t at = script.find(mark); at != std::string::npos;
+         at = script.find(mark, at + quoted.size())) {
+        script.replace(at, mark.size(), quoted);
+    }
     return script;
 }
 
@@ -410,6 +413,10 @@ TEST(QuillmakerWalk, APageWrittenByKeysAloneHoldsTheBytesThatThePlayerWritesFrom
     ChildProcess quillmaker({EnvironmentPath("QM_QUILLMAKER")}, typed.scratch.path() / "out.txt");
     ASSERT_TRUE(quillmaker.started());
     for (const auto& [caption, keys] : WalkKeys(typed.picture())) {
+        // A page stays on screen, disabled, under its file dialog or message box: keys go to it
+        // only once the probe finds it enabled again.
+        const ToolResult shown = Probe(caption);
+        ASSERT_EQ(shown.status, DWORD{0}) << caption << ": " << shown.output;
         SendKeys(caption, keys);
         if (HasFatalFailure()) return;
     }
