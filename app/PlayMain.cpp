@@ -4,7 +4,9 @@
 #include "shell/HostSystem.h"
 #include "shell/Interruption.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "shell/win32/Win32DesktopBackEnd.h"
+#else
 #include <unistd.h>
 #endif
 
@@ -16,11 +18,11 @@
 namespace {
 
 #ifdef _WIN32
-// The Windows dialogs come with a later version; until then --gui says so.
-int RunDesktopPlayer(char**) {
-    std::cerr << qm::kPlayerProgram
-              << ": --gui: the Windows dialogs are not built yet; play without --gui\n";
-    return qm::kUsageError;
+// The Windows dialogs are in this program: the system's own libraries hold what they need, and
+// a script played without --gui makes no window.
+int RunDesktopPlayer(const qm::PlayerOptions& options) {
+    qm::Win32DesktopBackEnd backEnd;
+    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd));
 }
 #else
 // The desktop player, beside this program, given the same command line. It is a program of its
@@ -41,7 +43,11 @@ int main(int argc, char** argv) try {
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
+#ifdef _WIN32
+    if (options.gui) return RunDesktopPlayer(options);
+#else
     if (options.gui) return RunDesktopPlayer(argv);
+#endif
     return qm::PlayScript(options, std::cout, std::cerr, qm::MakeScriptUi);
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.

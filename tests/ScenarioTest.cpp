@@ -84,25 +84,35 @@ std::vector<std::string> ScenarioNames() {
     return names;
 }
 
-enum class BackEnd { Script, Qt };
+// The in-memory dialogs, or the system's real ones: Qt's on Linux, Windows' own there.
+enum class BackEnd { Script, Real };
 
 std::vector<BackEnd> BackEnds() {
 #ifdef QUILLMAKER_SCREENSHOT_DIR
-    return {BackEnd::Script, BackEnd::Qt};
+    return {BackEnd::Script, BackEnd::Real};
 #else
     return {BackEnd::Script};
 #endif
 }
 
 void PrintTo(BackEnd backEnd, std::ostream* out) {
-    *out << (backEnd == BackEnd::Qt ? "the real dialogs" : "the in-memory dialogs");
+    *out << (backEnd == BackEnd::Real ? "the real dialogs" : "the in-memory dialogs");
+}
+
+// How a test's name tells the real dialogs.
+std::string RealDialogsSuffix() {
+#ifdef _WIN32
+    return "_on_Win32";
+#else
+    return "_on_Qt";
+#endif
 }
 
 // The options that choose the back end.
 std::vector<std::string> BackEndOptions([[maybe_unused]] BackEnd backEnd,
                                         [[maybe_unused]] const std::string& scenarioName) {
 #ifdef QUILLMAKER_SCREENSHOT_DIR
-    if (backEnd == BackEnd::Qt) {
+    if (backEnd == BackEnd::Real) {
         const fs::path screenshots = fs::path(QUILLMAKER_SCREENSHOT_DIR) / scenarioName;
         fs::remove_all(screenshots);
         fs::create_directories(screenshots);
@@ -188,8 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, Scenario,
                              for (char& c : name) {
                                  if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                              }
-                             return name + (std::get<1>(param.param) == BackEnd::Qt ? "_on_Qt"
-                                                                                    : "_on_script");
+                             return name + (std::get<1>(param.param) == BackEnd::Real
+                                                ? RealDialogsSuffix()
+                                                : std::string("_on_script"));
                          });
 
 }  // namespace

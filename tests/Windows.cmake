@@ -63,9 +63,6 @@ target_link_libraries(session_tests PRIVATE quillmaker-session)
 quillmaker_add_windows_tests(desktop_tests DesktopRunTest.cpp)
 target_link_libraries(desktop_tests PRIVATE quillmaker-desktop)
 
-# The scenarios, played by the Windows player.
-quillmaker_add_scenario_tests(support/WindowsPlayerProcess.cpp quillmaker-win32
-    PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
 
 # The Windows player's standard input and output, and what it says of the dialogs.
 quillmaker_add_windows_tests(windows_player_tests WindowsPlayerTest.cpp
@@ -117,6 +114,19 @@ function(quillmaker_add_windows_gui_test name dpi)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "xvfb-${dpi};wine-${dpi}"
         ENVIRONMENT "${gui_environment_${dpi}}" RESOURCE_LOCK desktop-${dpi})
 endfunction()
+
+# The scenarios, played by the Windows player, and again with --gui on the Windows dialogs at
+# 96 dpi, which leave a picture of every dialog under screenshots/windows.
+function(quillmaker_add_scenario_gui_test name filter)
+    quillmaker_add_windows_gui_test(${name} 96 $<TARGET_FILE:scenario_tests>
+        --gtest_filter=${filter}Win32)
+endfunction()
+quillmaker_add_scenario_tests(support/WindowsPlayerProcess.cpp quillmaker-win32
+    GUI_TEST quillmaker_add_scenario_gui_test
+    PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+string(REPLACE "/" "\\\\" windows_screenshots "Z:${CMAKE_BINARY_DIR}/screenshots/windows")
+target_compile_definitions(scenario_tests PRIVATE
+    QUILLMAKER_SCREENSHOT_DIR="${windows_screenshots}")
 
 # The GUI tests' tools: a dialog of their own, the window probe and the key sender.
 add_library(quillmaker-windows-test-dialogs STATIC windows/DialogTemplate.cpp

@@ -42,17 +42,6 @@ TEST(WindowsPlayer, PlaysAScriptFromStandardInputAndPrintsItsBytesUnchanged) {
               ReadFile(kTypicalRun / "expected" / "c" / "web" / "homepage.htm"));
 }
 
-TEST(WindowsPlayer, SaysThatTheDesktopDialogsAreNotBuiltYet) {
-    ScratchDirectory scratch;
-    WriteFile(scratch.path() / "script", "enter\n");
-    const auto result = Play({QUILLMAKER_PLAYER, "--gui", "script"}, scratch.path());
-    EXPECT_EQ(result.status, qm::kUsageError);
-    EXPECT_EQ(result.errors,
-              "quillmaker-play: --gui: the Windows dialogs are not built yet; play "
-              "without --gui\n");
-    EXPECT_EQ(result.output, "");
-}
-
 // A path as the program's text: UTF-8, whatever the test program's code page.
 std::string Utf8(const fs::path& path) { return qm::Utf8Text(path.wstring()); }
 

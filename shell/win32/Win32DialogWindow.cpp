@@ -42,6 +42,16 @@ std::wstring ShownItemText(std::string_view held) {
     return shown;
 }
 
+bool IsButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
+           kind == ControlKind::RadioButton || kind == ControlKind::PictureButton;
+}
+
+// The white of the flat look, for the dialog's face and the controls on it.
+HBRUSH FaceBrush() { return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)); }
+
+}  // namespace
+
 std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
     switch (key) {
         case VK_UP:
@@ -56,16 +66,6 @@ std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
             return std::nullopt;
     }
 }
-
-bool IsButton(ControlKind kind) {
-    return kind == ControlKind::PushButton || kind == ControlKind::CheckBox ||
-           kind == ControlKind::RadioButton || kind == ControlKind::PictureButton;
-}
-
-// The white of the flat look, for the dialog's face and the controls on it.
-HBRUSH FaceBrush() { return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)); }
-
-}  // namespace
 
 Win32DialogWindow::Win32DialogWindow(Dialog& dialog, HWND owner)
     : dialog_(dialog), template_(dialog.dialogTemplate()), owner_(owner) {
@@ -110,7 +110,7 @@ INT_PTR Win32DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             OnCommand(wParam, lParam);
             return TRUE;
         case WM_CLOSE:
-            Perform(Action::Close);
+            Perform(UserAction{UserAction::Kind::Close});
             return TRUE;
         case WM_DRAWITEM:
             DrawPictureButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
@@ -186,9 +186,11 @@ void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     const ControlKind kind = control->layout->kind;
     if (code == BN_CLICKED && IsButton(kind)) {
         KeepRadioButtonsOffTabOrder();
-        if (programChanges_ == 0) Perform(Action::Control, control->layout->id);
+        if (programChanges_ == 0) {
+            Perform(UserAction{UserAction::Kind::Control, control->layout->id});
+        }
     } else if (code == EN_CHANGE && kind == ControlKind::Edit && programChanges_ == 0) {
-        Perform(Action::Control, control->layout->id, Notification::Changed);
+        Perform(UserAction{UserAction::Kind::Control, control->layout->id, Notification::Changed});
     }
 }
 
@@ -210,28 +212,43 @@ void Win32DialogWindow::DrawPictureButton(const DRAWITEMSTRUCT& item) {
     }
 }
 
-int Win32DialogWindow::RunModalLoop() {
+void Win32DialogWindow::ShowModal() {
     if (owner_ != nullptr) ::EnableWindow(owner_, FALSE);
     ::ShowWindow(window_, SW_SHOW);
     ::SetForegroundWindow(window_);
     shown_ = true;
     if (pendingFocus_ != -1) SetFocus(pendingFocus_);
+}
+
+void Win32DialogWindow::RunWaitingMessages() {
+    MSG message;
+    while (!ending_ && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (!Dispatch(message)) break;
+    }
+}
+
+int Win32DialogWindow::RunModalLoop() {
+    if (!shown_) ShowModal();
     MSG message;
     while (!ending_ && RequestedInterruption() == 0) {
         const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
-        if (got == -1) break;
-        if (got == 0) {
-            // The application is to end: the loop that waits for that sees it too.
-            ::PostQuitMessage(static_cast<int>(message.wParam));
-            End(IDCANCEL);
-            break;
-        }
-        if (PreTranslate(message) || ::IsDialogMessageW(window_, &message)) continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
+        if (got == -1 || !Dispatch(message)) break;
     }
     if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
     return result_;
+}
+
+bool Win32DialogWindow::Dispatch(MSG& message) {
+    if (message.message == WM_QUIT) {
+        // The application is to end: the loop that waits for that sees it too.
+        ::PostQuitMessage(static_cast<int>(message.wParam));
+        End(IDCANCEL);
+        return false;
+    }
+    if (PreTranslate(message) || ::IsDialogMessageW(window_, &message)) return true;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+    return true;
 }
 
 bool Win32DialogWindow::PreTranslate(MSG& message) {
@@ -240,7 +257,7 @@ bool Win32DialogWindow::PreTranslate(MSG& message) {
     if (message.wParam == VK_RETURN) return PressEnter(message);
     if (message.wParam == VK_ESCAPE) {
         // Before any control: a multi-line edit would close the window itself.
-        Perform(Action::Escape);
+        Perform(UserAction{UserAction::Kind::Escape});
         return true;
     }
     return PressArrow(message.wParam);
@@ -284,14 +301,16 @@ bool Win32DialogWindow::PressArrow(WPARAM key) {
     return pressed;
 }
 
-void Win32DialogWindow::Perform(Action action, int controlId, Notification notification) {
+void Win32DialogWindow::Perform(const UserAction& action) {
     if (ending_) return;
     Shielded([&] {
-        if (action == Action::Control) {
-            dialog_.Command(controlId, notification);
+        if (observer_ != nullptr) observer_->Acting(*this, action);
+        if (action.kind == UserAction::Kind::Control) {
+            dialog_.Command(action.controlId, action.notification);
         } else {
             dialog_.Command(IDCANCEL, Notification::Clicked);
         }
+        if (observer_ != nullptr) observer_->Acted(*this, action);
     });
 }
 

@@ -3,11 +3,13 @@
 #include "resources/DialogTemplate.h"
 #include "shell/Dialog.h"
 #include "shell/DialogWindow.h"
+#include "shell/UserActionObserver.h"
 #include "shell/win32/Pictures.h"
 #include "shell/win32/WindowsApi.h"
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,15 @@ public:
     // Whether the dialog has ended; its result is then result().
     bool hasEnded() const { return ending_; }
     int result() const { return result_; }
+    // Tells `observer` (null: nobody) of what the user does here from now on.
+    void SetObserver(UserActionObserver* observer) { observer_ = observer; }
 
-    // Shows the window, with its owner disabled, and runs its messages until the dialog ends or
-    // the run is asked to end (Interruption.h). Returns the dialog's result.
+    // Puts the window on screen, with its owner disabled, and returns at once.
+    void ShowModal();
+    // Runs the messages waiting for the thread, repaints among them, and returns.
+    void RunWaitingMessages();
+    // Shows the window if it is not yet, and runs its messages until the dialog ends or the run
+    // is asked to end (Interruption.h). Returns the dialog's result.
     int RunModalLoop();
     // Throws, once, what the dialog threw while it handled what the user did. Such an exception
     // is never let through the system's dispatch of messages: the window ends instead, and
@@ -72,9 +80,6 @@ private:
         Picture pressed;
         HICON icon = nullptr;
     };
-    // What the user did to the dialog as a whole or to one of its controls.
-    enum class Action { Control, Escape, Close };
-
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -93,8 +98,11 @@ private:
     bool PreTranslate(MSG& message);
     bool PressEnter(MSG& message);
     bool PressArrow(WPARAM key);
-    void Perform(Action action, int controlId = -1,
-                 Notification notification = Notification::Clicked);
+    // Hands a message taken from the queue to the dialog manager or the window it is for.
+    // False once the application is to end.
+    bool Dispatch(MSG& message);
+    // Hands what the user did to the dialog, telling the observer before and after.
+    void Perform(const UserAction& action);
     // Runs a handler of the dialog from within the system's dispatch: what it throws ends the
     // window and is kept for RethrowFailure.
     void Shielded(const std::function<void()>& handler);
@@ -117,6 +125,10 @@ private:
     int result_ = 0;
     int programChanges_ = 0;  // the program, not the user, is changing a control
     std::exception_ptr failure_;
+    UserActionObserver* observer_ = nullptr;
 };
+
+// The arrow key of a virtual key code, or nothing.
+std::optional<ArrowKey> ArrowKeyOf(WPARAM key);
 
 }  // namespace qm

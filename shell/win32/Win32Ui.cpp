@@ -9,7 +9,9 @@
 #include "shell/win32/Win32DialogWindow.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace qm {
 
@@ -75,6 +77,47 @@ private:
     std::vector<std::pair<const Dialog*, Win32DialogWindow*>>& open_;
 };
 
+// Tells the observer, if any, of a dialog's window for as long as it is on screen.
+class ObservedWindow {
+public:
+    ObservedWindow(UserActionObserver* observer, const Dialog& dialog, Win32DialogWindow& window)
+        : observer_(observer), window_(window) {
+        if (observer_ == nullptr) return;
+        window_.SetObserver(observer_);
+        observer_->DialogShown(dialog, window_);
+    }
+    ~ObservedWindow() {
+        if (observer_ != nullptr) observer_->DialogEnded(window_);
+    }
+    ObservedWindow(const ObservedWindow&) = delete;
+    ObservedWindow& operator=(const ObservedWindow&) = delete;
+
+private:
+    UserActionObserver* observer_;
+    Win32DialogWindow& window_;
+};
+
+// The user interface whose observer the thread's input hook tells.
+thread_local Win32Ui* watchedUi = nullptr;
+
+bool IsMouseButtonPress(UINT message) {
+    switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::wstring ToSystemFilter(std::string_view filter) {
@@ -102,6 +145,7 @@ Win32Ui::Win32Ui() {
 }
 
 Win32Ui::~Win32Ui() {
+    SetObserver(nullptr);
     // Messages still waiting are dropped with the window.
     ::DestroyWindow(messageWindow_);
 }
@@ -144,10 +188,65 @@ void Win32Ui::ThrowIfLoopFailed(Win32DialogWindow* window) {
     ThrowIfInterrupted();
 }
 
+void Win32Ui::SetObserver(UserActionObserver* observer) {
+    observer_ = observer;
+    if (inputHook_ != nullptr) ::UnhookWindowsHookEx(std::exchange(inputHook_, nullptr));
+    watchedUi = nullptr;
+    if (observer == nullptr) return;
+    // Every message that any loop of the thread takes passes through the hook first, before
+    // the dialog manager or a control sees it.
+    inputHook_ =
+        ::SetWindowsHookExW(WH_GETMESSAGE, &Win32Ui::WatchInput, nullptr, ::GetCurrentThreadId());
+    if (inputHook_ == nullptr) throw std::runtime_error("the keys of the run cannot be watched");
+    watchedUi = this;
+}
+
+LRESULT CALLBACK Win32Ui::WatchInput(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == PM_REMOVE && watchedUi != nullptr) {
+        watchedUi->TellInput(*reinterpret_cast<const MSG*>(lParam));
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void Win32Ui::TellInput(const MSG& message) {
+    switch (message.message) {
+        case WM_KEYDOWN: {
+            Win32DialogWindow* window = DialogWindowOf(message.hwnd);
+            const bool enter = message.wParam == VK_RETURN;
+            const std::optional<ArrowKey> arrow = ArrowKeyOf(message.wParam);
+            if (window == nullptr || window->hasEnded() || (!enter && !arrow)) {
+                observer_->OtherInput();
+            } else {
+                observer_->KeyPressed(*window, arrow, window->Focus());
+            }
+            break;
+        }
+        case WM_SYSKEYDOWN:
+            observer_->OtherInput();
+            break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            observer_->KeyReleased();
+            break;
+        default:
+            if (IsMouseButtonPress(message.message)) observer_->OtherInput();
+            break;
+    }
+}
+
+Win32DialogWindow* Win32Ui::DialogWindowOf(HWND window) const {
+    if (window == nullptr) return nullptr;
+    for (const auto& [dialog, shown] : openWindows_) {
+        if (shown->handle() == window || ::IsChild(shown->handle(), window)) return shown;
+    }
+    return nullptr;
+}
+
 int Win32Ui::RunModal(Dialog& dialog) {
     Win32DialogWindow window(dialog, WindowOf(dialog.owner()));
     const OpenWindow open(openWindows_, dialog, window);
     const ShownDialog shown(dialog, window);
+    const ObservedWindow observed(observer_, dialog, window);
     return RunWindow(dialog, window);
 }
 
@@ -173,6 +272,7 @@ int Win32Ui::MessageBox(std::string_view text, std::string_view caption, BoxIcon
         ::MessageBoxW(nullptr, WideText(text).c_str(), WideText(caption).c_str(),
                       IconStyle(icon) | ButtonStyle(buttons) | MB_TASKMODAL | MB_SETFOREGROUND);
     ThrowIfLoopFailed();
+    if (observer_ != nullptr) observer_->BoxAnswered(result);
     return result;
 }
 
@@ -202,9 +302,10 @@ std::optional<std::string> Win32Ui::ChooseFile(const FileDialogRequest& request)
     const bool saving = request.mode == FileDialogMode::Save;
     const BOOL chosen = saving ? ::GetSaveFileNameW(&chooser) : ::GetOpenFileNameW(&chooser);
     ThrowIfLoopFailed();
-    if (!chosen) return std::nullopt;
-    path.resize(path.find(L'\0'));
-    return Utf8Text(path);
+    std::optional<std::string> chosenPath;
+    if (chosen) chosenPath = Utf8Text(path.substr(0, path.find(L'\0')));
+    if (observer_ != nullptr) observer_->FileChosen(chosenPath);
+    return chosenPath;
 }
 
 std::optional<Rgb> Win32Ui::ChooseColor() {
@@ -215,9 +316,13 @@ std::optional<Rgb> Win32Ui::ChooseColor() {
     ThrowIfLoopFailed();
     const BOOL chosen = ::ChooseColorW(&chooser);
     ThrowIfLoopFailed();
-    if (!chosen) return std::nullopt;
-    return Rgb{GetRValue(chooser.rgbResult), GetGValue(chooser.rgbResult),
-               GetBValue(chooser.rgbResult)};
+    std::optional<Rgb> color;
+    if (chosen) {
+        color = Rgb{GetRValue(chooser.rgbResult), GetGValue(chooser.rgbResult),
+                    GetBValue(chooser.rgbResult)};
+    }
+    if (observer_ != nullptr) observer_->ColorChosen(color);
+    return color;
 }
 
 void Win32Ui::PostMessage(std::function<void()> message) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Ui.h"
+#include "shell/UserActionObserver.h"
 #include "shell/win32/WindowsApi.h"
 
 #include <deque>
@@ -22,13 +22,17 @@ class Win32DialogWindow;
 // the message loop, and each of them then throws Interrupted: nothing is thrown through the
 // system's dispatch. What a page's handler or a posted message throws there is carried past the
 // system the same way: its loop ends and the exception goes on from where the loop was entered.
-class Win32Ui : public Ui {
+//
+// An observer is told of the keys and mouse buttons that the thread's messages bring, whatever
+// loop takes them: the program's dialogs', the message boxes' and the common dialogs'.
+class Win32Ui : public ObservableUi {
 public:
     Win32Ui();
     ~Win32Ui() override;
     Win32Ui(const Win32Ui&) = delete;
     Win32Ui& operator=(const Win32Ui&) = delete;
 
+    void SetObserver(UserActionObserver* observer) override;
     int RunModal(Dialog& dialog) override;
     int MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                    BoxButtons buttons) override;
@@ -46,8 +50,15 @@ protected:
     void ThrowIfLoopFailed(Win32DialogWindow* window = nullptr);
     // The window of a dialog that is on screen, or null.
     HWND WindowOf(const Dialog* dialog) const;
+    UserActionObserver* observer() const { return observer_; }
 
 private:
+    static LRESULT CALLBACK WatchInput(int code, WPARAM wParam, LPARAM lParam);
+    // Tells the observer of a key or mouse button that a message brings.
+    void TellInput(const MSG& message);
+    // The program's dialog that `window` is or is on, or null.
+    Win32DialogWindow* DialogWindowOf(HWND window) const;
+
     static LRESULT CALLBACK MessageProcedure(HWND window, UINT message, WPARAM wParam,
                                              LPARAM lParam);
     void RunPostedMessage();
@@ -59,6 +70,8 @@ private:
     std::vector<std::pair<const Dialog*, Win32DialogWindow*>> openWindows_;
     std::exception_ptr messageFailure_;  // what a posted message threw
     bool inMessageLoop_ = false;
+    UserActionObserver* observer_ = nullptr;
+    HHOOK inputHook_ = nullptr;  // while there is an observer
     // The colour dialog's custom colours: white at the first showing, kept for the run.
     COLORREF customColors_[16];
 };
