@@ -404,13 +404,30 @@ std::vector<std::pair<std::string, std::vector<std::wstring>>> WalkKeys(const fs
     };
 }
 
-TEST(QuillmakerWalk, APageWrittenByKeysAloneHoldsTheBytesThatThePlayerWritesFromItsScript) {
+// The page that the headless player writes from `script`, started in the web folder of `played`
+// with `options` before the script.
+std::string PlayedPage(const WalkTree& played, const std::string& script,
+                       const std::vector<std::wstring>& options = {}) {
+    const fs::path scriptFile = played.scratch.path() / "script";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    fs::current_path(played.web());
+    std::vector<std::wstring> arguments{EnvironmentPath("QM_PLAYER")};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(scriptFile.wstring());
+    const ToolResult player = RunTool(arguments);
+    EXPECT_EQ(player.status, DWORD{0}) << script << player.output;
+    return Bytes(played.web() / "homepage.htm");
+}
+
+TEST(QuillmakerWalk, APageWrittenByKeysAloneIsThePageOfItsScriptAndOfItsRecording) {
     const std::string expected = Bytes(WalkFolder() / "homepage.htm");
     ASSERT_FALSE(expected.empty()) << "QM_WALK_DIR holds the expected page";
 
     WalkTree typed("quillmaker-walk");
+    const fs::path recording = typed.scratch.path() / "walk.qms";
     fs::current_path(typed.web());
-    ChildProcess quillmaker({EnvironmentPath("QM_QUILLMAKER")}, typed.scratch.path() / "out.txt");
+    ChildProcess quillmaker({EnvironmentPath("QM_QUILLMAKER"), L"--record", recording.wstring()},
+                            typed.scratch.path() / "out.txt");
     ASSERT_TRUE(quillmaker.started());
     for (const auto& [caption, keys] : WalkKeys(typed.picture())) {
         // A page stays on screen, disabled, under its file dialog or message box: keys go to it
@@ -424,14 +441,15 @@ TEST(QuillmakerWalk, APageWrittenByKeysAloneHoldsTheBytesThatThePlayerWritesFrom
     EXPECT_EQ(Bytes(typed.web() / "homepage.htm"), expected);
     EXPECT_EQ(Bytes(typed.web() / "ME.GIF"), Bytes(typed.picture()));
 
-    WalkTree played("quillmaker-played-walk");
-    std::ofstream(played.scratch.path() / "script", std::ios::binary)
-        << WalkScript(played.picture());
-    fs::current_path(played.web());
-    const ToolResult player =
-        RunTool({EnvironmentPath("QM_PLAYER"), (played.scratch.path() / "script").wstring()});
-    EXPECT_EQ(player.status, DWORD{0}) << player.output;
-    EXPECT_EQ(Bytes(played.web() / "homepage.htm"), expected) << player.output;
+    // The script of the same walk, with the picture of the player's own tree.
+    WalkTree scriptTree("quillmaker-scripted-walk");
+    EXPECT_EQ(PlayedPage(scriptTree, WalkScript(scriptTree.picture())), expected);
+    // The recording names the picture where the walk found it, and its own folder, which the
+    // player leaves for a folder of its own.
+    const std::string recorded = Bytes(recording);
+    ASSERT_FALSE(recorded.empty()) << quillmaker.Output();
+    WalkTree replayTree("quillmaker-replayed-walk");
+    EXPECT_EQ(PlayedPage(replayTree, recorded, {L"--cwd", replayTree.web().wstring()}), expected);
 }
 
 }  // namespace
