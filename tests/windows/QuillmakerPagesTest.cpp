@@ -295,6 +295,11 @@ TEST(QuillmakerPages, EveryDialogOfAWalkShowsItsTemplateInPixelsWithItsStartingF
     const std::string outputText = Utf8Text(output);
     const std::wstring program = EnvironmentPath("QM_QUILLMAKER");
     ASSERT_FALSE(program.empty()) << "QM_QUILLMAKER names the program";
+    // Wine's "MS Sans Serif" has the classic font's base units of 6 by 13 pixels at 96 dpi.
+    if (ResolutionOfThisRun() == 96) {
+        const BaseUnits units = DialogFontUnits(96);
+        EXPECT_EQ(std::to_string(units.x) + "x" + std::to_string(units.y), "6x13");
+    }
     ChildProcess quillmaker({program}, scratch.path() / "quillmaker.txt");
     ASSERT_TRUE(quillmaker.started());
 
