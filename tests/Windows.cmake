@@ -239,5 +239,21 @@ add_test(NAME Windows.RecordResume
         ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(Windows.RecordResume PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
     ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)
+
+# quillmaker.exe driven by real keys at each resolution: every dialog of a walk read back by the
+# window probe against its template, and a page written by the keyboard alone against the bytes
+# that the player writes from the same run's script.
+add_executable(quillmaker_pages_tests windows/QuillmakerPagesTest.cpp)
+target_link_libraries(quillmaker_pages_tests PRIVATE quillmaker-core
+    quillmaker-windows-test-dialogs GTest::gtest GTest::gtest_main)
+add_dependencies(quillmaker_pages_tests window-probe send-keys quillmaker quillmaker-play)
+foreach(dpi IN LISTS gui_resolutions)
+    quillmaker_add_windows_gui_test(QuillmakerPages.${dpi}dpi ${dpi}
+        $<TARGET_FILE:quillmaker_pages_tests>)
+    set_property(TEST QuillmakerPages.${dpi}dpi APPEND PROPERTY ENVIRONMENT
+        QM_QUILLMAKER=$<TARGET_FILE:quillmaker> QM_PLAYER=$<TARGET_FILE:quillmaker-play>
+        QM_WALK_DIR=${CMAKE_CURRENT_SOURCE_DIR}/windows/walk)
+endforeach()
+
 # The installer and the portable zip.
 include(${CMAKE_CURRENT_SOURCE_DIR}/WindowsPackages.cmake)
