@@ -54,42 +54,6 @@ void DrainInterruptions(int descriptor) {
     }
 }
 
-// Keeps the list of windows on screen, however a dialog's loop ends.
-class OpenWindow {
-public:
-    OpenWindow(std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open, const Dialog& dialog,
-               QtDialogWindow& window)
-        : open_(open) {
-        open_.emplace_back(&dialog, &window);
-    }
-    ~OpenWindow() { open_.pop_back(); }
-    OpenWindow(const OpenWindow&) = delete;
-    OpenWindow& operator=(const OpenWindow&) = delete;
-
-private:
-    std::vector<std::pair<const Dialog*, QtDialogWindow*>>& open_;
-};
-
-// Tells the observer, if any, of a dialog's window for as long as it is on screen.
-class ObservedWindow {
-public:
-    ObservedWindow(UserActionObserver* observer, const Dialog& dialog, QtDialogWindow& window)
-        : observer_(observer), window_(window) {
-        if (observer_ == nullptr) return;
-        window_.SetObserver(observer_);
-        observer_->DialogShown(dialog, window_);
-    }
-    ~ObservedWindow() {
-        if (observer_ != nullptr) observer_->DialogEnded(window_);
-    }
-    ObservedWindow(const ObservedWindow&) = delete;
-    ObservedWindow& operator=(const ObservedWindow&) = delete;
-
-private:
-    UserActionObserver* observer_;
-    QtDialogWindow& window_;
-};
-
 }  // namespace
 
 QString ToQtFilter(std::string_view filter) {
@@ -152,9 +116,9 @@ void QtUi::ThrowIfLoopFailed(QtDialogWindow* window) {
 
 int QtUi::RunModal(Dialog& dialog) {
     QtDialogWindow window(dialog, WindowOf(dialog.owner()), dialogFonts_);
-    const OpenWindow open(openWindows_, dialog, window);
+    const ShownWindows<QtDialogWindow>::Entry open(openWindows_, dialog, window);
     const ShownDialog shown(dialog, window);
-    const ObservedWindow observed(observer_, dialog, window);
+    const ObservedWindow<QtDialogWindow> observed(observer_, dialog, window);
     return RunWindow(dialog, window);
 }
 
@@ -165,12 +129,7 @@ int QtUi::RunWindow(Dialog&, QtDialogWindow& window) {
     return result;
 }
 
-QWidget* QtUi::WindowOf(const Dialog* dialog) const {
-    for (const auto& [shown, window] : openWindows_) {
-        if (shown == dialog) return window;
-    }
-    return nullptr;
-}
+QWidget* QtUi::WindowOf(const Dialog* dialog) const { return openWindows_.Find(dialog); }
 
 int QtUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                      BoxButtons buttons) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ShownWindows.h"
 #include "shell/UserActionObserver.h"
 #include "shell/qt/DialogFonts.h"
 
@@ -7,8 +8,6 @@
 
 #include <exception>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class QObject;
 class QSocketNotifier;
@@ -59,7 +58,7 @@ private:
 
     // The templates' font where it draws right, checked and measured once for every dialog.
     DialogFonts dialogFonts_;
-    std::vector<std::pair<const Dialog*, QtDialogWindow*>> openWindows_;
+    ShownWindows<QtDialogWindow> openWindows_;
     std::unique_ptr<QSocketNotifier> interruptionNotifier_;
     // What posted messages run on: those still waiting when this interface goes are dropped.
     std::unique_ptr<QObject> messageTarget_;

@@ -61,42 +61,6 @@ void RegisterMessageWindowClass() {
     if (!registered) throw std::runtime_error("the program's message window cannot be made");
 }
 
-// Keeps the list of windows on screen, however a dialog's loop ends.
-class OpenWindow {
-public:
-    OpenWindow(std::vector<std::pair<const Dialog*, Win32DialogWindow*>>& open,
-               const Dialog& dialog, Win32DialogWindow& window)
-        : open_(open) {
-        open_.emplace_back(&dialog, &window);
-    }
-    ~OpenWindow() { open_.pop_back(); }
-    OpenWindow(const OpenWindow&) = delete;
-    OpenWindow& operator=(const OpenWindow&) = delete;
-
-private:
-    std::vector<std::pair<const Dialog*, Win32DialogWindow*>>& open_;
-};
-
-// Tells the observer, if any, of a dialog's window for as long as it is on screen.
-class ObservedWindow {
-public:
-    ObservedWindow(UserActionObserver* observer, const Dialog& dialog, Win32DialogWindow& window)
-        : observer_(observer), window_(window) {
-        if (observer_ == nullptr) return;
-        window_.SetObserver(observer_);
-        observer_->DialogShown(dialog, window_);
-    }
-    ~ObservedWindow() {
-        if (observer_ != nullptr) observer_->DialogEnded(window_);
-    }
-    ObservedWindow(const ObservedWindow&) = delete;
-    ObservedWindow& operator=(const ObservedWindow&) = delete;
-
-private:
-    UserActionObserver* observer_;
-    Win32DialogWindow& window_;
-};
-
 // The user interface whose observer the thread's input hook tells.
 thread_local Win32Ui* watchedUi = nullptr;
 
@@ -244,9 +208,9 @@ Win32DialogWindow* Win32Ui::DialogWindowOf(HWND window) const {
 
 int Win32Ui::RunModal(Dialog& dialog) {
     Win32DialogWindow window(dialog, WindowOf(dialog.owner()));
-    const OpenWindow open(openWindows_, dialog, window);
+    const ShownWindows<Win32DialogWindow>::Entry open(openWindows_, dialog, window);
     const ShownDialog shown(dialog, window);
-    const ObservedWindow observed(observer_, dialog, window);
+    const ObservedWindow<Win32DialogWindow> observed(observer_, dialog, window);
     return RunWindow(dialog, window);
 }
 
@@ -258,10 +222,8 @@ int Win32Ui::RunWindow(Dialog&, Win32DialogWindow& window) {
 }
 
 HWND Win32Ui::WindowOf(const Dialog* dialog) const {
-    for (const auto& [shown, window] : openWindows_) {
-        if (shown == dialog) return window->handle();
-    }
-    return nullptr;
+    const Win32DialogWindow* window = openWindows_.Find(dialog);
+    return window != nullptr ? window->handle() : nullptr;
 }
 
 int Win32Ui::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/ShownWindows.h"
 #include "shell/UserActionObserver.h"
 #include "shell/win32/WindowsApi.h"
 
@@ -7,8 +8,6 @@
 #include <exception>
 #include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace qm {
 
@@ -67,7 +66,7 @@ private:
 
     HWND messageWindow_ = nullptr;
     std::deque<std::function<void()>> posted_;
-    std::vector<std::pair<const Dialog*, Win32DialogWindow*>> openWindows_;
+    ShownWindows<Win32DialogWindow> openWindows_;
     std::exception_ptr messageFailure_;  // what a posted message threw
     bool inMessageLoop_ = false;
     UserActionObserver* observer_ = nullptr;
