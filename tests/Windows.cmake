@@ -17,8 +17,8 @@ add_test(NAME Wine.StartPrefix
         -DPREFIX=${wine_prefix} -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
 # Ends the server if one is left and waits until it is gone; none left is no fault, as when
 # the clean-up runs again in a repeated run.
-add_test(NAME Wine.EndServer
-    COMMAND sh -c "'${QUILLMAKER_WINESERVER}' -k; '${QUILLMAKER_WINESERVER}' -w")
+set(end_wineserver sh -c "'${QUILLMAKER_WINESERVER}' -k || : && '${QUILLMAKER_WINESERVER}' -w")
+add_test(NAME Wine.EndServer COMMAND ${end_wineserver})
 set_tests_properties(Wine.StartPrefix PROPERTIES FIXTURES_SETUP wine
     ENVIRONMENT "${wine_environment}")
 set_tests_properties(Wine.EndServer PROPERTIES FIXTURES_CLEANUP wine
@@ -99,7 +99,7 @@ foreach(dpi IN LISTS gui_resolutions)
             ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
             -DPREFIX=${gui_prefix} -DDPI=${dpi} -DFONTS=${QUILLMAKER_WINE_FONTS}
             -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
-    add_test(NAME Wine.EndServer${dpi}dpi COMMAND ${QUILLMAKER_WINESERVER} -k)
+    add_test(NAME Wine.EndServer${dpi}dpi COMMAND ${end_wineserver})
     set_tests_properties(Wine.StartPrefix${dpi}dpi PROPERTIES FIXTURES_SETUP wine-${dpi}
         FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")
     # Ended before the display is.
