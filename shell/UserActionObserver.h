@@ -58,6 +58,11 @@ public:
     virtual void ColorChosen(const std::optional<Rgb>& color) = 0;
 };
 
+// Hands what the user did to the dialog of `window`, telling `observer` (null: nobody) before
+// and after: a control's notification as it is, Escape and Close as the dialog's Cancel.
+void PerformObserved(Dialog& dialog, DialogWindow& window, UserActionObserver* observer,
+                     const UserAction& action);
+
 // A back end's user interface whose dialogs can be watched.
 class ObservableUi : public Ui {
 public:

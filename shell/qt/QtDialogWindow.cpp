@@ -290,15 +290,7 @@ void QtDialogWindow::Notify(int controlId, Notification notification) {
 }
 
 void QtDialogWindow::Perform(const UserAction& action) {
-    Shielded([&] {
-        if (observer_ != nullptr) observer_->Acting(*this, action);
-        if (action.kind == UserAction::Kind::Control) {
-            dialog_.Command(action.controlId, action.notification);
-        } else {
-            dialog_.Command(IDCANCEL, Notification::Clicked);
-        }
-        if (observer_ != nullptr) observer_->Acted(*this, action);
-    });
+    Shielded([&] { PerformObserved(dialog_, *this, observer_, action); });
 }
 
 void QtDialogWindow::Shielded(const std::function<void()>& handler) {

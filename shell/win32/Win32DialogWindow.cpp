@@ -309,15 +309,7 @@ bool Win32DialogWindow::PressArrow(WPARAM key) {
 
 void Win32DialogWindow::Perform(const UserAction& action) {
     if (ending_) return;
-    Shielded([&] {
-        if (observer_ != nullptr) observer_->Acting(*this, action);
-        if (action.kind == UserAction::Kind::Control) {
-            dialog_.Command(action.controlId, action.notification);
-        } else {
-            dialog_.Command(IDCANCEL, Notification::Clicked);
-        }
-        if (observer_ != nullptr) observer_->Acted(*this, action);
-    });
+    Shielded([&] { PerformObserved(dialog_, *this, observer_, action); });
 }
 
 void Win32DialogWindow::Shielded(const std::function<void()>& handler) {

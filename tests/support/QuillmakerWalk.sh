@@ -7,39 +7,7 @@
 wine=$1
 program=$2
 
-fail() {
-    echo "$*" >&2
-    [ -z "${pid:-}" ] || kill "$pid" 2>/dev/null
-    exit 1
-}
-
-# Waits up to 30 seconds for a visible window whose caption matches, and puts the pointer on it:
-# with no window manager, the keyboard goes where the pointer is.
-wait_for_window() {
-    tries=0
-    while :; do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
-        [ -n "$window" ] && break
-        tries=$((tries + 1))
-        [ $tries -lt 300 ] || fail "no window \"$1\" came"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before \"$1\" came"
-        sleep 0.1
-    done
-    eval "$(xdotool getwindowgeometry --shell "$window")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4))
-}
-
-# Waits up to 30 seconds for the program to end; its status is then in $status.
-wait_for_end() {
-    tries=0
-    while kill -0 "$pid" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -lt 300 ] || fail "the program did not end"
-        sleep 0.1
-    done
-    wait "$pid"
-    status=$?
-}
+. "$(dirname "$0")/WaitForWindows.sh"
 
 "$wine" "$program" &
 pid=$!
