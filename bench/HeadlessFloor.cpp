@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -137,10 +138,13 @@ void WritePage(const std::string& path, std::size_t size, const std::string& par
 }
 
 std::size_t SizeOf(const std::string& number) {
-    std::size_t parsed = 0;
-    const unsigned long long value = std::stoull(number, &parsed);
-    if (parsed != number.size()) throw std::invalid_argument("not a size: " + number);
-    return static_cast<std::size_t>(value);
+    std::size_t size = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, size);
+    if (number.empty() || error != std::errc() || stop != end) {
+        throw std::invalid_argument("not a size: " + number);
+    }
+    return size;
 }
 
 struct Work {
