@@ -6,7 +6,7 @@
 // synced before it is renamed over the target, so that a crash leaves the old file or the whole
 // new one; --no-sync leaves the syncs out.
 //
-//   quillmaker-bench-headless-floor [--no-sync] SCRIPT PARAGRAPH PAGE PAGE-BYTES
+//   quillmaker-bench-headless-floor [--no-sync] [--paragraph FILE] SCRIPT PAGE PAGE-BYTES
 //                                   TRANSCRIPT-BYTES [IMAGE COPY]...
 
 #include <fcntl.h>
@@ -147,43 +147,50 @@ std::size_t SizeOf(const std::string& number) {
     return size;
 }
 
+constexpr const char* kUsage =
+    "usage: quillmaker-bench-headless-floor [--no-sync] [--paragraph FILE] SCRIPT PAGE PAGE-BYTES "
+    "TRANSCRIPT-BYTES [IMAGE COPY]...";
+
 struct Work {
     Sync sync = Sync::Before;
     std::string script;
-    std::string paragraph;
+    std::string paragraph;  // none when empty
     std::string page;
     std::size_t pageBytes = 0;
     std::size_t transcriptBytes = 0;
     std::vector<std::pair<std::string, std::string>> copies;  // image, its copy
 };
 
-Work ReadCommandLine(std::vector<std::string> arguments) {
+Work ReadCommandLine(const std::vector<std::string>& arguments) {
     Work work;
-    if (!arguments.empty() && arguments.front() == "--no-sync") {
-        work.sync = Sync::Never;
-        arguments.erase(arguments.begin());
+    std::size_t at = 0;
+    for (; at < arguments.size(); ++at) {
+        if (arguments[at] == "--no-sync") {
+            work.sync = Sync::Never;
+        } else if (arguments[at] == "--paragraph" && at + 1 < arguments.size()) {
+            work.paragraph = arguments[++at];
+        } else {
+            break;
+        }
     }
-    if (arguments.size() < 5 || arguments.size() % 2 == 0) {
-        throw std::invalid_argument(
-            "usage: quillmaker-bench-headless-floor [--no-sync] SCRIPT PARAGRAPH PAGE PAGE-BYTES "
-            "TRANSCRIPT-BYTES [IMAGE COPY]...");
-    }
-    work.script = arguments[0];
-    work.paragraph = arguments[1];
-    work.page = arguments[2];
-    work.pageBytes = SizeOf(arguments[3]);
-    work.transcriptBytes = SizeOf(arguments[4]);
-    for (std::size_t at = 5; at < arguments.size(); at += 2) {
+    const std::size_t operands = arguments.size() - at;
+    if (operands < 4 || operands % 2 != 0) throw std::invalid_argument(kUsage);
+    work.script = arguments[at];
+    work.page = arguments[at + 1];
+    work.pageBytes = SizeOf(arguments[at + 2]);
+    work.transcriptBytes = SizeOf(arguments[at + 3]);
+    for (at += 4; at < arguments.size(); at += 2) {
         work.copies.emplace_back(arguments[at], arguments[at + 1]);
     }
     return work;
 }
 
-// In the program's order: the script first, the paragraph when its page imports it, the copies
-// and the page when the run ends; the transcript as the run goes.
+// In the program's order: the script first, the paragraph (if any) when its page imports it, the
+// copies and the page when the run ends; the transcript as the run goes.
 void Run(const Work& work) {
     const std::string script = ReadWhole(work.script);
-    const std::string paragraph = ReadWhole(work.paragraph);
+    const std::string paragraph =
+        work.paragraph.empty() ? std::string() : ReadWhole(work.paragraph);
     for (const auto& [image, copy] : work.copies) CopyFile(image, copy, work.sync);
     WritePage(work.page, work.pageBytes, paragraph, work.sync);
     std::string transcript = script.substr(0, work.transcriptBytes);
