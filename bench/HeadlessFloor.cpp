@@ -20,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -186,7 +187,8 @@ Work ReadCommandLine(const std::vector<std::string>& arguments) {
 }
 
 // In the program's order: the script first, the paragraph (if any) when its page imports it, the
-// copies and the page when the run ends; the transcript as the run goes.
+// copies and the page when the run ends. The transcript, which the program writes as the run
+// goes, is written in one go at the end: the least that its bytes can cost.
 void Run(const Work& work) {
     const std::string script = ReadWhole(work.script);
     const std::string paragraph =
