@@ -4,7 +4,7 @@
 // target's place, writes the page of the given size the same way, and writes a transcript of
 // the given size to standard output. A file takes its target's place as the program promises:
 // synced before it is renamed over the target, so that a crash leaves the old file or the whole
-// new one; --no-sync leaves the syncs out.
+// new one, and its folder synced after; --no-sync leaves the syncs out.
 //
 //   quillmaker-bench-headless-floor [--no-sync] [--paragraph FILE] SCRIPT PAGE PAGE-BYTES
 //                                   TRANSCRIPT-BYTES [IMAGE COPY]...
@@ -85,6 +85,14 @@ std::string ReadWhole(const std::string& path) {
     return bytes;
 }
 
+// Syncs the folder that holds `path`, so that a rename in it is on the disk.
+void SyncFolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
+    if (::fsync(directory.get()) != 0) Fail("cannot sync", folder);
+}
+
 // A new file beside `target` that takes its place at Commit, or is removed.
 class Replacement {
 public:
@@ -110,6 +118,7 @@ public:
             Fail("cannot rename over", target_);
         }
         committed_ = true;
+        if (sync == Sync::Before) SyncFolderOf(target_);
     }
 
 private:
