@@ -81,11 +81,11 @@ public:
     // between naming it and the rename; elsewhere, as a hidden ".NAME.XXXXXXXXXXXX.new" file.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
     // Opens for reading the file that CreateReplacement(path) would replace, so that a caller can
-    // tell whether its bytes need replacing at all: links are followed alike, and a target that
-    // the replacement would refuse (see above), or where the system tells so without trying,
-    // one whose folder takes no new file, is refused here too, unopened. Null where no file has
-    // that name yet. Throws FileError for a refused target and for one that cannot be read. Nothing
-    // is made or changed.
+    // tell whether its bytes need replacing at all. Links are followed alike; a target that the
+    // replacement would refuse (see above) is refused here too, unopened, and so, where the
+    // system can tell without making a file, is one in a folder that takes no new file. Null
+    // where no file has that name yet. Throws FileError for a refused target and for one that
+    // cannot be read. Nothing is made or changed.
     virtual std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) = 0;
     // Starts a draft of the file at `path` (see DraftFile), which need not exist yet, as
     // `path` + kDraftSuffix. A draft of that name already there is replaced in one step, so that
