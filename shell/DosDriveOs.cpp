@@ -84,6 +84,10 @@ std::unique_ptr<FileHandle> DosDriveOs::CreateReplacement(const std::string& pat
     return host_->CreateReplacement(HostPath(path), path);
 }
 
+std::unique_ptr<FileHandle> DosDriveOs::OpenReplacementTarget(const std::string& path) {
+    return host_->OpenReplacementTarget(HostPath(path), path);
+}
+
 std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path) {
     return host_->CreateDraft(HostPath(path), path);
 }

@@ -3,6 +3,7 @@
 #include "shell/Os.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -24,12 +25,17 @@ public:
     // A new version of the file at `path`, which takes its place at Close (see
     // Os::CreateReplacement). Throws FileError.
     void CreateReplacement(Os& os, const std::string& path);
+    // Opens the file that a replacement of `path` would replace (see Os::OpenReplacementTarget);
+    // false, with the file closed, where there is none yet. Throws FileError.
+    bool OpenReplacementTarget(Os& os, const std::string& path);
 
     // Reads up to `buffer.size()` bytes; 0 at the end. Throws FileError, also when closed.
     std::size_t Read(std::span<char> buffer);
     // Reads until `buffer` is full or the file ends, however few bytes each read of the system
     // gives (a network file system, a pipe, a signal); returns how many it holds. Throws as Read.
     std::size_t ReadToFill(std::span<char> buffer);
+    // The number of bytes the file holds now. Throws as Read.
+    std::uint64_t Size();
     // Writes all the bytes or throws FileError (also for a short write: a full disk).
     void Write(std::span<const char> bytes);
     // Closes the file, reporting an error of the close as FileError; a replacement takes its
@@ -40,7 +46,13 @@ public:
     void Abort() noexcept;
 
 private:
+    FileHandle& Handle();
+
     std::unique_ptr<FileHandle> handle_;
 };
+
+// Whether two open files hold the same bytes, read from where each stands to its end: a half of
+// `buffer` (at least two bytes) from each at a time, up to the first difference. Throws FileError.
+bool HoldSameBytes(File& first, File& second, std::span<char> buffer);
 
 }  // namespace qm

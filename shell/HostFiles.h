@@ -24,6 +24,10 @@ public:
     // never followed.
     virtual std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
                                                       const std::string& shownName) = 0;
+    // The file that CreateReplacement would replace, open for reading (see
+    // Os::OpenReplacementTarget).
+    virtual std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& hostPath,
+                                                              const std::string& shownName) = 0;
     virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,
                                                    const std::string& shownName) = 0;
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ public:
     virtual std::size_t Read(std::span<char> buffer) = 0;
     // Writes the bytes and returns how many the system took; fewer means the disk is full.
     virtual std::size_t Write(std::span<const char> bytes) = 0;
+    // The number of bytes the file holds now.
+    virtual std::uint64_t Size() = 0;
     // Finishes the file and reports any error. A replacement is flushed to the disk and takes
     // its target's place only now; when that fails, it is removed and the target is untouched.
     virtual void Close() = 0;
@@ -77,6 +80,13 @@ public:
     // file beside the target: where the file system has unnamed files, only in the moment
     // between naming it and the rename; elsewhere, as a hidden ".NAME.XXXXXXXXXXXX.new" file.
     virtual std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) = 0;
+    // Opens for reading the file that CreateReplacement(path) would replace, so that a caller can
+    // tell whether its bytes need replacing at all. Links are followed alike; a target that the
+    // replacement would refuse (see above) is refused here too, unopened, and so, where the
+    // system can tell without making a file, is one in a folder that takes no new file. Null
+    // where no file has that name yet. Throws FileError for a refused target and for one that
+    // cannot be read. Nothing is made or changed.
+    virtual std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) = 0;
     // Starts a draft of the file at `path` (see DraftFile), which need not exist yet, as
     // `path` + kDraftSuffix. A draft of that name already there is replaced in one step, so that
     // a reader of it keeps what it read. A target that exists and is not a regular file, or that

@@ -103,6 +103,21 @@ TEST_F(DosDriveOsTest, AReplacementTakesThePlaceOfTheFileThatIsThere) {
     EXPECT_EQ(EntriesOf(host_.Path("c/WEB")), (std::vector<std::string>{"a.htm", "sub"}));
 }
 
+// What a replacement would replace is opened to be compared by the same DOS path: the file
+// there in any case, nothing where a new file would be made, a refusal where no drive is.
+TEST_F(DosDriveOsTest, TheTargetOfAReplacementIsTheFileThatIsThere) {
+    DosDriveOs os = MakeOs();
+    const auto there = os.OpenReplacementTarget("c:\\web\\A.HTM");
+    ASSERT_NE(there, nullptr);
+    EXPECT_EQ(there->Size(), std::string_view("c/WEB/a.htm").size());
+    std::string bytes(64, '\0');
+    bytes.resize(there->Read(bytes));
+    EXPECT_EQ(bytes, "c/WEB/a.htm");
+    EXPECT_EQ(os.OpenReplacementTarget("C:\\WEB\\new.htm"), nullptr);
+    EXPECT_THROW(os.OpenReplacementTarget("Q:\\a.htm"), FileError);
+    EXPECT_EQ(EntriesOf(host_.Path("c/WEB")), (std::vector<std::string>{"a.htm", "sub"}));
+}
+
 TEST_F(DosDriveOsTest, NoPathLeavesTheDrive) {
     DosDriveOs os = MakeOs();
     EXPECT_THROW(ReadThrough(os, "C:\\..\\outside.htm"), FileError);

@@ -287,7 +287,8 @@ TEST_F(ImagePlacementTest, OtherBackgroundsLeaveTheImageNameAlone) {
     EXPECT_TRUE(os.created.empty());
 }
 
-TEST_F(ImagePlacementTest, SameImageForPictureAndBackgroundIsCopiedTwice) {
+// The second copy finds the first one's bytes already there and leaves them.
+TEST_F(ImagePlacementTest, SameImageForPictureAndBackgroundIsCopiedOnce) {
     kPicture.choose(answers, kSource);
     kBackgroundImage.choose(answers, kSource);
     ui.boxAnswers = {IDYES, IDYES};
@@ -295,8 +296,10 @@ TEST_F(ImagePlacementTest, SameImageForPictureAndBackgroundIsCopiedTwice) {
     PlaceBackgroundImage();
 
     ExpectQuestions(ui, {kPictureQuestion, kBackgroundQuestion});
-    EXPECT_EQ(os.created.count(kCopy), 2u);
+    EXPECT_EQ(os.created.count(kCopy), 1u);
     EXPECT_EQ(picture.picturePath, "ME.GIF");
+    EXPECT_EQ(picture.placedPicturePath, kCopy);
+    EXPECT_EQ(background.placedBackgroundImage, kCopy);
     EXPECT_EQ(background.backgroundImage, "ME.GIF");
     EXPECT_EQ(os.files[kCopy], kImageBytes);
 }
@@ -324,6 +327,74 @@ TEST(CopyImageFileTest, CopiesInPiecesOfSixteenKilobytes) {
         EXPECT_EQ(os.files["b"], bytes);
         EXPECT_EQ(os.readCalls, c.reads);
         EXPECT_EQ(os.writeCalls, c.writes);
+        EXPECT_EQ(os.openFiles, 0u);
+    }
+}
+
+// A target that holds the source's bytes is not replaced; one that differs is, and the comparison
+// reads no more than it must: nothing where the sizes differ, up to the first difference else.
+TEST(CopyImageFileTest, OnlyATargetThatDiffersIsReplacedAndTheComparisonStopsAtTheFirstDifference) {
+    struct Case {
+        const char* what;
+        std::size_t differingByte;  // npos: none
+        std::ptrdiff_t sizeChange;
+        bool replaced;
+        std::size_t comparisonReads;  // of both files together
+    };
+    constexpr std::size_t none = std::string::npos;
+    // 40,000 bytes: pieces of 16,384, 16,384 and 7,232; a last piece is read until the end.
+    constexpr std::size_t copyReads = 4;
+    const Case cases[] = {
+        {"the same bytes", none, 0, false, 4 + 4},
+        {"the first byte differs", 0, 0, true, 2},
+        {"a byte of the second piece differs", 20'000, 0, true, 4},
+        {"the last byte differs", 39'999, 0, true, 4 + 3},
+        {"one byte shorter", none, -1, true, 0},
+        {"one byte longer", none, 1, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryOs os;
+        std::string bytes(40'000, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 256);
+        std::string target = bytes;
+        if (c.differingByte != none) target[c.differingByte] ^= 1;
+        target.resize(
+            static_cast<std::size_t>(static_cast<std::ptrdiff_t>(bytes.size()) + c.sizeChange),
+            'x');
+        os.files["a"] = bytes;
+        os.files["b"] = target;
+        EXPECT_TRUE(CopyImageFile(os, "a", "b"));
+        EXPECT_TRUE(os.files["b"] == bytes) << "the target does not hold the source's bytes";
+        EXPECT_EQ(os.created.count("b"), c.replaced ? 1u : 0u);
+        EXPECT_EQ(os.writeCalls, c.replaced ? 3u : 0u);
+        EXPECT_EQ(os.readCalls, c.comparisonReads + (c.replaced ? copyReads : 0));
+        EXPECT_EQ(os.openFiles, 0u);
+    }
+}
+
+// A comparison that cannot read a file is no reason to fail: the copy goes ahead and succeeds
+// or fails as it would.
+TEST(CopyImageFileTest, AReadFailingInTheComparisonLeavesItToTheCopy) {
+    struct Case {
+        const char* what;
+        std::size_t failingRead;
+        std::string target;
+    };
+    const Case cases[] = {
+        {"the source's first read", 1, "abcdef"},
+        {"the target's first read", 2, "abcdef"},
+        {"the source's first read, the target the same", 1, "abcdeX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryOs os;
+        os.files["a"] = "abcdeX";
+        os.files["b"] = c.target;
+        os.failingReadCall = c.failingRead;
+        EXPECT_TRUE(CopyImageFile(os, "a", "b"));
+        EXPECT_EQ(os.files["b"], "abcdeX");
+        EXPECT_EQ(os.created.count("b"), 1u);
         EXPECT_EQ(os.openFiles, 0u);
     }
 }

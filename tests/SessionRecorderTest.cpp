@@ -269,6 +269,9 @@ TEST_F(Recording, NoFolderLineWhereTheCurrentDirectoryIsGone) {
     public:
         std::unique_ptr<FileHandle> OpenForReading(const std::string&) override { return {}; }
         std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override { return {}; }
+        std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string&) override {
+            return {};
+        }
         std::unique_ptr<DraftFile> CreateDraft(const std::string&) override { return {}; }
         bool IsSameFile(const std::string&, const std::string&) override { return false; }
         std::string CurrentDirectory() override {

@@ -32,6 +32,9 @@ public:
     std::unique_ptr<FileHandle> CreateReplacement(const std::string&) override {
         throw FileError("read-only test system");
     }
+    std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string&) override {
+        throw FileError("read-only test system");
+    }
     std::unique_ptr<DraftFile> CreateDraft(const std::string&) override {
         throw FileError("read-only test system");
     }
@@ -81,6 +84,7 @@ private:
             return static_cast<std::size_t>(count);
         }
         std::size_t Write(std::span<const char>) override { return 0; }
+        std::uint64_t Size() override { throw FileError("A pipe has no size."); }
         void Close() override {}
 
     private:

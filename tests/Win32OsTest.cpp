@@ -7,10 +7,12 @@
 #include "shell/win32/WindowsApi.h"
 #include "support/SmallDisk.h"
 #include "support/TestFiles.h"
+#include "writer/ImagePlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -103,6 +105,40 @@ TEST_F(Win32OsTest, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(ReasonOf([&] { Replace(PathOf("page.htm"), "new"); }), "Permission denied");
     EXPECT_EQ(Read(PathOf("page.htm")), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
+}
+
+// An image copy leaves a target that holds its bytes as it is, its time unchanged, replaces one
+// that differs, and refuses a read-only one whatever it holds.
+TEST_F(Win32OsTest, AnImageCopyLeavesATargetOfTheSameBytesAndReplacesAnyOther) {
+    struct Case {
+        const char* what;
+        std::string target;
+        bool readOnly;
+        bool copied;
+        bool rewritten;
+    };
+    const std::string image(40'000, 'i');
+    const Case cases[] = {
+        {"the same bytes", image, false, true, false},
+        {"the last byte differs", image.substr(0, image.size() - 1) + 'x', false, true, true},
+        {"one byte shorter", image.substr(1), false, true, true},
+        {"read-only, the same bytes", image, true, false, false},
+    };
+    fs::create_directory(folder_ / "pics");
+    Write("pics\\me.gif", image);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("me.gif", c.target);
+        const fs::path target = folder_ / "me.gif";
+        const fs::file_time_type anHourAgo = fs::last_write_time(target) - std::chrono::hours(1);
+        fs::last_write_time(target, anHourAgo);
+        if (c.readOnly) fs::permissions(target, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_EQ(qm::CopyImageFile(os_, PathOf("pics\\me.gif"), PathOf("me.gif")), c.copied);
+        EXPECT_EQ(fs::last_write_time(target) != anHourAgo, c.rewritten);
+        EXPECT_TRUE(qm::test::ReadFile(target) == (c.copied ? image : c.target));
+        EXPECT_EQ(Names(), (std::vector<std::string>{"me.gif", "pics"}));
+        fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    }
 }
 
 TEST_F(Win32OsTest, AFileHeldOpenWithoutSharingIsNotReplacedAndNothingIsLost) {

@@ -55,6 +55,9 @@ public:
     std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override {
         return files.CreateReplacement(path);
     }
+    std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) override {
+        return files.OpenReplacementTarget(path);
+    }
     std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
         return files.CreateDraft(path);
     }

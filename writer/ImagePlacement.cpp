@@ -71,6 +71,34 @@ void CopyBytes(Os& os, File& input, std::span<char> buffer, const std::string& t
     output.Close();
 }
 
+// What the file that a copy would replace holds, against the source.
+enum class TargetBytes {
+    Same,                   // the copy would change nothing
+    Different,              // or missing, or not to be compared; the source is not read yet
+    DifferentAfterReading,  // part of the source has been read
+};
+
+// Compares the file that a copy to `target` would replace with the open source: the sizes first,
+// then the bytes up to the first difference. A target that the copy would refuse, or that cannot
+// be read, counts as different, so that the copy goes ahead and fails or succeeds as it would.
+TargetBytes CompareWithTarget(Os& os, File& input, const std::string& target,
+                              std::span<char> buffer) {
+    File existing;
+    try {
+        if (!existing.OpenReplacementTarget(os, target) || existing.Size() != input.Size()) {
+            return TargetBytes::Different;
+        }
+    } catch (const FileError&) {
+        return TargetBytes::Different;
+    }
+    try {
+        return HoldSameBytes(input, existing, buffer) ? TargetBytes::Same
+                                                      : TargetBytes::DifferentAfterReading;
+    } catch (const FileError&) {
+        return TargetBytes::DifferentAfterReading;
+    }
+}
+
 }  // namespace
 
 void PlacePicture(PictureAnswers& picture, const std::string& outputFile, Platform& platform) {
@@ -101,14 +129,20 @@ bool CopyImageFile(Os& os, const std::string& source, const std::string& target)
     // The image already lies there.
     if (os.IsSameFile(source, target)) return true;
 
+    // One chunk for the copy; two, one of each file, for the comparison before it.
     std::unique_ptr<char[]> buffer;
     try {
-        buffer = std::make_unique_for_overwrite<char[]>(kCopyChunk);
+        buffer = std::make_unique_for_overwrite<char[]>(2 * kCopyChunk);
     } catch (const std::bad_alloc&) {
         return false;
     }
+    const std::span<char> chunks(buffer.get(), 2 * kCopyChunk);
+    const TargetBytes targetBytes = CompareWithTarget(os, input, target, chunks);
+    if (targetBytes == TargetBytes::Same) return true;
     try {
-        CopyBytes(os, input, std::span(buffer.get(), kCopyChunk), target);
+        // The copy starts from the source's first byte.
+        if (targetBytes == TargetBytes::DifferentAfterReading) input.OpenForReading(os, source);
+        CopyBytes(os, input, chunks.first(kCopyChunk), target);
     } catch (const FileError&) {
         // The target is as it was; both files are closed on the way out.
         return false;

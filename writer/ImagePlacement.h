@@ -19,8 +19,10 @@ void PlacePicture(PictureAnswers& picture, const std::string& outputFile, Platfo
 void PlaceBackgroundImage(BackgroundAnswers& background, const std::string& outputFile,
                           Platform& platform);
 
-// Copies a file byte for byte, in pieces of 16 KiB. Returns true when copied, false when it
-// failed, in which case an existing target keeps every byte. Shows nothing to the user.
+// Copies a file byte for byte, in pieces of 16 KiB. A target that the copy would replace and
+// that already holds the same bytes is left as it is, neither written nor synced. Returns true
+// when the target holds the bytes, false when the copy failed, in which case an existing target
+// keeps every byte. Shows nothing to the user.
 [[nodiscard]] bool CopyImageFile(Os& os, const std::string& source, const std::string& target);
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -107,6 +108,12 @@ public:
             }
         }
         return written;
+    }
+
+    std::uint64_t Size() override {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) != 0) throw Failure("Cannot read", shownName_, errno);
+        return static_cast<std::uint64_t>(status.st_size);
     }
 
     void Close() override {
@@ -416,6 +423,18 @@ std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
         KeepWhatTheTargetHad(descriptor, target.directory + target.name, *target.status, shownName);
     }
     return replacement;
+}
+
+std::unique_ptr<FileHandle> OpenPosixReplacementTarget(const std::string& hostPath,
+                                                       const std::string& shownName) {
+    const Target target = FindTarget(hostPath, shownName, AtALink::Follow);
+    if (!target.status) return nullptr;
+    // The replacement is made in the target's folder.
+    const std::string directory = target.directory.empty() ? "." : target.directory;
+    if (::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        throw Failure("Cannot create", shownName, errno);
+    }
+    return OpenPosixFileForReading(target.directory + target.name, shownName);
 }
 
 bool IsSamePosixFile(const std::string& first, const std::string& second) {

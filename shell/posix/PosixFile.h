@@ -38,6 +38,11 @@ std::unique_ptr<FileHandle> CreatePosixReplacement(
     const std::string& hostPath, const std::string& shownName, AtALink atALink = AtALink::Follow,
     const UnnamedFileOpener& openUnnamed = OpenUnnamedFile);
 
+// The file that CreatePosixReplacement(hostPath, shownName) would replace, open for reading, or
+// null where there is none yet (see Os::OpenReplacementTarget).
+std::unique_ptr<FileHandle> OpenPosixReplacementTarget(const std::string& hostPath,
+                                                       const std::string& shownName);
+
 // A draft of the file at `hostPath`, beside it (see Os::CreateDraft).
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
                                             const std::string& shownName);

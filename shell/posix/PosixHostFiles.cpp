@@ -27,6 +27,10 @@ public:
                                                   const std::string& shownName) override {
         return CreatePosixReplacement(hostPath, shownName);
     }
+    std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& hostPath,
+                                                      const std::string& shownName) override {
+        return OpenPosixReplacementTarget(hostPath, shownName);
+    }
     std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
                                               const std::string& shownName) override {
         return CreatePosixReplacement(hostPath, shownName, AtALink::Replace);

@@ -22,6 +22,10 @@ std::unique_ptr<FileHandle> PosixOs::CreateReplacement(const std::string& path) 
     return CreatePosixReplacement(path, path);
 }
 
+std::unique_ptr<FileHandle> PosixOs::OpenReplacementTarget(const std::string& path) {
+    return OpenPosixReplacementTarget(path, path);
+}
+
 std::unique_ptr<DraftFile> PosixOs::CreateDraft(const std::string& path) {
     return CreatePosixDraft(path, path);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <utility>
@@ -173,6 +174,14 @@ public:
             written += count;
         }
         return written;
+    }
+
+    std::uint64_t Size() override {
+        LARGE_INTEGER size{};
+        if (!::GetFileSizeEx(handle_.get(), &size)) {
+            throw Failure("Cannot read", shownName_, ::GetLastError());
+        }
+        return static_cast<std::uint64_t>(size.QuadPart);
     }
 
     void Close() override {
@@ -423,6 +432,12 @@ std::unique_ptr<FileHandle> CreateWin32Replacement(const std::string& path,
         ::DeleteFileW(temporary.c_str());
         throw;
     }
+}
+
+std::unique_ptr<FileHandle> OpenWin32ReplacementTarget(const std::string& path,
+                                                       const std::string& shownName) {
+    if (!FindTarget(path, shownName).exists) return nullptr;
+    return OpenWin32FileForReading(path, shownName);
 }
 
 std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName) {

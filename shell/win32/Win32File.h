@@ -34,6 +34,11 @@ std::unique_ptr<FileHandle> OpenWin32FileForReading(const std::string& path,
 std::unique_ptr<FileHandle> CreateWin32Replacement(const std::string& path,
                                                    const std::string& shownName);
 
+// The file that CreateWin32Replacement(path, shownName) would replace, open for reading, or null
+// where there is none yet (see Os::OpenReplacementTarget).
+std::unique_ptr<FileHandle> OpenWin32ReplacementTarget(const std::string& path,
+                                                       const std::string& shownName);
+
 // A draft of the file at `path`, beside it (see Os::CreateDraft).
 std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName);
 

@@ -27,6 +27,10 @@ public:
                                                   const std::string& shownName) override {
         return CreateWin32Replacement(hostPath, shownName);
     }
+    std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& hostPath,
+                                                      const std::string& shownName) override {
+        return OpenWin32ReplacementTarget(hostPath, shownName);
+    }
     // As CreateReplacement: links are not told apart here.
     std::unique_ptr<FileHandle> CreateOwnFile(const std::string& hostPath,
                                               const std::string& shownName) override {

@@ -43,6 +43,10 @@ std::unique_ptr<FileHandle> Win32Os::CreateReplacement(const std::string& path) 
     return CreateWin32Replacement(path, path);
 }
 
+std::unique_ptr<FileHandle> Win32Os::OpenReplacementTarget(const std::string& path) {
+    return OpenWin32ReplacementTarget(path, path);
+}
+
 std::unique_ptr<DraftFile> Win32Os::CreateDraft(const std::string& path) {
     return CreateWin32Draft(path, path);
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <limits>
 #include <map>
@@ -87,6 +88,13 @@ public:
         return std::make_unique<Replacement>(*this, temporary, name);
     }
 
+    std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) override {
+        const std::string name = Resolve(path);
+        if (unopenable.contains(name)) throw FileError("The file " + path + " cannot be made.");
+        if (!files.contains(name)) return nullptr;
+        return std::make_unique<Handle>(*this, name);
+    }
+
     // The program's drafts are recordings, which are written to real files only.
     std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
         throw FileError("The file " + path + " cannot be drafted here.");
@@ -141,6 +149,8 @@ private:
             file.append(bytes.data(), count);
             return count;
         }
+
+        std::uint64_t Size() override { return os_.files.at(name_).size(); }
 
         void Close() override {
             open_ = false;
