@@ -1,6 +1,9 @@
 #include "shell/TextRules.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qm {
@@ -77,14 +80,50 @@ std::vector<PlacedCharacter> PlacedCharacters(std::string_view bytes) {
     return characters;
 }
 
-std::string_view UpToNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+// Hands each run of ASCII bytes of a text to `ascii` whole, and each other character to
+// `other`, in their order.
+template <typename Ascii, typename Other>
+void ForEachRun(std::string_view bytes, Ascii ascii, Other other) {
+    while (!bytes.empty()) {
+        const std::size_t run = AsciiLength(bytes);
+        if (run != 0) ascii(bytes.substr(0, run));
+        bytes.remove_prefix(run);
+        if (bytes.empty()) break;
+        const TextCharacter character = ReadCharacter(bytes);
+        other(character);
+        bytes.remove_prefix(character.length);
+    }
+}
+
+void AppendReference(std::string& page, char32_t code) {
+    char reference[16] = "&#";  // U+10FFFF has seven digits
+    char* end =
+        std::to_chars(reference + 2, reference + sizeof reference - 1, std::uint32_t{code}).ptr;
+    *end++ = ';';
+    page.append(reference, end);
+}
 
 }  // namespace
 
 TextCharacter ReadCharacter(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x80) return {first, 1};
     const TextCharacter utf8 = ReadUtf8(bytes);
     if (utf8.length != 0) return utf8;
     return {Windows1252Character(static_cast<unsigned char>(bytes[0])), 1};
+}
+
+std::size_t AsciiLength(std::string_view bytes) {
+    // Eight bytes at a time while none has its high bit set, then byte by byte.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
 }
 
 void AppendUtf8(std::string& text, char32_t character) {
@@ -106,17 +145,17 @@ void AppendUtf8(std::string& text, char32_t character) {
     }
 }
 
-std::string HeldText(std::string_view bytes) { return std::string(UpToNul(bytes)); }
+std::string_view HeldBytes(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+std::string HeldText(std::string_view bytes) { return std::string(HeldBytes(bytes)); }
 
 std::string ControlText(std::string_view bytes) {
-    bytes = UpToNul(bytes);
+    bytes = HeldBytes(bytes);
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const TextCharacter character = ReadCharacter(bytes);
-        AppendUtf8(text, character.code);
-        bytes.remove_prefix(character.length);
-    }
+    ForEachRun(
+        bytes, [&](std::string_view ascii) { text += ascii; },
+        [&](TextCharacter character) { AppendUtf8(text, character.code); });
     return text;
 }
 
@@ -146,21 +185,23 @@ std::string KeptText(std::string_view held, std::string_view shown) {
 std::string PageText(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const TextCharacter character = ReadCharacter(bytes);
-        if (character.code < 0x80) {
-            text += static_cast<char>(character.code);
-        } else {
-            text += "&#" + std::to_string(character.code) + ';';
-        }
-        bytes.remove_prefix(character.length);
-    }
+    AppendPageText(text, bytes);
     return text;
 }
 
+void AppendPageText(std::string& page, std::string_view bytes) {
+    // Every character outside ASCII is a reference, whether it was read as UTF-8 or not.
+    ForEachRun(
+        bytes, [&](std::string_view ascii) { page += ascii; },
+        [&](TextCharacter character) { AppendReference(page, character.code); });
+}
+
 std::size_t WholeCharactersLength(std::string_view bytes, std::size_t limit) {
+    limit = std::min(limit, bytes.size());
     std::size_t length = 0;
-    while (length < limit && length < bytes.size()) {
+    while (length < limit) {
+        length += AsciiLength(bytes.substr(length, limit - length));
+        if (length == limit) break;
         const std::size_t next = length + ReadCharacter(bytes.substr(length)).length;
         if (next > limit) break;
         length = next;
@@ -170,19 +211,30 @@ std::size_t WholeCharactersLength(std::string_view bytes, std::size_t limit) {
 
 std::size_t FirstCharactersLength(std::string_view bytes, std::size_t count) {
     std::size_t length = 0;
-    for (; count > 0 && length < bytes.size(); --count) {
+    while (count > 0 && length < bytes.size()) {
+        const std::size_t ascii = AsciiLength(bytes.substr(length, count));
+        length += ascii;
+        count -= ascii;
+        if (count == 0 || length == bytes.size()) break;
         length += ReadCharacter(bytes.substr(length)).length;
+        --count;
     }
     return length;
 }
 
 std::string WithCrLf(std::string_view text) {
     std::string withCrLf;
-    withCrLf.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) withCrLf += '\r';
-        withCrLf += text[i];
+    // Room for the most CRs the text can need, so that the text is copied once.
+    withCrLf.reserve(text.size() + static_cast<std::size_t>(std::ranges::count(text, '\n')));
+    std::size_t from = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', from)) {
+        withCrLf += text.substr(from, lf - from);
+        if (lf == 0 || text[lf - 1] != '\r') withCrLf += '\r';
+        withCrLf += '\n';
+        from = lf + 1;
     }
+    withCrLf += text.substr(from);
     return withCrLf;
 }
 
