@@ -35,7 +35,7 @@ void HomepageWriter::WriteBodyTag() {
             WriteLine(ColorTag(background.red, background.green, background.blue), LineEnd::CrLf);
             break;
         case BackgroundMode::Image:
-            WriteLine("<BODY BACKGROUND=\"" + background.backgroundImage + "\">", LineEnd::CrLf);
+            WriteLine({"<BODY BACKGROUND=\"", background.backgroundImage, "\">"}, LineEnd::CrLf);
             break;
         case BackgroundMode::None:
         default:
