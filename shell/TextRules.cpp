@@ -223,9 +223,14 @@ std::size_t FirstCharactersLength(std::string_view bytes, std::size_t count) {
 }
 
 std::string WithCrLf(std::string_view text) {
+    std::size_t lineFeeds = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', lf + 1)) {
+        ++lineFeeds;
+    }
     std::string withCrLf;
     // Room for the most CRs the text can need, so that the text is copied once.
-    withCrLf.reserve(text.size() + static_cast<std::size_t>(std::ranges::count(text, '\n')));
+    withCrLf.reserve(text.size() + lineFeeds);
     std::size_t from = 0;
     for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
          lf = text.find('\n', from)) {
