@@ -110,7 +110,7 @@ TextCharacter ReadCharacter(std::string_view bytes) {
     if (first < 0x80) return {first, 1};
     const TextCharacter utf8 = ReadUtf8(bytes);
     if (utf8.length != 0) return utf8;
-    return {Windows1252Character(static_cast<unsigned char>(bytes[0])), 1};
+    return {Windows1252Character(first), 1};
 }
 
 std::size_t AsciiLength(std::string_view bytes) {

@@ -24,22 +24,19 @@ namespace {
 using namespace std::string_literals;
 using namespace test;
 
-// Generated texts.
-
-// What a text is made of besides its ASCII runs.
+// What a text is made of besides its ASCII runs, a kind to a row: UTF-8 of two to four bytes;
+// stray bytes; cut sequences; sequences that are never UTF-8; line ends; control characters,
+// the quoted text's own escapes, a NUL and a control character of UTF-8's own.
+// clang-format off
 const std::string kPieces[] = {
-    "\xC3\xA9",     "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-    "\xEF\xBF\xBF",  // UTF-8
-    "\xE9",         "\x80",         "\x9F",
-    "\xFF",  // stray bytes
-    "\xA9",         "\xC3",         "\xE2\x82",
-    "\xF0\x9F\x98",                                      // cut sequences
-    "\xC0\xAF",     "\xED\xA0\x80", "\xF4\x90\x80\x80",  // never UTF-8
-    "\r",           "\n",           "\r\n",
-    "\n\r",         "\t",           "\x01",
-    "\x7F",         "\\",           "\"",
-    "\0"s,          "\xC2\x85",
+    "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xEF\xBF\xBF",
+    "\xE9", "\x80", "\x9F", "\xFF",
+    "\xA9", "\xC3", "\xE2\x82", "\xF0\x9F\x98",
+    "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+    "\r", "\n", "\r\n", "\n\r",
+    "\t", "\x01", "\x7F", "\\", "\"", "\0"s, "\xC2\x85",
 };
+// clang-format on
 
 // ASCII run lengths: short ones, and each side of one, two and four eight-byte words.
 const std::size_t kRunLengths[] = {0, 1, 2, 3, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33};
