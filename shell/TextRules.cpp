@@ -80,6 +80,69 @@ std::vector<PlacedCharacter> PlacedCharacters(std::string_view bytes) {
     return characters;
 }
 
+// Where two texts stop reading as the same characters: a byte offset into each.
+struct SameStart {
+    std::size_t held;
+    std::size_t shown;
+};
+
+SameStart SameCharactersAtStart(std::string_view held, std::string_view shown) {
+    SameStart at{0, 0};
+    while (at.held < held.size() && at.shown < shown.size()) {
+        const std::string_view heldRest = held.substr(at.held);
+        const std::string_view shownRest = shown.substr(at.shown);
+        // An ASCII byte is a character of its own wherever it stands.
+        const std::size_t run = std::min(AsciiLength(heldRest), AsciiLength(shownRest));
+        const std::string_view heldRun = heldRest.substr(0, run);
+        const auto differ = std::ranges::mismatch(heldRun, shownRest.substr(0, run)).in1;
+        const auto same = static_cast<std::size_t>(differ - heldRun.begin());
+        at.held += same;
+        at.shown += same;
+        if (same < run || at.held == held.size() || at.shown == shown.size()) break;
+        const TextCharacter before = ReadCharacter(held.substr(at.held));
+        const TextCharacter after = ReadCharacter(shown.substr(at.shown));
+        if (before.code != after.code) break;
+        at.held += before.length;
+        at.shown += after.length;
+    }
+    return at;
+}
+
+// The number of ASCII bytes that both texts end with.
+std::size_t SameAsciiAtEnd(std::string_view held, std::string_view shown) {
+    const std::size_t most = std::min(held.size(), shown.size());
+    std::size_t same = 0;
+    while (same < most) {
+        const char last = held[held.size() - 1 - same];
+        if (static_cast<unsigned char>(last) >= 0x80 || last != shown[shown.size() - 1 - same])
+            break;
+        ++same;
+    }
+    return same;
+}
+
+// Appends what an edit made of `held`, which it gave back as `shown`, the two starting with
+// different characters: the new characters, then those of `held` the edit left at the end.
+void AppendEditedMiddle(std::string& kept, std::string_view held, std::string_view shown) {
+    // With one of them empty no character is left alone at the end.
+    if (held.empty() || shown.empty()) {
+        kept += shown;
+        return;
+    }
+    const std::vector<PlacedCharacter> before = PlacedCharacters(held);
+    const std::vector<PlacedCharacter> after = PlacedCharacters(shown);
+    const std::size_t beforeCount = before.size() - 1;
+    const std::size_t afterCount = after.size() - 1;
+    const std::size_t shorter = std::min(beforeCount, afterCount);
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < shorter &&
+           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
+        ++sameAtEnd;
+    }
+    kept += shown.substr(0, after[afterCount - sameAtEnd].start);
+    kept += held.substr(before[beforeCount - sameAtEnd].start);
+}
+
 // Hands each run of ASCII bytes of a text to `ascii` whole, and each other character to
 // `other`, in their order.
 template <typename Ascii, typename Other>
@@ -160,25 +223,18 @@ std::string ControlText(std::string_view bytes) {
 }
 
 std::string KeptText(std::string_view held, std::string_view shown) {
-    const std::vector<PlacedCharacter> before = PlacedCharacters(held);
-    const std::vector<PlacedCharacter> after = PlacedCharacters(shown);
-    const std::size_t beforeCount = before.size() - 1;
-    const std::size_t afterCount = after.size() - 1;
-    const std::size_t shorter = std::min(beforeCount, afterCount);
-
-    std::size_t same = 0;  // characters left alone at the start
-    while (same < shorter && before[same].code == after[same].code) ++same;
-    std::size_t sameAtEnd = 0;  // and at the end, not counting those again
-    while (same + sameAtEnd < shorter &&
-           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
-        ++sameAtEnd;
-    }
-
-    const std::size_t newFrom = after[same].start;
-    const std::size_t newTo = after[afterCount - sameAtEnd].start;
-    std::string kept(held.substr(0, before[same].start));
-    kept += shown.substr(newFrom, newTo - newFrom);
-    kept += held.substr(before[beforeCount - sameAtEnd].start);
+    // The characters left alone at the start, and the ASCII ones left alone at the end, are found
+    // byte by byte; only those between are placed one by one.
+    const SameStart same = SameCharactersAtStart(held, shown);
+    std::string kept(held.substr(0, same.held));
+    held.remove_prefix(same.held);
+    shown.remove_prefix(same.shown);
+    const std::size_t asciiAtEnd = SameAsciiAtEnd(held, shown);
+    const std::string_view heldEnd = held.substr(held.size() - asciiAtEnd);
+    held.remove_suffix(asciiAtEnd);
+    shown.remove_suffix(asciiAtEnd);
+    AppendEditedMiddle(kept, held, shown);
+    kept += heldEnd;
     return kept;
 }
 

@@ -106,6 +106,46 @@ TEST(TextPasses, CutsAtEveryByteGiveWhatThePlainRuleGives) {
     }
 }
 
+// What the user may make of a text a control shows: a character typed at any place, one
+// deleted or one replaced, each as UTF-8 as the control gives it back.
+std::string Edited(std::mt19937& random, std::string shown) {
+    static const std::string kTyped[] = {
+        "x", "ab", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\r\n"};
+    std::vector<std::size_t> starts;  // of each character, and the end
+    for (std::size_t at = 0; at < shown.size(); at += ReadCharacter(shown.substr(at)).length) {
+        starts.push_back(at);
+    }
+    starts.push_back(shown.size());
+    std::uniform_int_distribution<std::size_t> place(0, starts.size() - 1);
+    std::uniform_int_distribution<std::size_t> typed(0, std::size(kTyped) - 1);
+    const std::size_t at = place(random);
+    const std::size_t length = at + 1 < starts.size() ? starts[at + 1] - starts[at] : 0;
+    switch (std::uniform_int_distribution<int>(0, 2)(random)) {
+        case 0:
+            return shown.insert(starts[at], kTyped[typed(random)]);
+        case 1:
+            return shown.erase(starts[at], length);
+        default:
+            return shown.replace(starts[at], length, kTyped[typed(random)]);
+    }
+}
+
+TEST(TextPasses, AControlGivesBackWhatThePlainRuleGivesForAnyEdit) {
+    std::mt19937 random(7);
+    const std::vector<std::string>& texts = Texts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::string held = HeldText(texts[i]);
+        std::vector<std::string> shown = {ControlText(held),
+                                          ControlText(texts[texts.size() - 1 - i])};
+        for (int edits = 0; edits < 4; ++edits) shown.push_back(Edited(random, shown[0]));
+        shown.push_back(Edited(random, shown.back()));
+        for (const std::string& each : shown) {
+            ASSERT_EQ(KeptText(held, each), PlainKeptText(held, each))
+                << Shown(held) << " shown as " << Shown(each);
+        }
+    }
+}
+
 // Texts that run up to the edit limit and past it: ASCII up to a unit or two before the limit,
 // then a piece, then more ASCII.
 std::vector<std::string> TextsAtTheEditLimit() {

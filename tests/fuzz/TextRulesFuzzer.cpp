@@ -62,6 +62,12 @@ void CheckAgainstPlainRules(std::string_view bytes) {
     Require(qm::ControlText(bytes) == PlainControlText(bytes));
     Require(qm::WithCrLf(bytes) == PlainWithCrLf(bytes));
     Require(qm::Quote(bytes) == PlainQuote(bytes));
+    // The text held, and shown with a byte of it left out: the same at both ends.
+    const std::string held = qm::HeldText(bytes);
+    std::string other(bytes);
+    if (!other.empty()) other.erase(other.size() / 2, 1);
+    const std::string shown = qm::ControlText(other);
+    Require(qm::KeptText(held, shown) == PlainKeptText(held, shown));
     for (std::size_t at = 0; at <= bytes.size() + 1; ++at) {
         Require(qm::WholeCharactersLength(bytes, at) == PlainWholeCharactersLength(bytes, at));
         Require(qm::FirstCharactersLength(bytes, at) == PlainFirstCharactersLength(bytes, at));

@@ -6,9 +6,11 @@
 #include "shell/EditLimit.h"
 #include "shell/TextRules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm::test {
 
@@ -52,6 +54,43 @@ inline std::size_t PlainFirstCharactersLength(std::string_view bytes, std::size_
         length += ReadCharacter(bytes.substr(length)).length;
     }
     return length;
+}
+
+// What a control gives back once it shows `shown`: every character placed, the same ones
+// matched from the start, then from the end, and the held bytes kept for those.
+inline std::string PlainKeptText(std::string_view held, std::string_view shown) {
+    struct Placed {
+        char32_t code;
+        std::size_t start;
+    };
+    const auto placed = [](std::string_view bytes) {
+        std::vector<Placed> characters;
+        std::size_t at = 0;
+        while (at < bytes.size()) {
+            const TextCharacter character = ReadCharacter(bytes.substr(at));
+            characters.push_back({character.code, at});
+            at += character.length;
+        }
+        characters.push_back({0, at});
+        return characters;
+    };
+    const std::vector<Placed> before = placed(held);
+    const std::vector<Placed> after = placed(shown);
+    const std::size_t beforeCount = before.size() - 1;
+    const std::size_t afterCount = after.size() - 1;
+    const std::size_t shorter = std::min(beforeCount, afterCount);
+    std::size_t same = 0;
+    while (same < shorter && before[same].code == after[same].code) ++same;
+    std::size_t sameAtEnd = 0;
+    while (same + sameAtEnd < shorter &&
+           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
+        ++sameAtEnd;
+    }
+    std::string kept(held.substr(0, before[same].start));
+    kept +=
+        shown.substr(after[same].start, after[afterCount - sameAtEnd].start - after[same].start);
+    kept += held.substr(before[beforeCount - sameAtEnd].start);
+    return kept;
 }
 
 inline std::string PlainWithCrLf(std::string_view text) {
