@@ -254,15 +254,15 @@ void AppendPageText(std::string& page, std::string_view bytes) {
 
 std::size_t WholeCharactersLength(std::string_view bytes, std::size_t limit) {
     limit = std::min(limit, bytes.size());
-    std::size_t length = 0;
-    while (length < limit) {
-        length += AsciiLength(bytes.substr(length, limit - length));
-        if (length == limit) break;
-        const std::size_t next = length + ReadCharacter(bytes.substr(length)).length;
-        if (next > limit) break;
-        length = next;
+    // Every byte but a continuation byte starts a character, and no character takes more than
+    // four bytes: only one that starts in the last three bytes before the limit can run past it,
+    // and no byte before them needs to be read.
+    constexpr std::size_t kMostBytesBefore = 3;
+    for (std::size_t start = limit - std::min(limit, kMostBytesBefore); start < limit; ++start) {
+        if (IsContinuation(static_cast<unsigned char>(bytes[start]))) continue;
+        if (start + ReadCharacter(bytes.substr(start)).length > limit) return start;
     }
-    return length;
+    return limit;
 }
 
 std::size_t FirstCharactersLength(std::string_view bytes, std::size_t count) {
