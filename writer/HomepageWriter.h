@@ -33,7 +33,7 @@ public:
     // The text, followed by CR LF when asked; characters outside ASCII as "&#233;".
     void WriteLine(std::string_view text, LineEnd lineEnd);
     // The pieces as one line. Each piece is read on its own, which reads them as their joined
-    // text would be read as long as each piece after the first starts with ASCII.
+    // text would be read wherever a piece ends with ASCII or the one after it starts with it.
     void WriteLine(std::initializer_list<std::string_view> pieces, LineEnd lineEnd);
     // An empty line, then the text as an HTML comment that advises the page's owner.
     void WriteSuggestion(std::string_view text);
