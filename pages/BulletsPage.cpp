@@ -95,6 +95,7 @@ void BulletsPage::OnPreviousPage() {
 void BulletsPage::SaveList() {
     answers_.bulletItems.clear();
     const int count = bulletList_.GetCount();
+    answers_.bulletItems.reserve(static_cast<std::size_t>(count));
     for (int index = 0; index < count; ++index)
         answers_.bulletItems.push_back(bulletList_.GetText(index));
 }

@@ -4,9 +4,7 @@
 #include "shell/TextRules.h"
 
 #include <cstddef>
-#include <span>
 #include <string_view>
-#include <vector>
 
 namespace qm {
 
@@ -19,13 +17,14 @@ constexpr std::size_t kLookAhead = 3;
 std::string ImportTextFile(Os& os, const std::string& path) {
     File file;
     file.OpenForReading(os, path);
-    std::vector<char> buffer(kLargestImport + kLookAhead);
-    const std::size_t count = file.ReadToFill(buffer);
-    const std::string_view read(buffer.data(), count);
+    // Read into the text itself, which is then cut to what it keeps.
+    std::string text(kLargestImport + kLookAhead, '\0');
+    const std::size_t count = file.ReadToFill(text);
+    const std::string_view read(text.data(), count);
     const std::size_t nul = read.substr(0, kLargestImport).find('\0');
-    if (nul != std::string_view::npos) return std::string(read.substr(0, nul));
     // A character that the limit would cut in two is dropped whole.
-    return std::string(read.substr(0, WholeCharactersLength(read, kLargestImport)));
+    text.resize(nul != std::string_view::npos ? nul : WholeCharactersLength(read, kLargestImport));
+    return text;
 }
 
 }  // namespace qm

@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t kMaxStringLength = 254;
 }  // namespace
 
-std::string LoadString(int id) {
-    return std::string(StringResource(id).substr(0, kMaxStringLength));
-}
+std::string LoadString(int id) { return std::string(LoadStringView(id)); }
+
+std::string_view LoadStringView(int id) { return StringResource(id).substr(0, kMaxStringLength); }
 
 }  // namespace qm

@@ -1,6 +1,9 @@
 #include "shell/TextRules.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qm {
@@ -77,14 +80,113 @@ std::vector<PlacedCharacter> PlacedCharacters(std::string_view bytes) {
     return characters;
 }
 
-std::string_view UpToNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+// Where two texts stop reading as the same characters: a byte offset into each.
+struct SameStart {
+    std::size_t held;
+    std::size_t shown;
+};
+
+SameStart SameCharactersAtStart(std::string_view held, std::string_view shown) {
+    SameStart at{0, 0};
+    while (at.held < held.size() && at.shown < shown.size()) {
+        const std::string_view heldRest = held.substr(at.held);
+        const std::string_view shownRest = shown.substr(at.shown);
+        // An ASCII byte is a character of its own wherever it stands.
+        const std::size_t run = std::min(AsciiLength(heldRest), AsciiLength(shownRest));
+        const std::string_view heldRun = heldRest.substr(0, run);
+        const auto differ = std::ranges::mismatch(heldRun, shownRest.substr(0, run)).in1;
+        const auto same = static_cast<std::size_t>(differ - heldRun.begin());
+        at.held += same;
+        at.shown += same;
+        if (same < run || at.held == held.size() || at.shown == shown.size()) break;
+        const TextCharacter before = ReadCharacter(held.substr(at.held));
+        const TextCharacter after = ReadCharacter(shown.substr(at.shown));
+        if (before.code != after.code) break;
+        at.held += before.length;
+        at.shown += after.length;
+    }
+    return at;
+}
+
+// The number of ASCII bytes that both texts end with.
+std::size_t SameAsciiAtEnd(std::string_view held, std::string_view shown) {
+    const std::size_t most = std::min(held.size(), shown.size());
+    std::size_t same = 0;
+    while (same < most) {
+        const char last = held[held.size() - 1 - same];
+        if (static_cast<unsigned char>(last) >= 0x80 || last != shown[shown.size() - 1 - same])
+            break;
+        ++same;
+    }
+    return same;
+}
+
+// Appends what an edit made of `held`, which it gave back as `shown`, the two starting with
+// different characters: the new characters, then those of `held` the edit left at the end.
+void AppendEditedMiddle(std::string& kept, std::string_view held, std::string_view shown) {
+    // With one of them empty no character is left alone at the end.
+    if (held.empty() || shown.empty()) {
+        kept += shown;
+        return;
+    }
+    const std::vector<PlacedCharacter> before = PlacedCharacters(held);
+    const std::vector<PlacedCharacter> after = PlacedCharacters(shown);
+    const std::size_t beforeCount = before.size() - 1;
+    const std::size_t afterCount = after.size() - 1;
+    const std::size_t shorter = std::min(beforeCount, afterCount);
+    std::size_t sameAtEnd = 0;
+    while (sameAtEnd < shorter &&
+           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
+        ++sameAtEnd;
+    }
+    kept += shown.substr(0, after[afterCount - sameAtEnd].start);
+    kept += held.substr(before[beforeCount - sameAtEnd].start);
+}
+
+// Hands each run of ASCII bytes of a text to `ascii` whole, and each other character to
+// `other`, in their order.
+template <typename Ascii, typename Other>
+void ForEachRun(std::string_view bytes, Ascii ascii, Other other) {
+    while (!bytes.empty()) {
+        const std::size_t run = AsciiLength(bytes);
+        if (run != 0) ascii(bytes.substr(0, run));
+        bytes.remove_prefix(run);
+        if (bytes.empty()) break;
+        const TextCharacter character = ReadCharacter(bytes);
+        other(character);
+        bytes.remove_prefix(character.length);
+    }
+}
+
+void AppendReference(std::string& page, char32_t code) {
+    char reference[16] = "&#";  // U+10FFFF has seven digits
+    char* end =
+        std::to_chars(reference + 2, reference + sizeof reference - 1, std::uint32_t{code}).ptr;
+    *end++ = ';';
+    page.append(reference, end);
+}
 
 }  // namespace
 
 TextCharacter ReadCharacter(std::string_view bytes) {
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    if (first < 0x80) return {first, 1};
     const TextCharacter utf8 = ReadUtf8(bytes);
     if (utf8.length != 0) return utf8;
-    return {Windows1252Character(static_cast<unsigned char>(bytes[0])), 1};
+    return {Windows1252Character(first), 1};
+}
+
+std::size_t AsciiLength(std::string_view bytes) {
+    // Eight bytes at a time while none has its high bit set, then byte by byte.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    std::size_t at = 0;
+    for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if ((word & kHighBits) != 0) break;
+    }
+    while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
+    return at;
 }
 
 void AppendUtf8(std::string& text, char32_t character) {
@@ -106,83 +208,94 @@ void AppendUtf8(std::string& text, char32_t character) {
     }
 }
 
-std::string HeldText(std::string_view bytes) { return std::string(UpToNul(bytes)); }
+std::string_view HeldBytes(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
+
+std::string HeldText(std::string_view bytes) { return std::string(HeldBytes(bytes)); }
 
 std::string ControlText(std::string_view bytes) {
-    bytes = UpToNul(bytes);
+    bytes = HeldBytes(bytes);
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const TextCharacter character = ReadCharacter(bytes);
-        AppendUtf8(text, character.code);
-        bytes.remove_prefix(character.length);
-    }
+    ForEachRun(
+        bytes, [&](std::string_view ascii) { text += ascii; },
+        [&](TextCharacter character) { AppendUtf8(text, character.code); });
     return text;
 }
 
 std::string KeptText(std::string_view held, std::string_view shown) {
-    const std::vector<PlacedCharacter> before = PlacedCharacters(held);
-    const std::vector<PlacedCharacter> after = PlacedCharacters(shown);
-    const std::size_t beforeCount = before.size() - 1;
-    const std::size_t afterCount = after.size() - 1;
-    const std::size_t shorter = std::min(beforeCount, afterCount);
-
-    std::size_t same = 0;  // characters left alone at the start
-    while (same < shorter && before[same].code == after[same].code) ++same;
-    std::size_t sameAtEnd = 0;  // and at the end, not counting those again
-    while (same + sameAtEnd < shorter &&
-           before[beforeCount - 1 - sameAtEnd].code == after[afterCount - 1 - sameAtEnd].code) {
-        ++sameAtEnd;
-    }
-
-    const std::size_t newFrom = after[same].start;
-    const std::size_t newTo = after[afterCount - sameAtEnd].start;
-    std::string kept(held.substr(0, before[same].start));
-    kept += shown.substr(newFrom, newTo - newFrom);
-    kept += held.substr(before[beforeCount - sameAtEnd].start);
+    // The characters left alone at the start, and the ASCII ones left alone at the end, are found
+    // byte by byte; only those between are placed one by one.
+    const SameStart same = SameCharactersAtStart(held, shown);
+    std::string kept(held.substr(0, same.held));
+    held.remove_prefix(same.held);
+    shown.remove_prefix(same.shown);
+    const std::size_t asciiAtEnd = SameAsciiAtEnd(held, shown);
+    const std::string_view heldEnd = held.substr(held.size() - asciiAtEnd);
+    held.remove_suffix(asciiAtEnd);
+    shown.remove_suffix(asciiAtEnd);
+    AppendEditedMiddle(kept, held, shown);
+    kept += heldEnd;
     return kept;
 }
 
 std::string PageText(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const TextCharacter character = ReadCharacter(bytes);
-        if (character.code < 0x80) {
-            text += static_cast<char>(character.code);
-        } else {
-            text += "&#" + std::to_string(character.code) + ';';
-        }
-        bytes.remove_prefix(character.length);
-    }
+    AppendPageText(text, bytes);
     return text;
 }
 
+void AppendPageText(std::string& page, std::string_view bytes) {
+    // Every character outside ASCII is a reference, whether it was read as UTF-8 or not.
+    ForEachRun(
+        bytes, [&](std::string_view ascii) { page += ascii; },
+        [&](TextCharacter character) { AppendReference(page, character.code); });
+}
+
 std::size_t WholeCharactersLength(std::string_view bytes, std::size_t limit) {
-    std::size_t length = 0;
-    while (length < limit && length < bytes.size()) {
-        const std::size_t next = length + ReadCharacter(bytes.substr(length)).length;
-        if (next > limit) break;
-        length = next;
+    limit = std::min(limit, bytes.size());
+    // Every byte but a continuation byte starts a character, and no character takes more than
+    // four bytes: only one that starts in the last three bytes before the limit can run past it,
+    // and no byte before them needs to be read.
+    constexpr std::size_t kMostBytesBefore = 3;
+    for (std::size_t start = limit - std::min(limit, kMostBytesBefore); start < limit; ++start) {
+        if (IsContinuation(static_cast<unsigned char>(bytes[start]))) continue;
+        if (start + ReadCharacter(bytes.substr(start)).length > limit) return start;
     }
-    return length;
+    return limit;
 }
 
 std::size_t FirstCharactersLength(std::string_view bytes, std::size_t count) {
     std::size_t length = 0;
-    for (; count > 0 && length < bytes.size(); --count) {
+    while (count > 0 && length < bytes.size()) {
+        const std::size_t ascii = AsciiLength(bytes.substr(length, count));
+        length += ascii;
+        count -= ascii;
+        if (count == 0 || length == bytes.size()) break;
         length += ReadCharacter(bytes.substr(length)).length;
+        --count;
     }
     return length;
 }
 
 std::string WithCrLf(std::string_view text) {
-    std::string withCrLf;
-    withCrLf.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) withCrLf += '\r';
-        withCrLf += text[i];
+    std::size_t lineFeeds = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', lf + 1)) {
+        ++lineFeeds;
     }
+    std::string withCrLf;
+    // Room for the most CRs the text can need, so that the text is copied once.
+    withCrLf.reserve(text.size() + lineFeeds);
+    std::size_t from = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', from)) {
+        withCrLf += text.substr(from, lf - from);
+        if (lf == 0 || text[lf - 1] != '\r') withCrLf += '\r';
+        withCrLf += '\n';
+        from = lf + 1;
+    }
+    withCrLf += text.substr(from);
     return withCrLf;
 }
 

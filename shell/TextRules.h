@@ -19,10 +19,15 @@ struct TextCharacter {
 
 // The character at the start of `bytes`, which must not be empty.
 TextCharacter ReadCharacter(std::string_view bytes);
+// The number of bytes below 0x80 that `bytes` starts with: each of them is a character of its
+// own, read as itself, so a pass over a text can take such a run whole.
+std::size_t AsciiLength(std::string_view bytes);
 // Appends the UTF-8 form of a character.
 void AppendUtf8(std::string& text, char32_t character);
 
 // The bytes a control holds when it is given `bytes`: all of them up to the first NUL.
+std::string_view HeldBytes(std::string_view bytes);
+// The same, as a text of its own.
 std::string HeldText(std::string_view bytes);
 // The characters a control shows for the bytes it is given, as UTF-8; text stops at its first
 // NUL, as a control's text does.
@@ -35,6 +40,8 @@ std::string KeptText(std::string_view held, std::string_view shown);
 // The text as it goes into the page: ASCII bytes as they are, every other character as a decimal
 // numeric character reference ("&#233;").
 std::string PageText(std::string_view bytes);
+// Appends the page's form of `bytes` (as PageText) to `page`.
+void AppendPageText(std::string& page, std::string_view bytes);
 
 // The most of the first `limit` bytes that cuts no character of `bytes` in two. A character that
 // runs past the limit is dropped whole; bytes that form no character at the cut are kept.

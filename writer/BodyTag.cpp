@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -14,11 +14,19 @@ namespace {
 
 constexpr unsigned kCyclingSteps = 128;
 
-std::string ColorTag(unsigned red, unsigned green, unsigned blue) {
-    char tag[64];
-    std::snprintf(tag, sizeof tag, "<BODY BGCOLOR=\"#%02x%02x%02x\">", red, green, blue);
-    return tag;
-}
+// A BODY tag with a background colour, written into a buffer of its own rather than a string:
+// colour cycling writes a hundred of them.
+class ColorTag {
+public:
+    ColorTag(unsigned red, unsigned green, unsigned blue)
+        : length_(std::snprintf(tag_, sizeof tag_, "<BODY BGCOLOR=\"#%02x%02x%02x\">", red, green,
+                                blue)) {}
+    operator std::string_view() const { return {tag_, static_cast<std::size_t>(length_)}; }
+
+private:
+    char tag_[64];
+    int length_;
+};
 
 }  // namespace
 
@@ -35,7 +43,7 @@ void HomepageWriter::WriteBodyTag() {
             WriteLine(ColorTag(background.red, background.green, background.blue), LineEnd::CrLf);
             break;
         case BackgroundMode::Image:
-            WriteLine("<BODY BACKGROUND=\"" + background.backgroundImage + "\">", LineEnd::CrLf);
+            WriteLine({"<BODY BACKGROUND=\"", background.backgroundImage, "\">"}, LineEnd::CrLf);
             break;
         case BackgroundMode::None:
         default:

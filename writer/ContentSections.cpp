@@ -16,7 +16,7 @@ void HomepageWriter::WritePicture() {
     WriteLine("", LineEnd::CrLf);
     if (picture.centerPicture) WriteLine("<CENTER>", LineEnd::CrLf);
     WriteSuggestion("Note: if you move this file you'll have to move the image file as well.");
-    WriteLine("<IMG SRC=\"" + picture.picturePath + "\" alt=\"[IMAGE]\">", LineEnd::CrLf);
+    WriteLine({"<IMG SRC=\"", picture.picturePath, "\" alt=\"[IMAGE]\">"}, LineEnd::CrLf);
     if (picture.centerPicture) WriteLine("</CENTER>", LineEnd::CrLf);
 }
 
@@ -73,12 +73,7 @@ void HomepageWriter::WriteLinkIfComplete(const Link& link) {
 }
 
 void HomepageWriter::WriteLinkLine(std::string_view url, std::string_view title) {
-    std::string line = "<A HREF=\"";
-    line += url;
-    line += "\">";
-    line += title;
-    line += "</A><BR>";
-    WriteLine(line, LineEnd::CrLf);
+    WriteLine({"<A HREF=\"", url, "\">", title, "</A><BR>"}, LineEnd::CrLf);
 }
 
 void HomepageWriter::WriteEmailLink() {
@@ -89,8 +84,8 @@ void HomepageWriter::WriteEmailLink() {
     WriteSuggestion(
         "Most browsers recognize the mailto: tag. If not, users still see your address.");
     // The sentence and the link form one line; the address is both the target and the text.
-    WriteLine(LoadString(IDS_EMAIL_SENTENCE), LineEnd::None);
-    WriteLine("<a href=\"mailto:" + email.emailAddress + "\">" + email.emailAddress + "</a>",
+    WriteLine(LoadStringView(IDS_EMAIL_SENTENCE), LineEnd::None);
+    WriteLine({"<a href=\"mailto:", email.emailAddress, "\">", email.emailAddress, "</a>"},
               LineEnd::CrLf);
 }
 

@@ -36,7 +36,7 @@ void HomepageWriter::WriteCommentBox() {
         IDS_BOX_RULE,    IDS_BOX_CREATED_BY, IDS_BOX_RULE, IDS_BOX_MORE_INFO,
         IDS_BOX_STOP_BY, IDS_BOX_ADDRESS,    IDS_BOX_RULE,
     };
-    for (int stringId : kBoxLines) WriteLine(LoadString(stringId), LineEnd::CrLf);
+    for (int stringId : kBoxLines) WriteLine(LoadStringView(stringId), LineEnd::CrLf);
 }
 
 void HomepageWriter::WriteHeadings() {
@@ -65,7 +65,7 @@ void HomepageWriter::WriteFooter() {
     WriteLine("This page was created using ", LineEnd::CrLf);
     WriteFavoriteLink(IDS_LINK_VERSION);
     WriteLine("<I>", LineEnd::None);
-    WriteLine(LoadString(IDS_MAKERS), LineEnd::None);
+    WriteLine(LoadStringView(IDS_MAKERS), LineEnd::None);
     WriteLine("</I>", LineEnd::CrLf);
     WriteLine("</BODY>", LineEnd::CrLf);
     WriteLine("</HTML>", LineEnd::CrLf);

@@ -18,8 +18,7 @@ LinkRow SplitLinkRow(std::string_view row) {
 }
 
 void HomepageWriter::WriteFavoriteLink(int rowId) {
-    const std::string row = LoadString(rowId);
-    const LinkRow link = SplitLinkRow(row);
+    const LinkRow link = SplitLinkRow(LoadStringView(rowId));
     WriteLinkLine(link.url, link.title);
 }
 

@@ -64,13 +64,19 @@ void HomepageWriter::WriteDocument() {
 }
 
 void HomepageWriter::WriteLine(std::string_view text, LineEnd lineEnd) {
-    stream_.Write(PageText(text));
-    if (lineEnd == LineEnd::CrLf) stream_.Write(kLineEnd);
+    WriteLine({text}, lineEnd);
+}
+
+void HomepageWriter::WriteLine(std::initializer_list<std::string_view> pieces, LineEnd lineEnd) {
+    line_.clear();
+    for (const std::string_view piece : pieces) AppendPageText(line_, piece);
+    if (lineEnd == LineEnd::CrLf) line_ += kLineEnd;
+    stream_.Write(line_);
 }
 
 void HomepageWriter::WriteSuggestion(std::string_view text) {
     WriteLine("", LineEnd::CrLf);
-    WriteLine("<!-- ** " + std::string(text) + " ** -->", LineEnd::CrLf);
+    WriteLine({"<!-- ** ", text, " ** -->"}, LineEnd::CrLf);
 }
 
 }  // namespace qm

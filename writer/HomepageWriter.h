@@ -2,6 +2,8 @@
 
 #include "answers/HomepageAnswers.h"
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace qm {
@@ -30,6 +32,9 @@ public:
 
     // The text, followed by CR LF when asked; characters outside ASCII as "&#233;".
     void WriteLine(std::string_view text, LineEnd lineEnd);
+    // The pieces as one line. Each piece is read on its own, which reads them as their joined
+    // text would be read wherever a piece ends with ASCII or the one after it starts with it.
+    void WriteLine(std::initializer_list<std::string_view> pieces, LineEnd lineEnd);
     // An empty line, then the text as an HTML comment that advises the page's owner.
     void WriteSuggestion(std::string_view text);
 
@@ -58,6 +63,7 @@ private:
 
     const HomepageAnswers& answers_;
     OutputStream& stream_;
+    std::string line_;  // the line being written, kept to reuse its room
 };
 
 }  // namespace qm

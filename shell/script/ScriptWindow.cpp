@@ -12,7 +12,7 @@ ScriptWindow::ScriptWindow(const DialogTemplate& dialogTemplate) : template_(dia
     controls_.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& layout : dialogTemplate.controls) {
         controls_.push_back(
-            Control{&layout, HeldText(layout.text), 0, !layout.Has(style::Disabled), {}, -1});
+            Control{&layout, std::nullopt, 0, !layout.Has(style::Disabled), {}, -1});
     }
 }
 
@@ -28,7 +28,10 @@ const ScriptWindow::Control& ScriptWindow::At(int controlId) const {
                            std::to_string(controlId));
 }
 
-std::string ScriptWindow::Text(int controlId) const { return At(controlId).text; }
+std::string ScriptWindow::Text(int controlId) const {
+    const Control& control = At(controlId);
+    return control.text ? *control.text : HeldText(control.layout->text);
+}
 
 void ScriptWindow::SetText(int controlId, std::string_view text) {
     Control& control = At(controlId);
@@ -62,7 +65,7 @@ int ScriptWindow::ListInsert(int controlId, int index, std::string_view text) {
     const int count = static_cast<int>(list.items.size());
     if (index == -1) index = count;
     if (index < 0 || index > count) return -1;
-    list.items.insert(list.items.begin() + index, HeldText(text));
+    list.items.emplace(list.items.begin() + index, HeldBytes(text));
     if (list.selection >= index) ++list.selection;
     return index;
 }

@@ -41,7 +41,9 @@ public:
 private:
     struct Control {
         const ControlTemplate* layout;
-        std::string text;
+        // The text given to the control since it was made; until then it holds its template's,
+        // which is read in place rather than copied for every control of every dialog.
+        std::optional<std::string> text;
         int checked = 0;
         bool enabled = true;
         std::vector<std::string> items;

@@ -2,6 +2,7 @@
 
 #include "shell/TextRules.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace qm {
@@ -38,11 +39,27 @@ const char* NamedEscape(char c) {
     }
 }
 
+// The number of bytes at the start of `text` that stand for themselves in a quoted text:
+// printable ASCII but for the two that a quoted text escapes.
+std::size_t PlainLength(std::string_view text) {
+    const auto* end = std::find_if(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte > 0x7E || c == '\\' || c == '"';
+    });
+    return static_cast<std::size_t>(end - text.begin());
+}
+
 }  // namespace
 
 std::string Quote(std::string_view text) {
-    std::string quoted = "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += '"';
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t plain = PlainLength(text.substr(at));
+        quoted += text.substr(at, plain);
+        at += plain;
+        if (at == text.size()) break;
         if (const char* escape = NamedEscape(text[at])) {
             quoted += escape;
             ++at;

@@ -1,6 +1,8 @@
 // Fuzzes the text rules with any bytes, and checks what they promise of every text.
 
 #include "shell/TextRules.h"
+#include "shell/script/Transcript.h"
+#include "support/PlainTextRules.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +54,26 @@ void CheckLineBreaks(std::string_view bytes) {
     Require(qm::WithCrLf(lines) == lines);
 }
 
+// The passes that take runs of ASCII whole give what the plain rules give, a character at a
+// time, and so does every cut.
+void CheckAgainstPlainRules(std::string_view bytes) {
+    using namespace qm::test;
+    Require(qm::PageText(bytes) == PlainPageText(bytes));
+    Require(qm::ControlText(bytes) == PlainControlText(bytes));
+    Require(qm::WithCrLf(bytes) == PlainWithCrLf(bytes));
+    Require(qm::Quote(bytes) == PlainQuote(bytes));
+    // The text held, and shown with a byte of it left out: the same at both ends.
+    const std::string held = qm::HeldText(bytes);
+    std::string other(bytes);
+    if (!other.empty()) other.erase(other.size() / 2, 1);
+    const std::string shown = qm::ControlText(other);
+    Require(qm::KeptText(held, shown) == PlainKeptText(held, shown));
+    for (std::size_t at = 0; at <= bytes.size() + 1; ++at) {
+        Require(qm::WholeCharactersLength(bytes, at) == PlainWholeCharactersLength(bytes, at));
+        Require(qm::FirstCharactersLength(bytes, at) == PlainFirstCharactersLength(bytes, at));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -61,5 +83,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPageText(bytes);
     CheckCuts(bytes);
     CheckLineBreaks(bytes);
+    CheckAgainstPlainRules(bytes);
     return 0;
 }
