@@ -12,7 +12,6 @@ namespace qm::art {
 namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
-constexpr int kPaletteSize = 4 * kVgaColourCount;
 
 int BitsPerPixel(BitmapLayout layout) { return layout == BitmapLayout::FourBitsBottomUp ? 4 : 8; }
 
