@@ -80,18 +80,26 @@ QImage PaletteImageOn(const uchar* bytes, const TopDownBitmap& bitmap) {
     return image;
 }
 
-// A bitmap of 32 bits a pixel, whose rows are an opaque 32-bit image's, copied row by row.
-QImage TrueColourImageOf(const uchar* bytes, const TopDownBitmap& bitmap) {
+// A bitmap of 32 bits a pixel, whose rows are an opaque 32-bit image's: an image on the bytes,
+// which it keeps, where the rows lie on a word boundary (as the build lays them out), else a copy.
+QImage TrueColourImageOf(QByteArray bytes, const TopDownBitmap& bitmap) {
+    uchar* rows = reinterpret_cast<uchar*>(bytes.data()) + bitmap.pixels;
+    if (reinterpret_cast<quintptr>(rows) % alignof(QRgb) == 0) {
+        auto* kept = new QByteArray(std::move(bytes));
+        return QImage(
+            rows, bitmap.width, bitmap.height, bitmap.rowSize, QImage::Format_RGB32,
+            [](void* held) { delete static_cast<QByteArray*>(held); }, kept);
+    }
     QImage image(bitmap.width, bitmap.height, QImage::Format_RGB32);
     const auto rowBytes = std::size_t(bitmap.width) * 4;
     for (int y = 0; y < bitmap.height; ++y) {
-        std::memcpy(image.scanLine(y), bytes + bitmap.pixels + y * bitmap.rowSize, rowBytes);
+        std::memcpy(image.scanLine(y), rows + y * bitmap.rowSize, rowBytes);
     }
     return image;
 }
 
 // An embedded bitmap read without a decoder: one of a byte a pixel, stored uncompressed, where
-// it lies; one of 32 bits a pixel unpacked and copied. Nothing for a bitmap of another kind.
+// it lies; one of 32 bits a pixel where it is unpacked. Nothing for a bitmap of another kind.
 std::optional<QImage> EmbeddedBitmap(const QString& path) {
     const QResource resource(path);
     if (!resource.isValid()) return std::nullopt;
@@ -102,11 +110,11 @@ std::optional<QImage> EmbeddedBitmap(const QString& path) {
         if (!bitmap || bitmap->bitsPerPixel != 8 || bitmap->colours == 0) return std::nullopt;
         image = PaletteImageOn(resource.data(), *bitmap);
     } else {
-        const QByteArray bytes = resource.uncompressedData();
+        QByteArray bytes = resource.uncompressedData();
         const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
         const std::optional<TopDownBitmap> bitmap = TopDownBitmapIn(data, bytes.size());
         if (!bitmap || bitmap->bitsPerPixel != 32) return std::nullopt;
-        image = TrueColourImageOf(data, *bitmap);
+        image = TrueColourImageOf(std::move(bytes), *bitmap);
     }
     if (QFileInfo(path).completeBaseName().endsWith(QLatin1String("@2x"))) {
         image.setDevicePixelRatio(2);

@@ -13,6 +13,10 @@ namespace {
 constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 
+// Where a 32-bit bitmap's pixels start, so that an image can use them in a copy of the file, which
+// lies on a boundary at least this wide, without copying them again.
+constexpr int kTrueColourAlignment = 16;
+
 int BitsPerPixel(BitmapLayout layout) { return layout == BitmapLayout::FourBitsBottomUp ? 4 : 8; }
 
 void AppendLittleEndian(QByteArray& bytes, std::uint32_t value, int width) {
@@ -29,14 +33,16 @@ int RowSize(int width, BitmapLayout layout) {
 
 enum class RowOrder { TopFirst, BottomFirst };
 
-// The file and info headers of an uncompressed bitmap, then its colour table.
+// The file and info headers of an uncompressed bitmap, then its colour table, padded so that its
+// pixels start `pixelAlignment` bytes into the file, or a multiple of it.
 QByteArray Headers(QSize size, int bitsPerPixel, std::uint32_t pixelBytes, RowOrder order,
-                   const QList<QRgb>& colours) {
+                   const QList<QRgb>& colours, int pixelAlignment = 1) {
     // A negative height marks the top row first.
     const auto height =
         static_cast<std::uint32_t>(order == RowOrder::TopFirst ? -size.height() : size.height());
-    const auto pixelOffset =
-        static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize + 4 * colours.size());
+    const auto headers = kFileHeaderSize + kInfoHeaderSize + 4 * colours.size();
+    const auto pixelOffset = static_cast<std::uint32_t>((headers + pixelAlignment - 1) /
+                                                        pixelAlignment * pixelAlignment);
     QByteArray bytes;
     bytes.append("BM");
     AppendLittleEndian(bytes, pixelOffset + pixelBytes, 4);
@@ -59,6 +65,7 @@ QByteArray Headers(QSize size, int bitsPerPixel, std::uint32_t pixelBytes, RowOr
         bytes.append(static_cast<char>(qRed(rgb)));
         bytes.append('\0');
     }
+    bytes.append(static_cast<qsizetype>(pixelOffset) - bytes.size(), '\0');
     return bytes;
 }
 
@@ -135,7 +142,7 @@ bool WriteTrueColourBitmap(const QImage& picture, const QString& fileName, QStri
         pixels.append(reinterpret_cast<const char*>(opaque.constScanLine(y)), opaque.width() * 4);
     }
     return WriteBytes(Headers(opaque.size(), 32, static_cast<std::uint32_t>(pixels.size()),
-                              RowOrder::TopFirst, {}) +
+                              RowOrder::TopFirst, {}, kTrueColourAlignment) +
                           pixels,
                       fileName, error);
 }
