@@ -1,7 +1,7 @@
 // A framed picture in a place of another shape: the edge round the whole place, the picture
 // centred inside it at its own aspect, and its own ground, not some other colour, beside it.
 
-#include "shell/qt/PanelPainter.h"
+#include "resources/art/PanelPainter.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // Scaling a part of a picture smoothly gives what Qt's own smooth scaling gives, give or take the
 // rounding of a channel, for palette and 32-bit pictures, smaller, as large and larger.
 
-#include "shell/qt/SmoothScaling.h"
+#include "resources/art/SmoothScaling.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -25,6 +25,11 @@ QImage LoadArtwork(const QString& name, qreal devicePixelRatio) {
     return ReadArtworkFile(ArtworkFile(name, QString()));
 }
 
+QImage LoadPrescaledArtwork(const QString& name, QSize size) {
+    return ReadArtworkFile(
+        QStringLiteral(":/art/%1-%2x%3.bmp").arg(name).arg(size.width()).arg(size.height()));
+}
+
 QIcon ApplicationIcon() {
     return QIcon(
         new LazyIconEngine(QStringLiteral(":/art/quillmaker-%1.png"), kApplicationIconSides));

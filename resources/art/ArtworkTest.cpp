@@ -1,6 +1,6 @@
 // The embedded pictures: present under ":/art/", at their exact sizes, in the sixteen VGA colours,
-// with sharp double-size twins shown from where they lie, and drawn the same way every time the
-// build draws them.
+// with sharp double-size twins shown from where they lie, pre-scaled pictures that are what
+// scaling the twins gives, and drawn the same way every time the build draws them.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,17 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QResource>
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 
 #include "resources/art/ArtworkLoader.h"
+#include "resources/art/PanelPainter.h"
 
 namespace qm {
 namespace {
@@ -189,6 +193,47 @@ TEST(ArtworkTest, LoadArtworkPicksTheTwinOnSharpScreens) {
     }
     EXPECT_TRUE(LoadArtwork(QStringLiteral("NOSUCHU"), 1.0).isNull());
     EXPECT_TRUE(LoadArtwork(QStringLiteral("NOSUCHU"), 2.0).isNull());
+}
+
+// The pre-scaled pictures, NAME-WIDTHxHEIGHT.bmp, by picture name.
+std::multimap<QString, QSize> PrescaledPictures() {
+    static const QRegularExpression kName(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)\\.bmp$"));
+    std::multimap<QString, QSize> pictures;
+    for (const QString& file : QDir(QStringLiteral(":/art")).entryList(QDir::Files)) {
+        const QRegularExpressionMatch name = kName.match(file);
+        if (name.hasMatch()) {
+            pictures.emplace(name.captured(1),
+                             QSize(name.captured(2).toInt(), name.captured(3).toInt()));
+        }
+    }
+    return pictures;
+}
+
+TEST(ArtworkTest, PrescaledPicturesAreTheirTwinsScaledAsAButtonScalesThemPixelForPixel) {
+    const std::multimap<QString, QSize> prescaled = PrescaledPictures();
+    for (const BitmapCase& bitmap : kBitmaps) {
+        EXPECT_TRUE(prescaled.contains(QLatin1String(bitmap.name))) << bitmap.name;
+    }
+    for (const auto& [name, size] : prescaled) {
+        SCOPED_TRACE(name.toStdString() + " at " + std::to_string(size.width()) + "x" +
+                     std::to_string(size.height()));
+        const QImage shown = LoadPrescaledArtwork(name, size);
+        ASSERT_EQ(shown.format(), QImage::Format_RGB32);
+        EXPECT_EQ(shown.devicePixelRatio(), 1.0);
+        EXPECT_TRUE(shown == PanelImage(FramedArtwork(LoadArtwork(name, 2.0)), size));
+    }
+}
+
+TEST(ArtworkTest, PrescaledPicturesAreFoundOnlyAtTheirExactSize) {
+    const std::multimap<QString, QSize> prescaled = PrescaledPictures();
+    ASSERT_FALSE(prescaled.empty());
+    const auto& [name, size] = *prescaled.begin();
+    EXPECT_EQ(LoadPrescaledArtwork(name, size).size(), size);
+    for (const QSize other : {size + QSize(1, 0), size - QSize(0, 1), size * 3}) {
+        EXPECT_TRUE(LoadPrescaledArtwork(name, other).isNull())
+            << other.width() << "x" << other.height();
+    }
+    EXPECT_TRUE(LoadPrescaledArtwork(QStringLiteral("NOSUCHU"), size).isNull());
 }
 
 TEST(ArtworkTest, DrawingAgainGivesTheEmbeddedFilesByteForByte) {

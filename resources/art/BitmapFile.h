@@ -21,4 +21,8 @@ enum class BitmapLayout {
 bool WriteSixteenColourBitmap(const QImage& indexed, BitmapLayout layout, const QString& fileName,
                               QString& error);
 
+// Writes an uncompressed bitmap of 32 bits a pixel, the top row first: blue, green, red and an
+// unused byte that is always 255, so that its rows are an opaque 32-bit image's as they stand.
+bool WriteTrueColourBitmap(const QImage& picture, const QString& fileName, QString& error);
+
 }  // namespace qm::art

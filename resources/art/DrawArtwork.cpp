@@ -5,10 +5,16 @@
 // FILE... are the file names the build expects; the tool fails if what it draws differs, so the
 // build's list and the pictures below can never drift apart. CONTACT_SHEET is a PNG showing the
 // whole set side by side (and its @2x twin beside it), for people to review.
+//
+// A FILE named NAME-WIDTHxHEIGHT.bmp is a picture button's picture NAME as its button shows it
+// at that size in device pixels, scaled from the double-size twin just drawn by the code that
+// the buttons scale with, so that a button of that size shows it as it is.
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cstdio>
@@ -19,6 +25,7 @@
 #include "resources/art/Canvas.h"
 #include "resources/art/Catalogue.h"
 #include "resources/art/ContactSheet.h"
+#include "resources/art/PanelPainter.h"
 
 namespace qm::art {
 
@@ -74,6 +81,40 @@ bool DrawAll(const QDir& output, Drawn& drawn) {
     return true;
 }
 
+// The picture named by `fileName`, a pre-scaled one's, scaled from its twin in `output`.
+bool DrawPrescaled(const QString& fileName, const QDir& output, Drawn& drawn) {
+    static const QRegularExpression kPrescaledName(QStringLiteral("^(\\w+)-(\\d+)x(\\d+)\\.bmp$"));
+    const QRegularExpressionMatch name = kPrescaledName.match(fileName);
+    if (!name.hasMatch()) return true;
+    const QString twinName = name.captured(1) + QStringLiteral("@2x.bmp");
+    if (!drawn.fileNames.contains(twinName)) {
+        Complain(
+            QStringLiteral("%1 has no double-size picture %2 to scale").arg(fileName, twinName));
+        return false;
+    }
+    // Read back as the program reads its embedded twin: a palette picture at twice the scale.
+    QImageReader reader(output.filePath(twinName), "bmp");
+    QImage twin = reader.read();
+    twin.setDevicePixelRatio(2);
+    const QSize size(name.captured(2).toInt(), name.captured(3).toInt());
+    QString error;
+    if (twin.isNull() || !WriteTrueColourBitmap(PanelImage(FramedArtwork(twin), size),
+                                                output.filePath(fileName), error)) {
+        Complain(fileName + QStringLiteral(": cannot draw it: ") +
+                 (twin.isNull() ? reader.errorString() : error));
+        return false;
+    }
+    drawn.fileNames.insert(fileName);
+    return true;
+}
+
+bool DrawAllPrescaled(const std::set<QString>& expected, const QDir& output, Drawn& drawn) {
+    for (const QString& fileName : expected) {
+        if (!DrawPrescaled(fileName, output, drawn)) return false;
+    }
+    return true;
+}
+
 bool MatchesExpected(const std::set<QString>& drawnFiles, const std::set<QString>& expected) {
     bool matches = true;
     for (const QString& name : expected) {
@@ -117,7 +158,10 @@ int Run(int argc, char** argv) {
     for (int index = 3; index < argc; ++index) expected.insert(QString::fromLocal8Bit(argv[index]));
 
     Drawn drawn;
-    if (!DrawAll(output, drawn) || !MatchesExpected(drawn.fileNames, expected)) return 1;
+    if (!DrawAll(output, drawn) || !DrawAllPrescaled(expected, output, drawn) ||
+        !MatchesExpected(drawn.fileNames, expected)) {
+        return 1;
+    }
     return WriteContactSheets(drawn, QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "shell/qt/PictureButtonWidget.h"
 
 #include "resources/art/ArtworkLoader.h"
-#include "shell/qt/PanelPainter.h"
+#include "resources/art/PanelPainter.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -12,15 +12,15 @@ namespace qm {
 namespace {
 // The pictures are always drawn from their double-size versions, which scale down smoothly.
 constexpr qreal kSharpestPictures = 2;
-// Every picture of a picture button has an edge this deep round it, at its own size.
-constexpr int kPictureEdge = 2;
 
-// The picture in its own pixels, one for one, whatever screen it was meant for.
-FramedPicture LoadPicture(const QString& name) {
-    QImage picture = LoadArtwork(name, kSharpestPictures);
-    const int edge = qRound(kPictureEdge * picture.devicePixelRatio());
-    picture.setDevicePixelRatio(1);
-    return FramedPicture{picture, edge};
+PictureButtonWidget::Picture LoadPicture(const QString& name) {
+    return {name, FramedArtwork(LoadArtwork(name, kSharpestPictures))};
+}
+
+// The picture at `size`: scaled when the program was built where it was for this size.
+QImage PictureAt(const PictureButtonWidget::Picture& picture, QSize size) {
+    QImage prescaled = LoadPrescaledArtwork(picture.name, size);
+    return prescaled.isNull() ? PanelImage(picture.framed, size) : prescaled;
 }
 }  // namespace
 
@@ -34,11 +34,12 @@ void PictureButtonWidget::LoadPictures() {
 }
 
 const QPixmap& PictureButtonWidget::ShownPixmap() const {
-    const FramedPicture& picture = isDown() && !pressed_.image.isNull() ? pressed_ : normal_;
+    const Picture& picture = isDown() && !pressed_.framed.image.isNull() ? pressed_ : normal_;
     const qreal ratio = devicePixelRatioF();
     if (shownFrom_ != &picture || shown_.size() != size() * ratio) {
-        shown_ = picture.image.isNull() ? QPixmap()
-                                        : QPixmap::fromImage(PanelImage(picture, size() * ratio));
+        shown_ = picture.framed.image.isNull()
+                     ? QPixmap()
+                     : QPixmap::fromImage(PictureAt(picture, size() * ratio));
         shown_.setDevicePixelRatio(ratio);
         shownFrom_ = &picture;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/qt/PanelPainter.h"
+#include "resources/art/PanelPainter.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -10,7 +10,8 @@ namespace qm {
 
 // A button that shows pictures instead of a face: the picture named by its picture name with
 // "U" normally and with "D", when there is one, while pressed. The picture fills the button's
-// place (see PanelPainter.h), drawn from the pictures' high-resolution versions at any scale.
+// place (see PanelPainter.h), drawn from the pictures' high-resolution versions at any scale, or
+// at the sizes that buttons usually get, as scaled when the program was built.
 class PictureButtonWidget final : public QPushButton {
     Q_OBJECT
     // The name of its pictures without the suffix, as the template gives it ("INTRO").
@@ -28,6 +29,12 @@ public:
     // The picture that the button shows now, as it is drawn at its size on this screen.
     QImage ShownPicture() const;
 
+    // A picture of the button, loaded, and the name it was loaded by.
+    struct Picture {
+        QString name;
+        FramedPicture framed;
+    };
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -35,11 +42,11 @@ private:
     const QPixmap& ShownPixmap() const;
 
     QString pictureName_;
-    FramedPicture normal_;
-    FramedPicture pressed_;
+    Picture normal_;
+    Picture pressed_;
     // The shown picture at the size it was last drawn.
     mutable QPixmap shown_;
-    mutable const FramedPicture* shownFrom_ = nullptr;
+    mutable const Picture* shownFrom_ = nullptr;
 };
 
 }  // namespace qm

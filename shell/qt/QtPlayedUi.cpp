@@ -3,14 +3,52 @@
 #include "shell/qt/QtDialogWindow.h"
 #include "shell/qt/QtText.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPixmap>
 
 namespace qm {
 
-// A dialog's window as the played run sees it.
+namespace {
+
+// Holds back the repaints that a window asks for of itself while it is played: what the script's
+// lines change in it is painted when the user takes over, not line by line, which cost more than
+// the lines do. What the window system asks to be painted (a part uncovered) is painted at once,
+// as it is now.
+class HeldPaints final : public QObject {
+public:
+    explicit HeldPaints(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    // Paints what changed in the window since it was shown, and paints as asked from then on.
+    void Release() {
+        auto* window = static_cast<QWidget*>(parent());
+        window->removeEventFilter(this);
+        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
+                                    Qt::LowEventPriority);
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest;
+    }
+};
+
+// The played windows paint what changed in them: once the user takes over, they are the user's,
+// and a box of the toolkit's own may lie over them.
+void LetPlayedWindowsPaint() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        for (QObject* child : widget->children()) {
+            if (auto* held = dynamic_cast<HeldPaints*>(child)) held->Release();
+        }
+    }
+}
+
+}  // namespace
+
+// A dialog's window as the played run sees it. It is painted once, as it is shown (and as its
+// screenshot shows it), and then holds its paints (HeldPaints).
 class QtPlayedUi::Shown final : public PlayedWindow {
 public:
     Shown(QtPlayedUi& ui, Dialog& dialog, QtDialogWindow& window)
@@ -21,6 +59,7 @@ public:
         window_.setWindowModality(Qt::ApplicationModal);
         window_.show();
         QCoreApplication::processEvents();
+        new HeldPaints(window_);
     }
     bool HasEnded() const override { return window_.hasEnded(); }
     int Result() const override { return window_.result(); }
@@ -33,7 +72,10 @@ public:
         window_.grab().save(&png, "PNG");
         return png.data().toStdString();
     }
-    void RunForUser() override { ui_.QtUi::RunWindow(dialog_, window_); }
+    void RunForUser() override {
+        LetPlayedWindowsPaint();
+        ui_.QtUi::RunWindow(dialog_, window_);
+    }
 
 private:
     QtPlayedUi& ui_;
@@ -54,22 +96,29 @@ int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
 int QtPlayedUi::MessageBox(std::string_view text, std::string_view caption, BoxIcon icon,
                            BoxButtons buttons) {
     const std::optional<int> result = run_.AnswerBox(text, caption, icon, buttons);
-    return result ? *result : QtUi::MessageBox(text, caption, icon, buttons);
+    if (result) return *result;
+    LetPlayedWindowsPaint();
+    return QtUi::MessageBox(text, caption, icon, buttons);
 }
 
 std::optional<std::string> QtPlayedUi::ChooseFile(const FileDialogRequest& request) {
     const std::optional<std::optional<std::string>> chosen = run_.AnswerFileDialog(request);
-    return chosen ? *chosen : QtUi::ChooseFile(request);
+    if (chosen) return *chosen;
+    LetPlayedWindowsPaint();
+    return QtUi::ChooseFile(request);
 }
 
 std::optional<Rgb> QtPlayedUi::ChooseColor() {
     const std::optional<std::optional<Rgb>> chosen = run_.AnswerColorDialog();
-    return chosen ? *chosen : QtUi::ChooseColor();
+    if (chosen) return *chosen;
+    LetPlayedWindowsPaint();
+    return QtUi::ChooseColor();
 }
 
 void QtPlayedUi::TellHandOver(const QString& text) {
     // The program's own boxes are not this one: it is shown past the observer.
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"), text, QMessageBox::Ok);
+    LetPlayedWindowsPaint();
     ThrowIfLoopFailed();
     box.exec();
     ThrowIfLoopFailed();

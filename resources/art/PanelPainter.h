@@ -19,4 +19,10 @@ struct FramedPicture {
 // button is all picture: no bands of another colour.
 QImage PanelImage(const FramedPicture& picture, QSize size);
 
+// A picture button's artwork as loaded, its device pixel ratio marking a sharper twin, in its
+// own pixels, one for one, with the edge that every such picture has: two pixels deep at the
+// picture's own size, so four in a double-size twin. The program's buttons and the pictures
+// scaled in advance for them are framed alike by this.
+FramedPicture FramedArtwork(QImage picture);
+
 }  // namespace qm

@@ -1,4 +1,4 @@
-#include "shell/qt/SmoothScaling.h"
+#include "resources/art/SmoothScaling.h"
 
 #include <QPainter>
 

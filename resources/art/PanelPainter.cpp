@@ -1,16 +1,20 @@
-#include "shell/qt/PanelPainter.h"
+#include "resources/art/PanelPainter.h"
 
-#include "shell/qt/SmoothScaling.h"
+#include "resources/art/SmoothScaling.h"
 
 #include <QPainter>
 #include <QRect>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace qm {
 
 namespace {
+
+// Every picture of a picture button has an edge this deep round it, at its own size.
+constexpr int kPictureEdge = 2;
 
 // How many pixels of a picture's side its ground beyond the side is averaged from.
 constexpr int kGroundDepth = 4;
@@ -106,6 +110,12 @@ QImage PanelImage(const FramedPicture& framed, QSize size) {
     CarryGroundOn(panel, placed, free);
     DrawEdge(panel, picture, frame, depth);
     return panel;
+}
+
+FramedPicture FramedArtwork(QImage picture) {
+    const int edge = qRound(kPictureEdge * picture.devicePixelRatio());
+    picture.setDevicePixelRatio(1);
+    return FramedPicture{std::move(picture), edge};
 }
 
 }  // namespace qm

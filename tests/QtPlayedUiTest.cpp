@@ -1,0 +1,128 @@
+// A dialog played from a script on the real dialogs: painted once as it is shown, not after
+// every played line, and painted as it now is once the user takes it over.
+
+#include "shell/qt/QtPlayedUi.h"
+
+#include "resources/ResourceIds.h"
+#include "resources/ids/BulletTextIds.h"
+#include "shell/Platform.h"
+#include "shell/qt/QtDialogWindow.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptPlayer.h"
+#include "shell/script/Transcript.h"
+#include "support/BareDialog.h"
+#include "support/MemoryOs.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace qm {
+namespace {
+
+// Counts the paints of the played dialog's window and its controls.
+class DialogPaints final : public QObject {
+public:
+    DialogPaints() { qApp->installEventFilter(this); }
+    ~DialogPaints() override { qApp->removeEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr &&
+            dynamic_cast<QtDialogWindow*>(widget->window()) != nullptr) {
+            ++count;
+        }
+        return false;
+    }
+};
+
+// The bullet text dialog played from `lines` on the Qt back end.
+class PlayedDialog {
+public:
+    PlayedDialog(const std::string& lines, ScriptEnd scriptEnd)
+        : input_(lines), ui(player_, {}, scriptEnd, "played.qms") {}
+
+    int Run() {
+        test::BareDialog dialog(platform_, IDD_BULLET_TEXT);
+        return dialog.DoModal();
+    }
+
+private:
+    std::istringstream input_;
+    Script script_{input_};
+    std::ostringstream output_;
+    Transcript transcript_{output_};
+    ScriptPlayer player_{script_, transcript_};
+
+public:
+    QtPlayedUi ui;
+
+private:
+    test::MemoryOs os_;
+    Platform platform_{ui, os_};
+};
+
+QtDialogWindow* ShownDialogWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* window = dynamic_cast<QtDialogWindow*>(widget);
+        if (window != nullptr && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+// What the screen shows of the window, against the window as it now is.
+bool ScreenShowsWindowAsItIs(QWidget& window) {
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    const QImage asItIs = window.grab().toImage();
+    return onScreen.convertToFormat(QImage::Format_RGB32) ==
+           asItIs.convertToFormat(QImage::Format_RGB32);
+}
+
+// How often the dialog and its controls are painted while `lines` are played on it.
+int PaintsWhilePlaying(const std::string& lines) {
+    const DialogPaints paints;
+    PlayedDialog played(lines, ScriptEnd::Error);
+    EXPECT_EQ(played.Run(), IDCANCEL);
+    return paints.count;
+}
+
+TEST(QtPlayedUi, PaintsAPlayedDialogOnceAsItIsShownNotAfterEveryLine) {
+    const int shownOnly = PaintsWhilePlaying("escape\n");
+    EXPECT_GT(shownOnly, 0);
+    EXPECT_EQ(PaintsWhilePlaying("type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"),
+              shownOnly);
+}
+
+TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {
+    PlayedDialog played("type 1023 \"held back\"\n", ScriptEnd::HandOver);
+    bool checked = false;
+    bool screenUpToDate = false;
+    std::string text;
+    // In the user's modal loop: what the screen shows, then the user cancels.
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QtDialogWindow* window = ShownDialogWindow();
+        if (!played.ui.run().handedOver() || window == nullptr || checked) return;
+        checked = true;
+        screenUpToDate = ScreenShowsWindowAsItIs(*window);
+        text = window->Text(ids::bullet_text::IDC_BULLET_TEXT);
+        static_cast<QDialog*>(window)->reject();  // Escape, as the user presses it
+    });
+    user.start(10);
+    EXPECT_EQ(played.Run(), IDCANCEL);
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(text, "held back");
+    EXPECT_TRUE(screenUpToDate);
+}
+
+}  // namespace
+}  // namespace qm
