@@ -38,7 +38,8 @@ int main(int argc, char** argv) try {
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
     qm::QtDesktopBackEnd backEnd;
-    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd));
+    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd),
+                          qm::StandardOutputFlushing());
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndBySignal(interrupted.signal);

@@ -78,11 +78,10 @@ void PrepareToPlay(const PlayerOptions& options, ScriptPlayer& player) {
     if (player.AtEnd()) throw StartError{HoldsNoActions(options.scriptPath)};
 }
 
-int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
-         std::ostream& err, const PlayedUiFactory& makeUi) {
-    Script script(input);
-    Transcript transcript(out);
-    ScriptPlayer player(script, transcript);
+// Plays the script to the program's end. Whatever is told on `err` comes after every line of
+// the transcript before it, as a terminal shows them.
+int PlayToTheEnd(const PlayerOptions& options, Os& os, ScriptPlayer& player, Transcript& transcript,
+                 std::ostream& err, const PlayedUiFactory& makeUi) {
     try {
         PrepareToPlay(options, player);
         const std::unique_ptr<Ui> ui = makeUi(player, options);
@@ -91,20 +90,37 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
         app.Run();
         player.RequireEnd();
     } catch (const ScriptError& error) {
+        transcript.Flush();
         err << kPlayerProgram << ": " << options.scriptPath << ":" << error.line << ": "
             << player.Explain(error) << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
         return kExpectationFailed;
-    } catch (const TranscriptWriteError& error) {
-        TellWriteError(err, kPlayerProgram, error.error);
-        return kWriteError;
     } catch (const FileError& error) {
         // A file of the player's own, a screenshot, could not be written.
+        transcript.Flush();
         err << kPlayerProgram << ": " << error.what() << '\n';
         return kWriteError;
     }
     return kPlayedToTheEnd;
+}
+
+int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
+         std::ostream& err, const PlayedUiFactory& makeUi, TranscriptFlushing flushing) {
+    Script script(input);
+    Transcript transcript(out, flushing);
+    // A reader who drives the run line by line sees what each line did before writing the next.
+    script.BeforeWaiting([&transcript] { transcript.Flush(); });
+    ScriptPlayer player(script, transcript);
+    try {
+        const int status = PlayToTheEnd(options, os, player, transcript, err, makeUi);
+        // Only a transcript that got there whole is a run played.
+        transcript.Flush();
+        return status;
+    } catch (const TranscriptWriteError& error) {
+        TellWriteError(err, kPlayerProgram, error.error);
+        return kWriteError;
+    }
 }
 
 }  // namespace
@@ -119,18 +135,22 @@ PlayedUiFactory PlayedOn(DesktopBackEnd& backEnd) {
     };
 }
 
+TranscriptFlushing StandardOutputFlushing() {
+    return StandardOutputIsTerminal() ? TranscriptFlushing::EachLine : TranscriptFlushing::Held;
+}
+
 int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& err,
-               const PlayedUiFactory& makeUi) {
+               const PlayedUiFactory& makeUi, TranscriptFlushing flushing) {
     try {
         // The script is found where the player was started, as the command line checked it,
         // before --cwd moves the current directory.
         if (options.scriptPath == "-") {
             std::unique_ptr<Os> os = MakeOs(options);
-            return Play(options, *os, std::cin, out, err, makeUi);
+            return Play(options, *os, std::cin, out, err, makeUi, flushing);
         }
         const std::unique_ptr<ScriptFile> file = OpenScript(options.scriptPath);
         std::unique_ptr<Os> os = MakeOs(options);
-        return Play(options, *os, file->stream(), out, err, makeUi);
+        return Play(options, *os, file->stream(), out, err, makeUi, flushing);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';
         return kUsageError;
