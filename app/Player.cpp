@@ -105,12 +105,20 @@ int PlayToTheEnd(const PlayerOptions& options, Os& os, ScriptPlayer& player, Tra
     return kPlayedToTheEnd;
 }
 
-int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
-         std::ostream& err, const PlayedUiFactory& makeUi, TranscriptFlushing flushing) {
+// Where the script comes from: a regular file, read without a wait, or standard input, which
+// may be a pipe or a terminal that the run waits on for its next line.
+enum class ScriptSource { File, StandardInput };
+
+int Play(const PlayerOptions& options, Os& os, std::istream& input, ScriptSource source,
+         std::ostream& out, std::ostream& err, const PlayedUiFactory& makeUi,
+         TranscriptFlushing flushing) {
     Script script(input);
     Transcript transcript(out, flushing);
-    // A reader who drives the run line by line sees what each line did before writing the next.
-    script.BeforeWaiting([&transcript] { transcript.Flush(); });
+    if (source == ScriptSource::StandardInput) {
+        // A reader who drives the run line by line sees what each line did before writing the
+        // next.
+        script.BeforeWaiting([&transcript] { transcript.Flush(); });
+    }
     ScriptPlayer player(script, transcript);
     try {
         const int status = PlayToTheEnd(options, os, player, transcript, err, makeUi);
@@ -146,11 +154,12 @@ int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& er
         // before --cwd moves the current directory.
         if (options.scriptPath == "-") {
             std::unique_ptr<Os> os = MakeOs(options);
-            return Play(options, *os, std::cin, out, err, makeUi, flushing);
+            return Play(options, *os, std::cin, ScriptSource::StandardInput, out, err, makeUi,
+                        flushing);
         }
         const std::unique_ptr<ScriptFile> file = OpenScript(options.scriptPath);
         std::unique_ptr<Os> os = MakeOs(options);
-        return Play(options, *os, file->stream(), out, err, makeUi, flushing);
+        return Play(options, *os, file->stream(), ScriptSource::File, out, err, makeUi, flushing);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';
         return kUsageError;
