@@ -78,22 +78,24 @@ Transcript::~Transcript() {
 }
 
 void Transcript::Line(std::string_view text) {
-    if (output_.rdbuf() == nullptr || failed_) return;
+    if (output_.rdbuf() == nullptr) return;
+    if (error_ != 0) throw TranscriptWriteError{error_};
     held_.append(text).push_back('\n');
     if (flushing_ == TranscriptFlushing::EachLine || held_.size() >= kHeldBytes) Flush();
 }
 
 void Transcript::Flush() {
-    if (held_.empty() || failed_) return;
+    if (error_ != 0) throw TranscriptWriteError{error_};
+    if (held_.empty()) return;
     errno = 0;
     output_.write(held_.data(), static_cast<std::streamsize>(held_.size())).flush();
     held_.clear();
     if (output_) return;
-    failed_ = true;
+    // A stream that is no file fails without a word from the system.
+    error_ = errno != 0 ? errno : EIO;
     // A signal that broke off the write ends the run as the signal, not as a write error.
     ThrowIfInterrupted();
-    // A stream that is no file fails without a word from the system.
-    throw TranscriptWriteError{errno != 0 ? errno : EIO};
+    throw TranscriptWriteError{error_};
 }
 
 }  // namespace qm

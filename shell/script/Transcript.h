@@ -35,12 +35,13 @@ public:
     Transcript& operator=(const Transcript&) = delete;
 
     // Writes one line, held until the next Flush() unless the transcript flushes each line or
-    // holds enough to be worth a write. Throws TranscriptWriteError when lines did not get there.
+    // holds enough to be worth a write. Throws TranscriptWriteError when lines did not get
+    // there, now or at an earlier write.
     void Line(std::string_view text);
     // Hands every line held to the stream and flushes it, so that a reader has all of them:
     // before the program writes to standard error, before it waits for anything outside the
-    // run, and at its end. Throws TranscriptWriteError when they did not get there; a
-    // transcript that failed once takes no more lines and throws nothing more.
+    // run, and at its end. Throws TranscriptWriteError when lines did not get there, now or at
+    // an earlier write: a transcript with a line lost never passes for whole.
     void Flush();
 
 private:
@@ -50,7 +51,7 @@ private:
     std::ostream& output_;
     TranscriptFlushing flushing_;
     std::string held_;
-    bool failed_ = false;
+    int error_ = 0;  // the errno of the write that lost lines, if one did
 };
 
 }  // namespace qm
