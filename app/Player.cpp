@@ -2,6 +2,7 @@
 
 #include "shell/FileError.h"
 #include "shell/HostSystem.h"
+#include "shell/Interruption.h"
 #include "shell/Os.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
@@ -23,6 +24,19 @@
 namespace qm {
 
 namespace {
+
+// The transcript of the run being played, for the writers to standard error that the run does
+// not call itself (the toolkit's messages).
+Transcript* openTranscript = nullptr;
+
+// Makes `transcript` the open one while it lives.
+class OpenTranscript {
+public:
+    explicit OpenTranscript(Transcript& transcript) { openTranscript = &transcript; }
+    ~OpenTranscript() { openTranscript = nullptr; }
+    OpenTranscript(const OpenTranscript&) = delete;
+    OpenTranscript& operator=(const OpenTranscript&) = delete;
+};
 
 // The player cannot begin: a drive, the current directory or the script is not there.
 struct StartError {
@@ -114,6 +128,7 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, ScriptSource
          TranscriptFlushing flushing) {
     Script script(input);
     Transcript transcript(out, flushing);
+    const OpenTranscript open(transcript);
     if (source == ScriptSource::StandardInput) {
         // A reader who drives the run line by line sees what each line did before writing the
         // next.
@@ -132,6 +147,17 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, ScriptSource
 }
 
 }  // namespace
+
+void FlushOpenTranscript() noexcept {
+    if (openTranscript == nullptr) return;
+    try {
+        openTranscript->Flush();
+    } catch (const TranscriptWriteError&) {
+        // The transcript keeps the error, and the run's next line or flush tells it.
+    } catch (const Interrupted&) {
+        // Noticed again where the run looks for it.
+    }
+}
 
 std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions&) {
     return std::make_unique<ScriptUi>(player);

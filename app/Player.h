@@ -26,6 +26,11 @@ class ScriptPlayer;
 using PlayedUiFactory =
     std::function<std::unique_ptr<Ui>(ScriptPlayer& player, const PlayerOptions& options)>;
 
+// Hands on the lines held by the transcript of the run being played, if one is: for a writer to
+// standard error that the run does not call itself, which must come after them. A write error
+// is told where the run next writes or flushes its transcript.
+void FlushOpenTranscript() noexcept;
+
 // How the transcript on standard output is flushed: each line on a terminal, where a user
 // watches the run, else in large writes.
 TranscriptFlushing StandardOutputFlushing();

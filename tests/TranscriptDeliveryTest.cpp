@@ -20,6 +20,7 @@
 #include <chrono>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -84,8 +85,9 @@ Pipe MakeTerminal() {
 // if the test leaves it running.
 class Player {
 public:
+    // `variables` ("NAME=value") are set for the player besides this test's own.
     Player(const std::vector<std::string>& arguments, int input, int output, int errors,
-           bool ignoreBrokenPipes = false) {
+           bool ignoreBrokenPipes = false, const std::vector<std::string>& variables = {}) {
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
@@ -106,9 +108,17 @@ public:
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
+        std::vector<char*> environment;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            environment.push_back(*variable);
+        }
+        for (const std::string& variable : variables) {
+            environment.push_back(const_cast<char*>(variable.c_str()));
+        }
+        environment.push_back(nullptr);
         const auto before = ::signal(SIGPIPE, ignoreBrokenPipes ? SIG_IGN : SIG_DFL);
         const int failure =
-            ::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
+            ::posix_spawn(&pid_, argv[0], &actions, &attributes, argv.data(), environment.data());
         ::signal(SIGPIPE, before);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
@@ -246,6 +256,53 @@ TEST(TranscriptDelivery, ErrorsComeAfterTheLinesBeforeThemAndATerminalGetsEachLi
         }
     }
 }
+
+#ifdef QUILLMAKER_GUI
+// The lines of `output` that are the player's own, the transcript's and its error, each after
+// the number of other lines (the toolkit's messages) before it.
+std::vector<std::string> PlayersLinesAmongOthers(const std::string& output) {
+    std::vector<std::string> lines;
+    int others = 0;
+    std::istringstream input(output);
+    for (std::string line; std::getline(input, line);) {
+        const bool players = line.starts_with("dialog ") || line.starts_with("end ") ||
+                             line.starts_with("quillmaker-play: ");
+        if (!players) {
+            ++others;
+            continue;
+        }
+        lines.push_back(std::to_string(others) + " | " + line);
+        others = 0;
+    }
+    return lines;
+}
+
+// The desktop player with the toolkit's debugging messages of each dialog's controls on: on a
+// pipe, where the transcript is held, the messages come between the lines just where they come
+// on a terminal, where each line is written at once.
+TEST(TranscriptDelivery, TheToolkitsMessagesComeAfterTheLinesBeforeThem) {
+    const test::ScratchDirectory scratch;
+    const fs::path script = scratch.path() / "pages.qms";
+    test::WriteFile(script, "click 1028\nclick 1028\nclick 1028\nbogus\n");
+    const Descriptor nothing(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    std::vector<std::vector<std::string>> seen;
+    for (const Reader reader : {Reader::Terminal, Reader::Pipe}) {
+        Pipe output = reader == Reader::Terminal ? MakeTerminal() : MakePipe();
+        Player player({QUILLMAKER_PLAYER, "--gui", script.string()}, nothing.get(),
+                      output.write.get(), output.write.get(), false,
+                      {"QT_LOGGING_RULES=qt.accessibility.cache.debug=true"});
+        output.write.Close();
+        seen.push_back(PlayersLinesAmongOthers(ReadUntilEnded(player, output.read.get())));
+        EXPECT_EQ(WEXITSTATUS(player.Reap()), 2);
+    }
+    // The messages come as each dialog's controls are made, between the transcript's lines.
+    ASSERT_GE(seen[0].size(), 3u);
+    EXPECT_TRUE(std::any_of(seen[0].begin() + 1, seen[0].end(), [](const std::string& line) {
+        return !line.starts_with("0 | ");
+    })) << testing::PrintToString(seen[0]);
+    EXPECT_EQ(seen[1], seen[0]);
+}
+#endif
 
 // A tool that drives the player through a FIFO sees what each line did before it writes the
 // next, though the transcript goes to a pipe, where lines are otherwise held.
