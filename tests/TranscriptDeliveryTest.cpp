@@ -238,6 +238,7 @@ TEST(TranscriptDelivery, ErrorsComeAfterTheLinesBeforeThemAndATerminalGetsEachLi
     ASSERT_GT(LinesIn(transcript), std::size_t{2 * kBullets});
 
     const DeliveryCase cases[] = {{"a terminal", Reader::Terminal}, {"a pipe", Reader::Pipe}};
+    long writes[2] = {};
     for (const DeliveryCase& c : cases) {
         SCOPED_TRACE(c.what);
         Pipe reader = c.reader == Reader::Terminal ? MakeTerminal() : MakePipe();
@@ -245,16 +246,16 @@ TEST(TranscriptDelivery, ErrorsComeAfterTheLinesBeforeThemAndATerminalGetsEachLi
                       reader.write.get());
         reader.write.Close();
         const std::string seen = ReadUntilEnded(player, reader.read.get());
-        const long writes = player.WriteCalls();
+        writes[static_cast<int>(c.reader)] = player.WriteCalls();
         EXPECT_EQ(WEXITSTATUS(player.Reap()), 2);
         EXPECT_EQ(seen, transcript + error);
-        const long lines = static_cast<long>(LinesIn(transcript));
-        if (c.reader == Reader::Terminal) {
-            EXPECT_GE(writes, lines);
-        } else {
-            EXPECT_LT(writes, lines / 4);
-        }
     }
+    // The same run, but for the transcript's writes: the terminal's take about one more a line.
+    // (Counted against each other, for the sanitizers' runtime makes writes of its own.)
+    const long lines = static_cast<long>(LinesIn(transcript));
+    const long terminal = writes[static_cast<int>(Reader::Terminal)];
+    const long pipe = writes[static_cast<int>(Reader::Pipe)];
+    EXPECT_GE(terminal - pipe, lines * 3 / 4) << terminal << " writes against " << pipe;
 }
 
 #ifdef QUILLMAKER_GUI
