@@ -8,10 +8,27 @@
 #include "shell/qt/QtDesktopBackEnd.h"
 
 #include <QApplication>
+#include <QtGlobal>
 
 #include <iostream>
+#include <thread>
 #include <variant>
 #include <vector>
+
+namespace {
+
+QtMessageHandler nextHandler = nullptr;
+std::thread::id mainThread;
+
+// The toolkit's messages go to standard error after the transcript's lines before them. Only
+// the main thread plays the run and writes its transcript.
+void FlushTranscriptFirst(QtMsgType type, const QMessageLogContext& context,
+                          const QString& message) {
+    if (std::this_thread::get_id() == mainThread) qm::FlushOpenTranscript();
+    nextHandler(type, context, message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
     qm::IgnoreFileSizeSignal();
@@ -25,6 +42,8 @@ int main(int argc, char** argv) try {
             "be reached; leave --display out to play offscreen\n",
             qm::kUsageError);
     }
+    mainThread = std::this_thread::get_id();
+    nextHandler = qInstallMessageHandler(FlushTranscriptFirst);
 
     // The toolkit is given only the platform to use; every other argument is the player's.
     std::vector<char*> toolkitArguments{argv[0]};
@@ -38,7 +57,8 @@ int main(int argc, char** argv) try {
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
     qm::QtDesktopBackEnd backEnd;
-    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd));
+    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd),
+                          qm::StandardOutputFlushing());
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndBySignal(interrupted.signal);

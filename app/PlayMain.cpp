@@ -22,7 +22,8 @@ namespace {
 // a script played without --gui makes no window.
 int RunDesktopPlayer(const qm::PlayerOptions& options) {
     qm::Win32DesktopBackEnd backEnd;
-    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd));
+    return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd),
+                          qm::StandardOutputFlushing());
 }
 #else
 // The desktop player, beside this program, given the same command line. It is a program of its
@@ -48,7 +49,8 @@ int main(int argc, char** argv) try {
 #else
     if (options.gui) return RunDesktopPlayer(argv);
 #endif
-    return qm::PlayScript(options, std::cout, std::cerr, qm::MakeScriptUi);
+    return qm::PlayScript(options, std::cout, std::cerr, qm::MakeScriptUi,
+                          qm::StandardOutputFlushing());
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndByInterruption(interrupted.signal);

@@ -2,6 +2,7 @@
 
 #include "shell/FileError.h"
 #include "shell/HostSystem.h"
+#include "shell/Interruption.h"
 #include "shell/Os.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
@@ -23,6 +24,19 @@
 namespace qm {
 
 namespace {
+
+// The transcript of the run being played, for the writers to standard error that the run does
+// not call itself (the toolkit's messages).
+Transcript* openTranscript = nullptr;
+
+// Makes `transcript` the open one while it lives.
+class OpenTranscript {
+public:
+    explicit OpenTranscript(Transcript& transcript) { openTranscript = &transcript; }
+    ~OpenTranscript() { openTranscript = nullptr; }
+    OpenTranscript(const OpenTranscript&) = delete;
+    OpenTranscript& operator=(const OpenTranscript&) = delete;
+};
 
 // The player cannot begin: a drive, the current directory or the script is not there.
 struct StartError {
@@ -78,11 +92,10 @@ void PrepareToPlay(const PlayerOptions& options, ScriptPlayer& player) {
     if (player.AtEnd()) throw StartError{HoldsNoActions(options.scriptPath)};
 }
 
-int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream& out,
-         std::ostream& err, const PlayedUiFactory& makeUi) {
-    Script script(input);
-    Transcript transcript(out);
-    ScriptPlayer player(script, transcript);
+// Plays the script to the program's end. Whatever is told on `err` comes after every line of
+// the transcript before it, as a terminal shows them.
+int PlayToTheEnd(const PlayerOptions& options, Os& os, ScriptPlayer& player, Transcript& transcript,
+                 std::ostream& err, const PlayedUiFactory& makeUi) {
     try {
         PrepareToPlay(options, player);
         const std::unique_ptr<Ui> ui = makeUi(player, options);
@@ -91,23 +104,60 @@ int Play(const PlayerOptions& options, Os& os, std::istream& input, std::ostream
         app.Run();
         player.RequireEnd();
     } catch (const ScriptError& error) {
+        transcript.Flush();
         err << kPlayerProgram << ": " << options.scriptPath << ":" << error.line << ": "
             << player.Explain(error) << '\n';
         return kScriptError;
     } catch (const ExpectationFailed&) {
         return kExpectationFailed;
-    } catch (const TranscriptWriteError& error) {
-        TellWriteError(err, kPlayerProgram, error.error);
-        return kWriteError;
     } catch (const FileError& error) {
         // A file of the player's own, a screenshot, could not be written.
+        transcript.Flush();
         err << kPlayerProgram << ": " << error.what() << '\n';
         return kWriteError;
     }
     return kPlayedToTheEnd;
 }
 
+// Where the script comes from: a regular file, read without a wait, or standard input, which
+// may be a pipe or a terminal that the run waits on for its next line.
+enum class ScriptSource { File, StandardInput };
+
+int Play(const PlayerOptions& options, Os& os, std::istream& input, ScriptSource source,
+         std::ostream& out, std::ostream& err, const PlayedUiFactory& makeUi,
+         TranscriptFlushing flushing) {
+    Script script(input);
+    Transcript transcript(out, flushing);
+    const OpenTranscript open(transcript);
+    if (source == ScriptSource::StandardInput) {
+        // A reader who drives the run line by line sees what each line did before writing the
+        // next.
+        script.BeforeWaiting([&transcript] { transcript.Flush(); });
+    }
+    ScriptPlayer player(script, transcript);
+    try {
+        const int status = PlayToTheEnd(options, os, player, transcript, err, makeUi);
+        // Only a transcript that got there whole is a run played.
+        transcript.Flush();
+        return status;
+    } catch (const TranscriptWriteError& error) {
+        TellWriteError(err, kPlayerProgram, error.error);
+        return kWriteError;
+    }
+}
+
 }  // namespace
+
+void FlushOpenTranscript() noexcept {
+    if (openTranscript == nullptr) return;
+    try {
+        openTranscript->Flush();
+    } catch (const TranscriptWriteError&) {
+        // The transcript keeps the error, and the run's next line or flush tells it.
+    } catch (const Interrupted&) {
+        // Noticed again where the run looks for it.
+    }
+}
 
 std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions&) {
     return std::make_unique<ScriptUi>(player);
@@ -119,18 +169,23 @@ PlayedUiFactory PlayedOn(DesktopBackEnd& backEnd) {
     };
 }
 
+TranscriptFlushing StandardOutputFlushing() {
+    return StandardOutputIsTerminal() ? TranscriptFlushing::EachLine : TranscriptFlushing::Held;
+}
+
 int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& err,
-               const PlayedUiFactory& makeUi) {
+               const PlayedUiFactory& makeUi, TranscriptFlushing flushing) {
     try {
         // The script is found where the player was started, as the command line checked it,
         // before --cwd moves the current directory.
         if (options.scriptPath == "-") {
             std::unique_ptr<Os> os = MakeOs(options);
-            return Play(options, *os, std::cin, out, err, makeUi);
+            return Play(options, *os, std::cin, ScriptSource::StandardInput, out, err, makeUi,
+                        flushing);
         }
         const std::unique_ptr<ScriptFile> file = OpenScript(options.scriptPath);
         std::unique_ptr<Os> os = MakeOs(options);
-        return Play(options, *os, file->stream(), out, err, makeUi);
+        return Play(options, *os, file->stream(), ScriptSource::File, out, err, makeUi, flushing);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';
         return kUsageError;

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/PlayerCommandLine.h"
 #include "shell/Ui.h"
+#include "shell/script/Transcript.h"
 
 #include <functional>
 #include <iosfwd>
@@ -25,10 +26,19 @@ class ScriptPlayer;
 using PlayedUiFactory =
     std::function<std::unique_ptr<Ui>(ScriptPlayer& player, const PlayerOptions& options)>;
 
+// Hands on the lines held by the transcript of the run being played, if one is: for a writer to
+// standard error that the run does not call itself, which must come after them. A write error
+// is told where the run next writes or flushes its transcript.
+void FlushOpenTranscript() noexcept;
+
+// How the transcript on standard output is flushed: each line on a terminal, where a user
+// watches the run, else in large writes.
+TranscriptFlushing StandardOutputFlushing();
+
 // Runs the whole program as `options` say, reading the user's actions from the script and writing
-// what the user would see to `out`. Errors go to `err`.
+// what the user would see to `out`, flushed as `flushing` says. Errors go to `err`.
 int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& err,
-               const PlayedUiFactory& makeUi);
+               const PlayedUiFactory& makeUi, TranscriptFlushing flushing);
 
 // The user interface of the script back end.
 std::unique_ptr<Ui> MakeScriptUi(ScriptPlayer& player, const PlayerOptions& options);

@@ -36,6 +36,8 @@ std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive> drives, std::string curren
 std::string ChangeDirectory(const std::string& path);
 // The folder of the running program, or empty when the system does not tell it.
 std::string ProgramFolder();
+// Whether standard output is a terminal (a console on Windows) that a user reads as it comes.
+bool StandardOutputIsTerminal();
 
 // A file or folder that a command line names, checked before the program opens anything else.
 // Each gives the system's words for what is wrong, or nothing when all is well. No file but a

@@ -112,9 +112,11 @@ const std::string kQuillmaker = "quillmaker";
 const std::string kPlayer = "quillmaker-play";
 const std::string kFull = "/dev/full";
 
-// The scratch directory holds `script` (a script that ends the program at once), `folder`, the
-// FIFO `fifo`, and for the cases run as an ordinary user `locked.qms`, which no one but root may
-// read, and `read-only`, a folder no one but root may write in.
+// The scratch directory holds `script` (a script that ends the program at once), `failing` and
+// `expecting` (a line played, then an unknown line or an expectation that fails), `long` (the
+// same failing script after more transcript than the player holds before it writes), `folder`,
+// the FIFO `fifo`, and for the cases run as an ordinary user `locked.qms`, which no one but root
+// may read, and `read-only`, a folder no one but root may write in.
 const Case kCases[] = {
     {"unknown option",
      Program::Quillmaker,
@@ -270,6 +272,24 @@ const Case kCases[] = {
      4,
      "quillmaker-play: write error: No space left on device\n",
      kFull},
+    {"transcript on a full disk, the script failing after its lines",
+     Program::Player,
+     {"--drive=C=@DIR@", "failing"},
+     4,
+     "quillmaker-play: write error: No space left on device\n",
+     kFull},
+    {"transcript on a full disk, an expectation failing",
+     Program::Player,
+     {"--drive=C=@DIR@", "expecting"},
+     4,
+     "quillmaker-play: write error: No space left on device\n",
+     kFull},
+    {"transcript on a full disk, more of it than is held at once, the script failing after it",
+     Program::Player,
+     {"--drive=C=@DIR@", "long"},
+     4,
+     "quillmaker-play: write error: No space left on device\n",
+     kFull},
     {"help on a full disk",
      Program::Player,
      {"--help"},
@@ -295,6 +315,11 @@ protected:
     void SetUp() override {
         std::filesystem::permissions(directory_.path(), std::filesystem::perms(0755));
         directory_.WriteFile("script", "escape\n");
+        directory_.WriteFile("failing", "click 1028\nbogus\n");
+        directory_.WriteFile("expecting", "click 1028\nexpect enabled 1028 0\n");
+        std::string bullets = "click 1028\nclick 1028\nclick 1028\nclick 1028\nclick 1028\n";
+        for (int bullet = 0; bullet < 2000; ++bullet) bullets += "click 1028\nclick 1032\n";
+        directory_.WriteFile("long", bullets + "bogus\n");
         directory_.MakeDirectory("folder");
         directory_.WriteFile("locked.qms", "escape\n");
         ::chmod(directory_.Path("locked.qms").c_str(), 0);

@@ -30,14 +30,16 @@ namespace qm {
 namespace {
 
 // A window on screen as a back end shows it: it only counts what the played run asks of it.
-// The user, handed the window, cancels it.
+// The user, handed the window, cancels it, having read the transcript so far.
 class CountingWindow final : public PlayedWindow {
 public:
     // `pictures` counts the pictures taken of every window, one after another.
-    CountingWindow(ScriptWindow& window, int& pictures) : window_(window), pictures_(pictures) {}
+    CountingWindow(ScriptWindow& window, int& pictures, const std::ostringstream& transcript)
+        : window_(window), pictures_(pictures), transcript_(transcript) {}
 
     int shows = 0;
     int userRuns = 0;
+    std::string transcriptForUser;  // what had reached the transcript's reader then
 
     DialogWindow& controls() override { return window_; }
     void Show() override { ++shows; }
@@ -49,12 +51,14 @@ public:
     std::string Picture() override { return "picture " + std::to_string(++pictures_); }
     void RunForUser() override {
         ++userRuns;
+        transcriptForUser = transcript_.str();
         window_.End(IDCANCEL);
     }
 
 private:
     ScriptWindow& window_;
     int& pictures_;
+    const std::ostringstream& transcript_;
 };
 
 // A folder of the host's for one test, removed with what it holds.
@@ -92,17 +96,21 @@ public:
                  std::string screenshots = {})
         : input_(Joined(lines)),
           run(player_, std::move(screenshots), scriptEnd, "pages.qms",
-              [this](const std::string& text) { boxes.push_back(text); }) {}
+              [this](const std::string& text) {
+                  boxes.push_back(text);
+                  transcriptAtBoxes.push_back(output_.str());
+              }) {}
 
     // Runs the page to its end, and returns its result.
     int RunPage() {
         test::BareDialog dialog(platform_, IDD_BACKGROUND);
         ScriptWindow window(dialog.dialogTemplate());
         const ShownDialog attached(dialog, window);
-        CountingWindow counting(window, pictures_);
+        CountingWindow counting(window, pictures_, output_);
         const int result = run.RunWindow(dialog, counting, nullptr);
         shows = counting.shows;
         userRuns = counting.userRuns;
+        transcriptForUser = counting.transcriptForUser;
         red = window.Text(ids::background::IDC_RED);
         return result;
     }
@@ -127,6 +135,10 @@ private:
 public:
     PlayedRun run;
     std::vector<std::string> boxes;
+    // What had reached the transcript's reader when each box was shown, and when the user was
+    // handed the last page run.
+    std::vector<std::string> transcriptAtBoxes;
+    std::string transcriptForUser;
     // Of the last page run: how often it was put on screen for the script, and handed to the
     // user, and the text of its red edit at the end.
     int shows = 0;
@@ -169,8 +181,13 @@ TEST(PlayedRun, AScriptThatEndsOrDoesNotFitHandsTheRunToTheUser) {
         EXPECT_EQ(fresh.userRuns, c.usersOwn ? 1 : 0);
         EXPECT_EQ(fresh.run.handedOver(), c.usersOwn);
         EXPECT_EQ(fresh.shows, 1);
+        // The user, who takes over, has every line of the transcript written so far.
+        if (c.usersOwn) {
+            EXPECT_TRUE(fresh.transcriptForUser.starts_with("dialog 214 "));
+        }
         ASSERT_EQ(fresh.boxes.size(), c.told ? 1u : 0u);
         if (c.told) {
+            EXPECT_TRUE(fresh.transcriptAtBoxes[0].starts_with("dialog 214 "));
             EXPECT_TRUE(fresh.boxes[0].starts_with("Line 2 of pages.qms does not fit here: "))
                 << fresh.boxes[0];
             EXPECT_TRUE(

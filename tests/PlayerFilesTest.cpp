@@ -291,6 +291,28 @@ void WithoutUnnamedFiles() {
     ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
 }
 
+// Waits until the run is caught copying the photo of `folder`: the photo open to be read, and a
+// new file in Web to be written.
+bool AwaitCopy(PlayerRun& run, const PageFolder& folder) {
+    const std::string photo = folder.Path("Pics/Me.gif").string();
+    const std::string web = folder.Path("Web").string() + "/";
+    return run.Await([&] {
+        const std::vector<std::string> open = OpenFilesOf(run.pid());
+        const auto has = [&](const std::function<bool(const std::string&)>& match) {
+            return std::any_of(open.begin(), open.end(), match);
+        };
+        return has([&](const std::string& file) { return file == photo; }) &&
+               has([&](const std::string& file) { return file.starts_with(web); });
+    });
+}
+
+std::vector<std::string> PlayerCommand(const Program& program, const std::string& script) {
+    std::vector<std::string> arguments{QUILLMAKER_PLAYER};
+    arguments.insert(arguments.end(), program.options.begin(), program.options.end());
+    arguments.push_back(script);
+    return arguments;
+}
+
 // SIGTERM in the middle of copying a large image: the copy stops at once and is given up, the
 // old image and the old page stay whole, and nothing is left beside them.
 TEST(PlayerInterruption, ASignalDuringALargeCopyLeavesTheOldFilesAndNothingElse) {
@@ -301,30 +323,50 @@ TEST(PlayerInterruption, ASignalDuringALargeCopyLeavesTheOldFilesAndNothingElse)
             SCOPED_TRACE(std::string(program.name) + ", " + fileSystem.name);
             const ScratchIn scratch(MemoryFolder());
             const PageFolder folder(scratch.path(), kPhotoSize);
-            std::vector<std::string> arguments{QUILLMAKER_PLAYER};
-            arguments.insert(arguments.end(), program.options.begin(), program.options.end());
-            arguments.push_back("-");
-            PlayerRun run(arguments, scratch.path(),
+            PlayerRun run(PlayerCommand(program, "-"), scratch.path(),
                           fileSystem.unnamedFiles ? std::function<void()>() : WithoutUnnamedFiles);
             run.Send(folder.Script());
             run.EndInput();
-            const std::string photo = folder.Path("Pics/Me.gif").string();
-            const std::string web = folder.Path("Web").string() + "/";
-            // Caught in the act: the photo open to be read, and a new file in Web to be written.
-            const bool copying = run.Await([&] {
-                const std::vector<std::string> open = OpenFilesOf(run.pid());
-                const auto has = [&](const std::function<bool(const std::string&)>& match) {
-                    return std::any_of(open.begin(), open.end(), match);
-                };
-                return has([&](const std::string& file) { return file == photo; }) &&
-                       has([&](const std::string& file) { return file.starts_with(web); });
-            });
-            ASSERT_TRUE(copying) << "the copy was not seen: " << run.errors();
+            ASSERT_TRUE(AwaitCopy(run, folder)) << "the copy was not seen: " << run.errors();
             ::kill(run.pid(), SIGTERM);
             const int status = run.AwaitEnd();
             EXPECT_TRUE(KilledBy(status, SIGTERM)) << Describe(status) << "\n" << run.errors();
             EXPECT_EQ(folder.Contents(), folder.kUntouched);
         }
+    }
+}
+
+// A signal that comes while the run waits for nothing, in the middle of a large copy with the
+// script read from a file, loses no line of the transcript: the reader has every line up to the
+// question that asked for the copy.
+TEST(PlayerInterruption, ASignalLosesNoLineWrittenBeforeIt) {
+    constexpr std::size_t kPhotoSize = 256u << 20;
+    for (const Program& program : Programs()) {
+        SCOPED_TRACE(program.name);
+        // The lines before the copy, from the same run with a small photo played to its end.
+        std::string beforeTheCopy;
+        {
+            const ScratchIn scratch(MemoryFolder());
+            const PageFolder folder(scratch.path());
+            WriteFile(scratch.path() / "run.qms", folder.Script());
+            PlayerRun run(PlayerCommand(program, "run.qms"), scratch.path());
+            const int status = run.AwaitEnd();
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Describe(status);
+            const std::string& whole = run.transcript();
+            // The photo's question, the first, asks for the copy.
+            const std::size_t question = whole.find("\nbox question yesno ");
+            ASSERT_NE(question, std::string::npos) << whole;
+            beforeTheCopy = whole.substr(0, whole.find('\n', question + 1) + 1);
+        }
+        const ScratchIn scratch(MemoryFolder());
+        const PageFolder folder(scratch.path(), kPhotoSize);
+        WriteFile(scratch.path() / "run.qms", folder.Script());
+        PlayerRun run(PlayerCommand(program, "run.qms"), scratch.path());
+        ASSERT_TRUE(AwaitCopy(run, folder)) << "the copy was not seen: " << run.errors();
+        ::kill(run.pid(), SIGTERM);
+        const int status = run.AwaitEnd();
+        EXPECT_TRUE(KilledBy(status, SIGTERM)) << Describe(status) << "\n" << run.errors();
+        EXPECT_EQ(run.transcript(), beforeTheCopy);
     }
 }
 

@@ -84,7 +84,8 @@ protected:
         const auto commandLine =
             ReadPlayerCommandLine(static_cast<int>(argv.size()), argv.data(), out_, err_);
         if (const int* status = std::get_if<int>(&commandLine)) return *status;
-        return PlayScript(std::get<PlayerOptions>(commandLine), out_, err_, MakeScriptUi);
+        return PlayScript(std::get<PlayerOptions>(commandLine), out_, err_, MakeScriptUi,
+                          TranscriptFlushing::Held);
     }
 
     fs::path directory_;

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <sstream>
+#include <streambuf>
 
 namespace qm {
 namespace {
@@ -184,6 +187,41 @@ TEST(Script, TellsTextFromWhatIsNoScript) {
     for (const TextCase& c : kTextCases) {
         EXPECT_EQ(LooksLikeScriptText(c.start), c.text) << c.what;
     }
+}
+
+// A stream that takes nothing, and says why as a full disk does.
+class FullDiskBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+// The system's reason of the TranscriptWriteError that `call` throws, or 0 when it throws none.
+int WriteErrorOf(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const TranscriptWriteError& error) {
+        return error.error;
+    }
+    return 0;
+}
+
+// A transcript that lost lines tells why at every later line and flush, not only at the first
+// write that failed, whose error a writer of the toolkit's messages cannot tell.
+TEST(Transcript, AWriteErrorIsToldAgainAtEveryLaterLineAndFlush) {
+    FullDiskBuffer full;
+    std::ostream output(&full);
+    Transcript transcript(output);
+    transcript.Line("dialog 202 \"Quillmaker\" focus=1028");
+    EXPECT_EQ(WriteErrorOf([&] { transcript.Flush(); }), ENOSPC);
+    EXPECT_EQ(WriteErrorOf([&] { transcript.Flush(); }), ENOSPC);
+    EXPECT_EQ(WriteErrorOf([&] { transcript.Line("end 202 2"); }), ENOSPC);
 }
 
 }  // namespace

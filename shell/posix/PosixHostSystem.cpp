@@ -41,6 +41,8 @@ std::string ChangeDirectory(const std::string& path) {
 
 std::string ProgramFolder() { return ProgramDirectory(); }
 
+bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
 std::optional<std::string> UnreadableFileReason(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return SystemReason(errno);

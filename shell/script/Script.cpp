@@ -121,11 +121,21 @@ std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t 
 
 Script::Script(std::istream& input) : input_(input) {}
 
+void Script::BeforeWaiting(std::function<void()> beforeWaiting) {
+    beforeWaiting_ = std::move(beforeWaiting);
+}
+
+int Script::ReadByte(std::streambuf& bytes) {
+    // Nothing held means that the next read goes to the input, which may make it wait.
+    if (beforeWaiting_ && bytes.in_avail() <= 0) beforeWaiting_();
+    return bytes.sbumpc();
+}
+
 bool Script::ReadNextLine(std::string& text) {
     text.clear();
     ThrowIfInterrupted();
     std::streambuf& bytes = *input_.rdbuf();
-    for (int c = bytes.sbumpc(); c != std::char_traits<char>::eof(); c = bytes.sbumpc()) {
+    for (int c = ReadByte(bytes); c != std::char_traits<char>::eof(); c = ReadByte(bytes)) {
         if (c == '\n') {
             lineCutOff_ = false;
             return true;

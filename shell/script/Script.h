@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ class Script {
 public:
     explicit Script(std::istream& input);
 
+    // Called before each read that may have to wait for more of the script (one from a pipe or
+    // a terminal, whose writer may wait for what the run has done so far).
+    void BeforeWaiting(std::function<void()> beforeWaiting);
+
     // The next action, or nothing at the end of the script.
     std::optional<ScriptLine> Next();
     // Whether no action is left. Reads ahead to the next action, which Next() then returns.
@@ -62,11 +67,14 @@ private:
 
     std::optional<ScriptLine> ReadAction();
 
+    // The next byte of the input, or EOF.
+    int ReadByte(std::streambuf& bytes);
     // Reads the next line, without its line end, into `text`; false at the end of the input.
     bool ReadNextLine(std::string& text);
     const ReadLine* Recent(std::int64_t number) const;
 
     std::istream& input_;
+    std::function<void()> beforeWaiting_;
     std::int64_t lineNumber_ = 0;
     bool lineCutOff_ = false;  // the last line read has no line break
     std::optional<ScriptLine> readAhead_;

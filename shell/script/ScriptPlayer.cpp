@@ -148,6 +148,8 @@ bool ScriptPlayer::AtEnd() {
     return script_.AtEnd();
 }
 
+void ScriptPlayer::FlushTranscript() { transcript_.Flush(); }
+
 void ScriptPlayer::TellPlayedLines(PlayedLineListener listener) {
     playedLineListener_ = std::move(listener);
 }

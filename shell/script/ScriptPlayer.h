@@ -46,6 +46,10 @@ public:
     // The words for the user of an error in this script (see Script::Explain).
     std::string Explain(const ScriptError& error) const { return script_.Explain(error); }
 
+    // Hands every line of the transcript so far to its reader: the run is about to wait for the
+    // user.
+    void FlushTranscript();
+
     // The program has ended: the script must have ended too.
     void RequireEnd();
     // Whether the script has no action left. Everything read so far has then been played.

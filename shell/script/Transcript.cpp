@@ -1,5 +1,6 @@
 #include "shell/script/Transcript.h"
 
+#include "shell/Interruption.h"
 #include "shell/TextRules.h"
 
 #include <algorithm>
@@ -80,14 +81,38 @@ std::string Quote(std::string_view text) {
     return quoted;
 }
 
-Transcript::Transcript(std::ostream& output) : output_(output) {}
+Transcript::Transcript(std::ostream& output, TranscriptFlushing flushing)
+    : output_(output), flushing_(flushing) {
+    if (output_.rdbuf() != nullptr) held_.reserve(kHeldBytes);
+}
+
+Transcript::~Transcript() {
+    try {
+        Flush();
+    } catch (...) {
+        // Unwinding already: what ends the run is told by whoever catches it.
+    }
+}
 
 void Transcript::Line(std::string_view text) {
     if (output_.rdbuf() == nullptr) return;
+    if (error_ != 0) throw TranscriptWriteError{error_};
+    held_.append(text).push_back('\n');
+    if (flushing_ == TranscriptFlushing::EachLine || held_.size() >= kHeldBytes) Flush();
+}
+
+void Transcript::Flush() {
+    if (error_ != 0) throw TranscriptWriteError{error_};
+    if (held_.empty()) return;
     errno = 0;
-    output_ << text << '\n' << std::flush;
+    output_.write(held_.data(), static_cast<std::streamsize>(held_.size())).flush();
+    held_.clear();
+    if (output_) return;
     // A stream that is no file fails without a word from the system.
-    if (!output_) throw TranscriptWriteError{errno != 0 ? errno : EIO};
+    error_ = errno != 0 ? errno : EIO;
+    // A signal that broke off the write ends the run as the signal, not as a write error.
+    ThrowIfInterrupted();
+    throw TranscriptWriteError{error_};
 }
 
 }  // namespace qm

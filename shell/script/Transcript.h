@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,18 +18,40 @@ struct TranscriptWriteError {
     int error;
 };
 
+// When the transcript's lines reach its stream: held and handed on in large writes, or each
+// line as it is written, for a reader who watches them come (a terminal).
+enum class TranscriptFlushing { Held, EachLine };
+
 // What a user would see, one event a line, as other tools read it.
 class Transcript {
 public:
     // An `output` without a buffer takes the lines nowhere, for a run that no one reads.
-    explicit Transcript(std::ostream& output);
+    explicit Transcript(std::ostream& output,
+                        TranscriptFlushing flushing = TranscriptFlushing::Held);
+    // Hands on what is still held, as a run that ends by an exception or a signal must not lose
+    // a line it wrote; a write error is then past telling.
+    ~Transcript();
+    Transcript(const Transcript&) = delete;
+    Transcript& operator=(const Transcript&) = delete;
 
-    // Writes one line and flushes it, so that a reader sees each event as it happens. Throws
-    // TranscriptWriteError when the line did not get there.
+    // Writes one line, held until the next Flush() unless the transcript flushes each line or
+    // holds enough to be worth a write. Throws TranscriptWriteError when lines did not get
+    // there, now or at an earlier write.
     void Line(std::string_view text);
+    // Hands every line held to the stream and flushes it, so that a reader has all of them:
+    // before the program writes to standard error, before it waits for anything outside the
+    // run, and at its end. Throws TranscriptWriteError when lines did not get there, now or at
+    // an earlier write: a transcript with a line lost never passes for whole.
+    void Flush();
 
 private:
+    // Bytes held before they are handed on at once: a few large writes for a long run.
+    static constexpr std::size_t kHeldBytes = std::size_t{64} * 1024;
+
     std::ostream& output_;
+    TranscriptFlushing flushing_;
+    std::string held_;
+    int error_ = 0;  // the errno of the write that lost lines, if one did
 };
 
 }  // namespace qm

@@ -47,6 +47,7 @@ int PlayedRun::RunWindow(Dialog& dialog, PlayedWindow& window, UserActionObserve
     window.ThrowIfFailed();
     if (!window.HasEnded()) {
         if (observer != nullptr) observer->UserTakesOver(window.controls());
+        player_.FlushTranscript();
         window.RunForUser();
     }
     player_.DialogEnded(dialog, window.Result());
@@ -80,6 +81,7 @@ std::optional<int> PlayedRun::AnswerBox(std::string_view text, std::string_view 
                                         BoxIcon icon, BoxButtons buttons) {
     std::optional<int> result;
     if (Playing()) Play([&] { result = player_.AnswerBox(text, caption, icon, buttons); });
+    if (!result) player_.FlushTranscript();
     return result;
 }
 
@@ -87,12 +89,14 @@ std::optional<std::optional<std::string>> PlayedRun::AnswerFileDialog(
     const FileDialogRequest& request) {
     std::optional<std::optional<std::string>> chosen;
     if (Playing()) Play([&] { chosen = player_.AnswerFileDialog(request); });
+    if (!chosen) player_.FlushTranscript();
     return chosen;
 }
 
 std::optional<std::optional<Rgb>> PlayedRun::AnswerColorDialog() {
     std::optional<std::optional<Rgb>> chosen;
     if (Playing()) Play([&] { chosen = player_.AnswerColorDialog(); });
+    if (!chosen) player_.FlushTranscript();
     return chosen;
 }
 
@@ -121,12 +125,14 @@ void PlayedRun::Play(const std::function<void()>& playLine) {
 
 void PlayedRun::StopPlaying(std::int64_t line, const std::string& why) {
     handedOver_ = true;
+    player_.FlushTranscript();
     handOverBox_("Line " + std::to_string(line) + " of " + scriptName_ +
                  " does not fit here: " + why + ".\n\nPlaying stops there; the rest is up to you.");
 }
 
 void PlayedRun::HandOver(const std::string& why) {
     handedOver_ = true;
+    player_.FlushTranscript();
     handOverBox_(why);
 }
 

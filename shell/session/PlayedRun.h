@@ -69,7 +69,8 @@ public:
     // it to the user, telling `observer` (null: nobody) so. Returns the dialog's result.
     int RunWindow(Dialog& dialog, PlayedWindow& window, UserActionObserver* observer);
 
-    // The script's answer, or nothing when the user answers the back end's own dialog.
+    // The script's answer, or nothing when the user answers the back end's own dialog; the
+    // transcript so far is then flushed, as it is before every wait for the user.
     std::optional<int> AnswerBox(std::string_view text, std::string_view caption, BoxIcon icon,
                                  BoxButtons buttons);
     std::optional<std::optional<std::string>> AnswerFileDialog(const FileDialogRequest& request);

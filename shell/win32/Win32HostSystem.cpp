@@ -104,6 +104,12 @@ std::string ProgramFolder() {
     return Utf8Text(program.substr(0, separator));
 }
 
+// A console has a console mode; NUL, which the C library also takes for a terminal, has none.
+bool StandardOutputIsTerminal() {
+    DWORD mode = 0;
+    return ::GetConsoleMode(::GetStdHandle(STD_OUTPUT_HANDLE), &mode) != 0;
+}
+
 std::optional<std::string> UnreadableFileReason(const std::string& path) {
     try {
         OpenWin32FileForReading(path, path);
