@@ -124,11 +124,10 @@ TEST(Script, ReadsOnWhereTheInputGoesOnAfterAnEnd) {
     PausingInput bytes("enter\nesc", "ape\n");
     std::istream input(&bytes);
     Script script(input);
-    EXPECT_EQ(script.Next()->verb, "enter");
+    std::vector<std::string> verbs;
+    while (const std::optional<ScriptLine> line = script.Next()) verbs.push_back(line->verb);
     // The pause ends the line that it cuts.
-    EXPECT_EQ(script.Next()->verb, "esc");
-    EXPECT_EQ(script.Next()->verb, "ape");
-    EXPECT_FALSE(script.Next());
+    EXPECT_EQ(verbs, (std::vector<std::string>{"enter", "esc", "ape"}));
 }
 
 TEST(ScriptLine, RefusesMissingWordsAndNonNumbers) {
