@@ -15,6 +15,11 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Whether a byte below 0x80 belongs in a text: printable, or a blank or line break.
+bool IsTextAscii(unsigned char byte) {
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -77,15 +82,6 @@ std::string HoldsNoActions(const std::string& path) { return "'" + path + "' hol
 std::string FolderUnusable(const std::string& folder, const std::string& reason) {
     return "the folder '" + folder + "' that the script was recorded in cannot be used: " + reason;
 }
-
-namespace {
-
-// Whether a byte below 0x80 belongs in a text: printable, or a blank or line break.
-bool IsTextAscii(unsigned char byte) {
-    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
-}
-
-}  // namespace
 
 bool LooksLikeScriptText(std::string_view start) {
     std::size_t strange = 0;
