@@ -1,6 +1,7 @@
 #include "shell/TextRules.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -177,13 +178,20 @@ TextCharacter ReadCharacter(std::string_view bytes) {
 }
 
 std::size_t AsciiLength(std::string_view bytes) {
-    // Eight bytes at a time while none has its high bit set, then byte by byte.
+    // Eight bytes at a time; in the first word with a high bit set, the lowest such bit is the
+    // first byte outside ASCII where the machine puts the first byte lowest. The last bytes,
+    // fewer than eight, one by one.
     constexpr std::uint64_t kHighBits = 0x8080808080808080;
     std::size_t at = 0;
     for (; bytes.size() - at >= sizeof(std::uint64_t); at += sizeof(std::uint64_t)) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + at, sizeof word);
-        if ((word & kHighBits) != 0) break;
+        const std::uint64_t high = word & kHighBits;
+        if (high == 0) continue;
+        if constexpr (std::endian::native == std::endian::little) {
+            return at + static_cast<std::size_t>(std::countr_zero(high)) / 8;
+        }
+        break;
     }
     while (at < bytes.size() && static_cast<unsigned char>(bytes[at]) < 0x80) ++at;
     return at;

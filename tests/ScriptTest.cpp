@@ -9,6 +9,9 @@
 #include <functional>
 #include <sstream>
 #include <streambuf>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -26,6 +29,9 @@ const WordsCase kWordsCases[] = {
     {R"(type 1001 "a\r\nb\t\"c\"")", {"type", "1001", "a\r\nb\t\"c\""}},
     {R"(type 1001 "\xE9\x00\x7f")", {"type", "1001", std::string("\xE9\0\x7F", 3)}},
     {"expect items 1021 one \"two words\"", {"expect", "items", "1021", "one", "two words"}},
+    // Escapes at both ends of a long run, and two escapes in a row.
+    {R"(type 1 "\tBullet item 12, with a few words\\\"")",
+     {"type", "1", "\tBullet item 12, with a few words\\\""}},
 };
 
 TEST(ScriptWords, SplitsBareWordsAndQuotedTexts) {
@@ -61,6 +67,69 @@ TEST(Script, SkipsBlankAndCommentLinesAndCountsEveryLine) {
     EXPECT_TRUE(second->words.empty());
     EXPECT_FALSE(script.Next());
     EXPECT_EQ(script.nextLineNumber(), 7);
+}
+
+// A line is read a part at a time, each part as long as what came before it: lines on either
+// side of where the parts end (256, 512 and 1024 bytes), each with every kind of line end, the
+// last one at the end of the input.
+TEST(Script, ReadsLinesOfEveryLengthWhole) {
+    constexpr std::size_t kQuoting = std::string_view("type 1 \"\"").size();
+    for (const std::size_t length : std::initializer_list<std::size_t>{
+             0, 1, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 4100}) {
+        const std::string word(length - std::min(length, kQuoting), 'x');
+        const std::string text = "type 1 \"" + word + "\"";
+        for (const std::string_view end : {"\n", "\r\n", ""}) {
+            const bool last = end.empty();
+            std::istringstream input(text + std::string(end) + (last ? "" : "enter\n"));
+            Script script(input);
+            const std::optional<ScriptLine> line = script.Next();
+            ASSERT_TRUE(line) << length;
+            EXPECT_EQ(line->text, text) << length;
+            EXPECT_EQ(line->Word(1), word) << length;
+            if (!last) {
+                const std::optional<ScriptLine> next = script.Next();
+                ASSERT_TRUE(next) << length;
+                EXPECT_EQ(next->number, 2) << length;
+                EXPECT_EQ(next->verb, "enter") << length;
+            }
+            EXPECT_FALSE(script.Next()) << length;
+        }
+    }
+}
+
+// Input that ends for a while and then goes on, as a terminal's does after Ctrl+D.
+class PausingInput final : public std::streambuf {
+public:
+    PausingInput(std::string first, std::string second)
+        : parts_{std::move(first), std::move(second)} {}
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (paused_ || next_ == parts_.size()) {
+            paused_ = false;
+            return traits_type::eof();
+        }
+        std::string& part = parts_[next_++];
+        setg(part.data(), part.data(), part.data() + part.size());
+        paused_ = true;
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::vector<std::string> parts_;
+    std::size_t next_ = 0;
+    bool paused_ = false;
+};
+
+TEST(Script, ReadsOnWhereTheInputGoesOnAfterAnEnd) {
+    PausingInput bytes("enter\nesc", "ape\n");
+    std::istream input(&bytes);
+    Script script(input);
+    std::vector<std::string> verbs;
+    while (const std::optional<ScriptLine> line = script.Next()) verbs.push_back(line->verb);
+    // The pause ends the line that it cuts.
+    EXPECT_EQ(verbs, (std::vector<std::string>{"enter", "esc", "ape"}));
 }
 
 TEST(ScriptLine, RefusesMissingWordsAndNonNumbers) {

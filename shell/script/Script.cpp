@@ -5,6 +5,7 @@
 
 #include "shell/TextRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -14,6 +15,11 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+// Whether a byte below 0x80 belongs in a text: printable, or a blank or line break.
+bool IsTextAscii(unsigned char byte) {
+    return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -21,51 +27,50 @@ int HexDigit(char c) {
     return -1;
 }
 
+// The escape that follows a backslash in a quoted text, as the character it stands for; `at` is
+// on the backslash and is left on the escape's last character.
+char ReadEscape(std::string_view line, std::size_t& at, std::int64_t lineNumber) {
+    switch (line[++at]) {
+        case '\\':
+            return '\\';
+        case '"':
+            return '"';
+        case 'r':
+            return '\r';
+        case 'n':
+            return '\n';
+        case 't':
+            return '\t';
+        case 'x': {
+            const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
+            const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
+            if (high < 0 || low < 0) {
+                throw ScriptError{lineNumber, "\\x needs two hexadecimal digits"};
+            }
+            at += 2;
+            return static_cast<char>(high * 16 + low);
+        }
+        default:
+            throw ScriptError{lineNumber,
+                              std::string("unknown escape \\") + line[at] + " in a text"};
+    }
+}
+
 // Reads the quoted text that starts at `at` (on its opening quote); leaves `at` after the
-// closing quote.
-std::string ReadQuoted(const std::string& line, std::size_t& at, std::int64_t lineNumber) {
+// closing quote. The bytes between escapes are taken a run at a time.
+std::string ReadQuoted(std::string_view line, std::size_t& at, std::int64_t lineNumber) {
     std::string text;
     for (++at; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"') {
+        const std::size_t start = at;
+        while (at < line.size() && line[at] != '"' && line[at] != '\\') ++at;
+        text += line.substr(start, at - start);
+        if (at == line.size()) break;
+        if (line[at] == '"') {
             ++at;
             return text;
         }
-        if (c != '\\') {
-            text += c;
-            continue;
-        }
-        if (++at == line.size()) break;
-        switch (line[at]) {
-            case '\\':
-                text += '\\';
-                break;
-            case '"':
-                text += '"';
-                break;
-            case 'r':
-                text += '\r';
-                break;
-            case 'n':
-                text += '\n';
-                break;
-            case 't':
-                text += '\t';
-                break;
-            case 'x': {
-                const int high = at + 1 < line.size() ? HexDigit(line[at + 1]) : -1;
-                const int low = at + 2 < line.size() ? HexDigit(line[at + 2]) : -1;
-                if (high < 0 || low < 0) {
-                    throw ScriptError{lineNumber, "\\x needs two hexadecimal digits"};
-                }
-                text += static_cast<char>(high * 16 + low);
-                at += 2;
-                break;
-            }
-            default:
-                throw ScriptError{lineNumber,
-                                  std::string("unknown escape \\") + line[at] + " in a text"};
-        }
+        if (at + 1 == line.size()) break;
+        text += ReadEscape(line, at, lineNumber);
     }
     throw ScriptError{lineNumber, "a quoted text is not closed"};
 }
@@ -81,24 +86,29 @@ std::string FolderUnusable(const std::string& folder, const std::string& reason)
 bool LooksLikeScriptText(std::string_view start) {
     std::size_t strange = 0;
     for (std::size_t at = 0; at < start.size();) {
-        const auto byte = static_cast<unsigned char>(start[at]);
-        if (byte == 0) return false;
+        // A run of ASCII is looked at byte by byte, with no character to read.
+        for (const std::size_t end = at + AsciiLength(start.substr(at)); at < end; ++at) {
+            const auto byte = static_cast<unsigned char>(start[at]);
+            if (byte == 0) return false;
+            if (!IsTextAscii(byte)) ++strange;
+        }
+        if (at == start.size()) break;
         const TextCharacter character = ReadCharacter(start.substr(at));
-        const bool printable = byte >= 0x20 && byte < 0x7F;
-        const bool lineBlank = byte == '\t' || byte == '\n' || byte == '\r';
-        // A byte outside ASCII read on its own is no part of valid UTF-8.
+        // A byte outside ASCII read on its own is no part of valid UTF-8; but a sequence cut by
+        // the end of what was looked at is not held against the file.
         const bool utf8 = character.length > 1;
-        // A sequence cut by the end of what was looked at is not held against the file.
-        const bool cutAtTheEnd = byte >= 0x80 && start.size() - at < 4;
-        if (!printable && !lineBlank && !utf8 && !cutAtTheEnd) ++strange;
+        const bool cutAtTheEnd = start.size() - at < 4;
+        if (!utf8 && !cutAtTheEnd) ++strange;
         at += character.length;
     }
     // Old recordings may hold a few bytes of another encoding; a binary file is full of them.
     return strange * 4 <= start.size();
 }
 
-std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t lineNumber) {
+std::vector<std::string> SplitScriptWords(std::string_view line, std::int64_t lineNumber) {
     std::vector<std::string> words;
+    // Room for a verb and the words of most lines, taken once.
+    words.reserve(4);
     std::size_t at = 0;
     while (true) {
         while (at < line.size() && IsBlank(line[at])) ++at;
@@ -115,7 +125,7 @@ std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t 
             if (line[at] == '"') throw ScriptError{lineNumber, "a quote inside a bare word"};
             ++at;
         }
-        words.push_back(line.substr(start, at - start));
+        words.emplace_back(line.substr(start, at - start));
     }
 }
 
@@ -125,25 +135,48 @@ void Script::BeforeWaiting(std::function<void()> beforeWaiting) {
     beforeWaiting_ = std::move(beforeWaiting);
 }
 
-int Script::ReadByte(std::streambuf& bytes) {
-    // Nothing held means that the next read goes to the input, which may make it wait.
-    if (beforeWaiting_ && bytes.in_avail() <= 0) beforeWaiting_();
-    return bytes.sbumpc();
+Script::LinePart Script::ReadLinePart(std::string& text, std::size_t room) {
+    const std::size_t before = text.size();
+    text.resize(before + room);
+    // The stream's own line reading takes the bytes a buffer at a time; it ends the bytes it
+    // stores with a NUL, for which the string's terminator leaves room.
+    input_.getline(text.data() + before, static_cast<std::streamsize>(room) + 1);
+    const auto extracted = static_cast<std::size_t>(input_.gcount());
+    if (input_.eof()) {
+        text.resize(before + extracted);
+        return LinePart::AtEndOfInput;
+    }
+    if (input_.fail()) {
+        input_.clear();
+        text.resize(before + extracted);
+        return LinePart::Full;
+    }
+    // What was taken includes the line feed.
+    text.resize(before + extracted - 1);
+    return LinePart::Ended;
 }
 
 bool Script::ReadNextLine(std::string& text) {
     text.clear();
     ThrowIfInterrupted();
-    std::streambuf& bytes = *input_.rdbuf();
-    for (int c = ReadByte(bytes); c != std::char_traits<char>::eof(); c = ReadByte(bytes)) {
-        if (c == '\n') {
+    // Nothing held means that the read goes to the input, which may make it wait. Nothing is
+    // written while a line is read, so what was written before it is all there is to flush.
+    if (beforeWaiting_ && input_.rdbuf()->in_avail() <= 0) beforeWaiting_();
+    // The input may go on after an end that a terminal or an interrupted read gave.
+    input_.clear();
+    constexpr std::size_t kFirstRoom = 256;
+    while (true) {
+        const std::size_t room =
+            std::min(std::max(text.size(), kFirstRoom), kLongestLine - text.size());
+        const LinePart part = ReadLinePart(text, room);
+        if (part == LinePart::Ended) {
             lineCutOff_ = false;
             return true;
         }
+        if (part == LinePart::AtEndOfInput) break;
         if (text.size() == kLongestLine) {
             throw ScriptError{nextLineNumber(), "the line is longer than 1 MiB"};
         }
-        text.push_back(static_cast<char>(c));
     }
     // A signal that breaks off the wait for input ends it too: that is not the script's end.
     ThrowIfInterrupted();
@@ -162,17 +195,20 @@ bool Script::AtEnd() {
 }
 
 std::optional<ScriptLine> Script::ReadAction() {
-    std::string text;
-    while (ReadNextLine(text)) {
+    while (ReadNextLine(line_)) {
         ++lineNumber_;
-        const std::size_t first = text.find_first_not_of(" \t\r");
-        if (first == std::string::npos || text[first] == '#') continue;
-        if (text.ends_with('\r')) text.pop_back();
-        recent_[0] = std::exchange(recent_[1], ReadLine{lineNumber_, text, lineCutOff_});
-        std::vector<std::string> words = SplitScriptWords(text, lineNumber_);
-        ScriptLine line{lineNumber_, std::move(words.front()), {}, std::move(text)};
-        line.words.assign(std::make_move_iterator(words.begin() + 1),
-                          std::make_move_iterator(words.end()));
+        const std::size_t first = line_.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line_[first] == '#') continue;
+        if (line_.ends_with('\r')) line_.pop_back();
+        // The older of the two recent lines gives its room to the newest.
+        std::swap(recent_[0], recent_[1]);
+        recent_[1].number = lineNumber_;
+        recent_[1].text.assign(line_);
+        recent_[1].cutOff = lineCutOff_;
+        std::vector<std::string> words = SplitScriptWords(line_, lineNumber_);
+        ScriptLine line{lineNumber_, std::move(words.front()), {}, line_};
+        words.erase(words.begin());
+        line.words = std::move(words);
         return line;
     }
     return std::nullopt;

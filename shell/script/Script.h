@@ -67,10 +67,11 @@ private:
 
     std::optional<ScriptLine> ReadAction();
 
-    // The next byte of the input, or EOF.
-    int ReadByte(std::streambuf& bytes);
     // Reads the next line, without its line end, into `text`; false at the end of the input.
     bool ReadNextLine(std::string& text);
+    // Reads into `text` up to its end or `room` more bytes, whichever comes first.
+    enum class LinePart { Ended, Full, AtEndOfInput };
+    LinePart ReadLinePart(std::string& text, std::size_t room);
     const ReadLine* Recent(std::int64_t number) const;
 
     std::istream& input_;
@@ -78,12 +79,14 @@ private:
     std::int64_t lineNumber_ = 0;
     bool lineCutOff_ = false;  // the last line read has no line break
     std::optional<ScriptLine> readAhead_;
+    std::string line_;  // the line being read, its room kept from line to line
     // The last two actions read: an error may be on the line read ahead or on the one before.
     std::array<ReadLine, 2> recent_;
 };
 
 // Splits one line into words; a ScriptError names `lineNumber` when it does not parse.
-std::vector<std::string> SplitScriptWords(const std::string& line, std::int64_t lineNumber);
+// The verb comes first.
+std::vector<std::string> SplitScriptWords(std::string_view line, std::int64_t lineNumber);
 
 // The words for a script with no action in it, the same wherever they are told.
 std::string HoldsNoActions(const std::string& path);

@@ -93,7 +93,10 @@ void ScriptPlayer::DialogEnded(const Dialog& dialog, int result) {
 }
 
 void ScriptPlayer::PerformNext(Dialog& dialog, DialogWindow& window) {
-    const ScriptLine line = NextAction(DialogName(dialog));
+    std::optional<ScriptLine> next = NextLine();
+    // The dialog's name is made only for the words of the error.
+    if (!next) throw EndedWhileOpen(DialogName(dialog));
+    const ScriptLine line = std::move(*next);
     const ScriptVerb* verb = FindScriptVerb(line.verb);
     if (verb == nullptr) throw ScriptError{line.number, "unknown action \"" + line.verb + "\""};
     if (verb->playOnDialog == nullptr) {
@@ -170,20 +173,28 @@ ScriptPlayer::Answer ScriptPlayer::NextAnswer(const AnsweredWindow& window) {
     return {std::move(line), *verb};
 }
 
-ScriptLine ScriptPlayer::NextAction(std::string_view waitingFor) {
+std::optional<ScriptLine> ScriptPlayer::NextLine() {
     ConfirmPlayed();
     std::optional<ScriptLine> line = script_.Next();
-    if (!line) {
-        throw ScriptError{script_.nextLineNumber(),
-                          "the script ended while " + std::string(waitingFor) + " is open"};
-    }
+    if (!line) return line;
     if (PlayedAtStart(line->verb)) {
         throw ScriptError{line->number, line->verb +
                                             ": only the first action of a script may name "
                                             "the folder it was recorded in"};
     }
     if (playedLineListener_) lastRead_ = *line;
+    return line;
+}
+
+ScriptLine ScriptPlayer::NextAction(std::string_view waitingFor) {
+    std::optional<ScriptLine> line = NextLine();
+    if (!line) throw EndedWhileOpen(waitingFor);
     return std::move(*line);
+}
+
+ScriptError ScriptPlayer::EndedWhileOpen(std::string_view waitingFor) const {
+    return ScriptError{script_.nextLineNumber(),
+                       "the script ended while " + std::string(waitingFor) + " is open"};
 }
 
 std::optional<ScriptLine> ScriptPlayer::TakeFolder() {

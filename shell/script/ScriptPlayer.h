@@ -68,7 +68,11 @@ private:
     };
 
     void ConfirmPlayed();
+    // The next action; none at the end of the script.
+    std::optional<ScriptLine> NextLine();
+    // The next action, while `waitingFor` is open; the script must not end there.
     ScriptLine NextAction(std::string_view waitingFor);
+    ScriptError EndedWhileOpen(std::string_view waitingFor) const;
     // The next action, which must be one that `window` takes, with its words counted.
     Answer NextAnswer(const AnsweredWindow& window);
 
