@@ -1,5 +1,5 @@
-// A dialog played from a script on the real dialogs: painted once as it is shown, not after
-// every played line, and painted as it now is once the user takes it over.
+// A dialog played from a script on the real dialogs: not painted while it is played, whatever
+// the lines change in it, and painted as it now is once the user takes it over.
 
 #include "shell/qt/QtPlayedUi.h"
 
@@ -95,14 +95,15 @@ int PaintsWhilePlaying(const std::string& lines) {
     return paints.count;
 }
 
-TEST(QtPlayedUi, PaintsAPlayedDialogOnceAsItIsShownNotAfterEveryLine) {
-    const int shownOnly = PaintsWhilePlaying("escape\n");
-    EXPECT_GT(shownOnly, 0);
-    EXPECT_EQ(PaintsWhilePlaying("type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"),
-              shownOnly);
+TEST(QtPlayedUi, DoesNotPaintADialogWhileItIsPlayed) {
+    for (const char* lines :
+         {"escape\n", "type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"}) {
+        EXPECT_EQ(PaintsWhilePlaying(lines), 0) << lines;
+    }
 }
 
 TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {
+    const DialogPaints paints;
     PlayedDialog played("type 1023 \"held back\"\n", ScriptEnd::HandOver);
     bool checked = false;
     bool screenUpToDate = false;
@@ -122,6 +123,7 @@ TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {
     ASSERT_TRUE(checked);
     EXPECT_EQ(text, "held back");
     EXPECT_TRUE(screenUpToDate);
+    EXPECT_GT(paints.count, 0);
 }
 
 }  // namespace
