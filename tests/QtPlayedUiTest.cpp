@@ -1,5 +1,5 @@
-// A dialog played from a script on the real dialogs: painted once as it is shown, not after
-// every played line, and painted as it now is once the user takes it over.
+// A dialog played from a script on the real dialogs: not painted while it is played, whatever
+// the lines change in it, and painted as it now is once the user takes it over.
 
 #include "shell/qt/QtPlayedUi.h"
 
@@ -16,12 +16,15 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace qm {
 namespace {
@@ -48,8 +51,8 @@ protected:
 // The bullet text dialog played from `lines` on the Qt back end.
 class PlayedDialog {
 public:
-    PlayedDialog(const std::string& lines, ScriptEnd scriptEnd)
-        : input_(lines), ui(player_, {}, scriptEnd, "played.qms") {}
+    PlayedDialog(const std::string& lines, ScriptEnd scriptEnd, std::string screenshots = {})
+        : input_(lines), ui(player_, std::move(screenshots), scriptEnd, "played.qms") {}
 
     int Run() {
         test::BareDialog dialog(platform_, IDD_BULLET_TEXT);
@@ -95,14 +98,15 @@ int PaintsWhilePlaying(const std::string& lines) {
     return paints.count;
 }
 
-TEST(QtPlayedUi, PaintsAPlayedDialogOnceAsItIsShownNotAfterEveryLine) {
-    const int shownOnly = PaintsWhilePlaying("escape\n");
-    EXPECT_GT(shownOnly, 0);
-    EXPECT_EQ(PaintsWhilePlaying("type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"),
-              shownOnly);
+TEST(QtPlayedUi, DoesNotPaintADialogWhileItIsPlayed) {
+    for (const char* lines :
+         {"escape\n", "type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"}) {
+        EXPECT_EQ(PaintsWhilePlaying(lines), 0) << lines;
+    }
 }
 
 TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {
+    const DialogPaints paints;
     PlayedDialog played("type 1023 \"held back\"\n", ScriptEnd::HandOver);
     bool checked = false;
     bool screenUpToDate = false;
@@ -122,6 +126,24 @@ TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {
     ASSERT_TRUE(checked);
     EXPECT_EQ(text, "held back");
     EXPECT_TRUE(screenUpToDate);
+    EXPECT_GT(paints.count, 0);
+}
+
+// A picture held back from the screen is still drawn whole: the toolkit draws nothing of a
+// window whose painting is held unless it is let paint for the picture.
+TEST(QtPlayedUi, TheScreenshotOfAPlayedDialogShowsItsControls) {
+    QTemporaryDir shots;
+    ASSERT_TRUE(shots.isValid());
+    PlayedDialog played("escape\n", ScriptEnd::Error, shots.path().toStdString());
+    EXPECT_EQ(played.Run(), IDCANCEL);
+    const QImage picture(shots.filePath(QStringLiteral("01-%1.png").arg(IDD_BULLET_TEXT)));
+    ASSERT_FALSE(picture.isNull());
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
+    }
+    // Text, frames and the face of the buttons, not one fill.
+    EXPECT_GT(colours.size(), 3);
 }
 
 }  // namespace

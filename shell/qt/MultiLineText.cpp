@@ -51,18 +51,23 @@ QString CutToRoom(const QString& text, qsizetype room) {
 void PutMultiLineText(QPlainTextEdit& edit, const QString& text) {
     QString shown;
     shown.reserve(text.size());
+    // The characters between line ends are taken a run at a time.
+    qsizetype runStart = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text[at] == QChar::LineSeparator) {
+        const QChar c = text[at];
+        if (c != QLatin1Char('\r') && c != QChar::LineSeparator) continue;
+        shown += QStringView(text).sliced(runStart, at - runStart);
+        if (c == QChar::LineSeparator) {
             shown += kHeldLineSeparator;
-        } else if (text[at] != QLatin1Char('\r')) {
-            shown += text[at];
         } else if (at + 1 < text.size() && text[at + 1] == QLatin1Char('\n')) {
             shown += QLatin1Char('\n');
             ++at;
         } else {
             shown += kLoneCr;
         }
+        runStart = at + 1;
     }
+    shown += QStringView(text).sliced(runStart);
     edit.setPlainText(shown);
 }
 

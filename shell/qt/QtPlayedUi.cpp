@@ -12,20 +12,23 @@ namespace qm {
 
 namespace {
 
-// Holds back the repaints that a window asks for of itself while it is played: what the script's
-// lines change in it is painted when the user takes over, not line by line, which cost more than
-// the lines do. What the window system asks to be painted (a part uncovered) is painted at once,
-// as it is now.
+// Holds back the painting of a window while it is played, from the moment it is shown: the
+// script's lines go by faster than anyone sees them, and painting every window that comes and goes
+// cost more than the lines do. A window is painted whole when the user takes over; its screenshot
+// is drawn apart from the screen, so it is the same either way.
 class HeldPaints final : public QObject {
 public:
-    explicit HeldPaints(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit HeldPaints(QWidget& window) : QObject(&window) {
+        window.setUpdatesEnabled(false);
+        window.installEventFilter(this);
+    }
 
-    // Paints what changed in the window since it was shown, and paints as asked from then on.
+    // Paints the window as it is now, and paints as asked from then on.
     void Release() {
         auto* window = static_cast<QWidget*>(parent());
         window->removeEventFilter(this);
-        QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest),
-                                    Qt::LowEventPriority);
+        // Enabling updates asks for the whole window to be painted.
+        window->setUpdatesEnabled(true);
         deleteLater();
     }
 
@@ -34,6 +37,16 @@ protected:
         return event->type() == QEvent::UpdateRequest;
     }
 };
+
+// The window drawn as it is, apart from the screen. The toolkit draws nothing of a window whose
+// updates are off, as a held window's are, so they are on while it is drawn.
+QPixmap Drawn(QWidget& window) {
+    const bool held = !window.updatesEnabled();
+    window.setUpdatesEnabled(true);
+    QPixmap drawn = window.grab();
+    if (held) window.setUpdatesEnabled(false);
+    return drawn;
+}
 
 // The played windows paint what changed in them: once the user takes over, they are the user's,
 // and a box of the toolkit's own may lie over them.
@@ -47,8 +60,8 @@ void LetPlayedWindowsPaint() {
 
 }  // namespace
 
-// A dialog's window as the played run sees it. It is painted once, as it is shown (and as its
-// screenshot shows it), and then holds its paints (HeldPaints).
+// A dialog's window as the played run sees it: shown, but not painted until the user takes over
+// (HeldPaints).
 class QtPlayedUi::Shown final : public PlayedWindow {
 public:
     Shown(QtPlayedUi& ui, Dialog& dialog, QtDialogWindow& window)
@@ -56,10 +69,10 @@ public:
 
     DialogWindow& controls() override { return window_; }
     void Show() override {
+        new HeldPaints(window_);
         window_.setWindowModality(Qt::ApplicationModal);
         window_.show();
         QCoreApplication::processEvents();
-        new HeldPaints(window_);
     }
     bool HasEnded() const override { return window_.hasEnded(); }
     int Result() const override { return window_.result(); }
@@ -69,7 +82,7 @@ public:
     std::string Picture() override {
         QBuffer png;
         png.open(QIODevice::WriteOnly);
-        window_.grab().save(&png, "PNG");
+        Drawn(window_).save(&png, "PNG");
         return png.data().toStdString();
     }
     void RunForUser() override {
