@@ -1,5 +1,6 @@
-// A dialog played from a script on the real dialogs: not painted while it is played, whatever
-// the lines change in it, and painted as it now is once the user takes it over.
+// A dialog played from a script on the real dialogs: painted as it is shown and then no more than
+// once a frame, whatever the lines change in it, and painted as it now is once the user takes it
+// over.
 
 #include "shell/qt/QtPlayedUi.h"
 
@@ -14,7 +15,9 @@
 #include "support/MemoryOs.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
@@ -29,7 +32,8 @@
 namespace qm {
 namespace {
 
-// Counts the paints of the played dialog's window and its controls.
+// Counts the paints of the played dialog's default button: a painting of the whole window paints
+// it once or twice.
 class DialogPaints final : public QObject {
 public:
     DialogPaints() { qApp->installEventFilter(this); }
@@ -39,9 +43,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget != nullptr &&
-            dynamic_cast<QtDialogWindow*>(widget->window()) != nullptr) {
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (event->type() == QEvent::Paint && button != nullptr && button->isDefault() &&
+            dynamic_cast<QtDialogWindow*>(button->window()) != nullptr) {
             ++count;
         }
         return false;
@@ -90,19 +94,52 @@ bool ScreenShowsWindowAsItIs(QWidget& window) {
            asItIs.convertToFormat(QImage::Format_RGB32);
 }
 
-// How often the dialog and its controls are painted while `lines` are played on it.
-int PaintsWhilePlaying(const std::string& lines) {
+// How often the dialog is painted while `lines` are played on it, and in how many frames.
+struct PlayedPaints {
+    int paints = 0;
+    qint64 frames = 0;
+
+    // The most paints of the default button that one painting a frame gives.
+    qint64 MostForFrames() const { return 2 * (1 + frames); }
+};
+
+PlayedPaints PaintsWhilePlaying(const std::string& lines) {
+    constexpr qint64 kFrameMilliseconds = 16;
     const DialogPaints paints;
     PlayedDialog played(lines, ScriptEnd::Error);
+    QElapsedTimer clock;
+    clock.start();
     EXPECT_EQ(played.Run(), IDCANCEL);
-    return paints.count;
+    return {paints.count, clock.elapsed() / kFrameMilliseconds};
 }
 
-TEST(QtPlayedUi, DoesNotPaintADialogWhileItIsPlayed) {
-    for (const char* lines :
-         {"escape\n", "type 1023 one\ntype 1023 two\ntype 1023 three\nescape\n"}) {
-        EXPECT_EQ(PaintsWhilePlaying(lines), 0) << lines;
+std::string TypedLines(int count) {
+    std::string lines;
+    for (int line = 0; line < count; ++line)
+        lines += "type 1023 \"line " + std::to_string(line) + "\"\n";
+    return lines + "escape\n";
+}
+
+// Painted as it is shown, then at most once for each frame the lines took: not after every line.
+TEST(QtPlayedUi, PaintsAPlayedDialogAsItIsShownAndThenAtMostOnceAFrame) {
+    for (const std::string& lines : {std::string("escape\n"), TypedLines(40)}) {
+        const PlayedPaints played = PaintsWhilePlaying(lines);
+        EXPECT_GE(played.paints, 1) << lines;
+        EXPECT_LE(played.paints, played.MostForFrames()) << lines;
     }
+}
+
+// A dialog that a long script keeps on screen for frames is painted as the lines go by, so that
+// someone watching sees the run move.
+TEST(QtPlayedUi, PaintsADialogThatIsPlayedForFramesAsTheLinesGoBy) {
+    PlayedPaints played;
+    for (int count = 1000; played.frames < 4 && count <= 64000; count *= 2) {
+        played = PaintsWhilePlaying(TypedLines(count));
+    }
+    ASSERT_GE(played.frames, 4);
+    // More than the painting as it was shown can give.
+    EXPECT_GE(played.paints, 3);
+    EXPECT_LE(played.paints, played.MostForFrames());
 }
 
 TEST(QtPlayedUi, PaintsWhatTheScriptChangedWhenTheUserTakesTheDialogOver) {

@@ -14,8 +14,9 @@ namespace {
 
 // Holds back the painting of a window while it is played, from the moment it is shown: the
 // script's lines go by faster than anyone sees them, and painting every window that comes and goes
-// cost more than the lines do. A window is painted whole when the user takes over; its screenshot
-// is drawn apart from the screen, so it is the same either way.
+// after every line cost more than the lines do. The played run paints it at most once a frame
+// (QtPlayedUi::PaintIfAFrameHasPassed), and whole when the user takes over; its screenshot is
+// drawn apart from the screen, so it is the same either way.
 class HeldPaints final : public QObject {
 public:
     explicit HeldPaints(QWidget& window) : QObject(&window) {
@@ -25,18 +26,42 @@ public:
 
     // Paints the window as it is now, and paints as asked from then on.
     void Release() {
-        auto* window = static_cast<QWidget*>(parent());
-        window->removeEventFilter(this);
-        // Enabling updates asks for the whole window to be painted.
-        window->setUpdatesEnabled(true);
+        window().removeEventFilter(this);
+        window().setUpdatesEnabled(true);
+        window().repaint();
         deleteLater();
+    }
+
+    // Paints the window as it is now, and holds its paints again.
+    void PaintOnce() {
+        passing_ = true;
+        window().setUpdatesEnabled(true);
+        window().repaint();
+        window().setUpdatesEnabled(false);
+        passing_ = false;
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::UpdateRequest;
+        return !passing_ && event->type() == QEvent::UpdateRequest;
     }
+
+private:
+    QWidget& window() const { return *static_cast<QWidget*>(parent()); }
+
+    bool passing_ = false;
 };
+
+// The painting held for `window`, or null where it paints as asked.
+HeldPaints* HeldPaintsOf(const QWidget& window) {
+    for (QObject* child : window.children()) {
+        if (auto* held = dynamic_cast<HeldPaints*>(child)) return held;
+    }
+    return nullptr;
+}
+
+// The time a screen shows one picture for: a played window is painted no more often.
+constexpr qint64 kFrameMilliseconds = 16;
 
 // The window drawn as it is, apart from the screen. The toolkit draws nothing of a window whose
 // updates are off, as a held window's are, so they are on while it is drawn.
@@ -52,16 +77,14 @@ QPixmap Drawn(QWidget& window) {
 // and a box of the toolkit's own may lie over them.
 void LetPlayedWindowsPaint() {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        for (QObject* child : widget->children()) {
-            if (auto* held = dynamic_cast<HeldPaints*>(child)) held->Release();
-        }
+        if (HeldPaints* held = HeldPaintsOf(*widget)) held->Release();
     }
 }
 
 }  // namespace
 
-// A dialog's window as the played run sees it: shown, but not painted until the user takes over
-// (HeldPaints).
+// A dialog's window as the played run sees it: shown, and painted as the lines go by no more than
+// once a frame, until the user takes it over (HeldPaints).
 class QtPlayedUi::Shown final : public PlayedWindow {
 public:
     Shown(QtPlayedUi& ui, Dialog& dialog, QtDialogWindow& window)
@@ -73,11 +96,15 @@ public:
         window_.setWindowModality(Qt::ApplicationModal);
         window_.show();
         QCoreApplication::processEvents();
+        ui_.PaintIfAFrameHasPassed(window_);
     }
     bool HasEnded() const override { return window_.hasEnded(); }
     int Result() const override { return window_.result(); }
     void RethrowFailure() override { window_.RethrowFailure(); }
-    void LetEventsRun() override { QCoreApplication::processEvents(); }
+    void LetEventsRun() override {
+        QCoreApplication::processEvents();
+        ui_.PaintIfAFrameHasPassed(window_);
+    }
     void ThrowIfFailed() override { ui_.ThrowIfLoopFailed(&window_); }
     std::string Picture() override {
         QBuffer png;
@@ -100,6 +127,14 @@ QtPlayedUi::QtPlayedUi(ScriptPlayer& player, std::string screenshotDirectory, Sc
                        std::string scriptName)
     : run_(player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
            [this](const std::string& text) { TellHandOver(ToWidgetText(text)); }) {}
+
+void QtPlayedUi::PaintIfAFrameHasPassed(QWidget& window) {
+    if (sincePainted_.isValid() && sincePainted_.elapsed() < kFrameMilliseconds) return;
+    HeldPaints* held = HeldPaintsOf(window);
+    if (held == nullptr) return;
+    held->PaintOnce();
+    sincePainted_.start();
+}
 
 int QtPlayedUi::RunWindow(Dialog& dialog, QtDialogWindow& window) {
     Shown shown(*this, dialog, window);

@@ -3,6 +3,7 @@
 #include "shell/qt/QtUi.h"
 #include "shell/session/PlayedRun.h"
 
+#include <QElapsedTimer>
 #include <QString>
 
 #include <string>
@@ -35,8 +36,12 @@ private:
 
     // Shows the box that tells why the user takes over.
     void TellHandOver(const QString& text);
+    // Paints the held `window` as it is now, where a frame has passed since the run last painted
+    // one, so that someone watching sees the run go by at the screen's pace and no faster.
+    void PaintIfAFrameHasPassed(QWidget& window);
 
     PlayedRun run_;
+    QElapsedTimer sincePainted_;  // since the run last painted a held window; none yet: invalid
 };
 
 }  // namespace qm
