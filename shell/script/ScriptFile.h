@@ -38,7 +38,8 @@ private:
         std::size_t Fill();
 
         std::unique_ptr<FileHandle> file_;
-        std::array<char, std::size_t{64} * 1024> bytes_{};
+        // Left as it is until read into: only what a read fills is ever looked at.
+        std::array<char, std::size_t{64} * 1024> bytes_;
     };
 
     Buffer buffer_;
