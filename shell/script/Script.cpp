@@ -158,10 +158,12 @@ Script::LinePart Script::ReadLinePart(std::string& text, std::size_t room) {
 
 bool Script::ReadNextLine(std::string& text) {
     text.clear();
-    ThrowIfInterrupted();
     // Nothing held means that the read goes to the input, which may make it wait. Nothing is
     // written while a line is read, so what was written before it is all there is to flush.
+    // That comes before the look for a request to end the run: a reader who ends the run on
+    // seeing those lines may ask as they are written.
     if (beforeWaiting_ && input_.rdbuf()->in_avail() <= 0) beforeWaiting_();
+    ThrowIfInterrupted();
     // The input may go on after an end that a terminal or an interrupted read gave.
     input_.clear();
     constexpr std::size_t kFirstRoom = 256;
