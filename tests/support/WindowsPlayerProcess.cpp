@@ -21,6 +21,16 @@ HANDLE InheritableFile(const fs::path& path) {
                          FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// Removes a file that the ended player wrote. Wine may signal a process's end before it has closed
+// the handles that the process was given, so a sharing violation is waited out, for a while.
+void RemoveWrittenFile(const fs::path& path) {
+    const ULONGLONG deadline = ::GetTickCount64() + 10'000;
+    while (!::DeleteFileW(path.c_str()) && ::GetLastError() == ERROR_SHARING_VIOLATION &&
+           ::GetTickCount64() < deadline) {
+        ::Sleep(5);
+    }
+}
+
 }  // namespace
 
 ScratchDirectory::ScratchDirectory() {
@@ -73,8 +83,8 @@ PlayResult Play(const std::vector<std::string>& arguments, const fs::path& direc
     }
     result.output = ReadFile(outputPath);
     result.errors = ReadFile(errorsPath);
-    fs::remove(outputPath);
-    fs::remove(errorsPath);
+    RemoveWrittenFile(outputPath);
+    RemoveWrittenFile(errorsPath);
     return result;
 }
 
