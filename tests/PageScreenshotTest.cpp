@@ -5,14 +5,11 @@
 
 #include "resources/ResourceIds.h"
 #include "resources/ids/SummaryIds.h"
-#include "shell/ThreeDControls.h"
-#include "shell/posix/PosixOs.h"
 #include "shell/qt/DialogFonts.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/BareDialog.h"
-#include "support/FakeUi.h"
-#include "support/MemoryOs.h"
+#include "support/DialogsWithThreeDLook.h"
 
 #include <QDir>
 #include <QFontInfo>
@@ -35,11 +32,8 @@ constexpr FontCase kFonts[] = {
     {DialogFontSource::Desktop, "desktop"},
 };
 
-class PageScreenshotTest : public testing::Test {
+class PageScreenshotTest : public test::DialogsWithThreeDLook {
 protected:
-    void SetUp() override { ASSERT_TRUE(threeD.Load3dControls(programOs, &instance)); }
-    void TearDown() override { threeD.Unload3dControls(&instance); }
-
     // Named by the scale, the font asked for and the font drawn, which is the desktop's where
     // the templates' own does not draw right at this scale.
     static QString Folder(const FontCase& font, DialogFonts& fonts) {
@@ -52,13 +46,6 @@ protected:
         QDir().mkpath(folder);
         return folder;
     }
-
-    test::FakeUi ui;
-    test::MemoryOs os;
-    Platform platform{ui, os};
-    PosixOs programOs{{QUILLMAKER_PROGRAM_DIR}};
-    ThreeDControls threeD;
-    int instance = 0;
 };
 
 void FillInTheSummary(QtDialogWindow& window) {

@@ -4,32 +4,18 @@
 // a button's size off the pre-scaled sizes fails here, not only in the time a run takes.
 
 #include "resources/art/ArtworkLoader.h"
-#include "shell/ThreeDControls.h"
-#include "shell/posix/PosixOs.h"
 #include "shell/qt/DialogFonts.h"
 #include "shell/qt/PictureButtonWidget.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/BareDialog.h"
-#include "support/FakeUi.h"
-#include "support/MemoryOs.h"
+#include "support/DialogsWithThreeDLook.h"
 
 #include <gtest/gtest.h>
 
 namespace qm {
 namespace {
 
-class PrescaledPanelTest : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(threeD.Load3dControls(programOs, &instance)); }
-    void TearDown() override { threeD.Unload3dControls(&instance); }
-
-    test::FakeUi ui;
-    test::MemoryOs os;
-    Platform platform{ui, os};
-    PosixOs programOs{{QUILLMAKER_PROGRAM_DIR}};
-    ThreeDControls threeD;
-    int instance = 0;
-};
+using PrescaledPanelTest = test::DialogsWithThreeDLook;
 
 TEST_F(PrescaledPanelTest, EveryPictureButtonShowsAPictureScaledInAdvance) {
     // The program's own choice of font, as a run makes it.
