@@ -1,15 +1,21 @@
 #pragma once
 
-#include "shell/Dialog.h"
+#include "shell/Platform.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace qm {
 
+class DialogWindow;
 class ListBox;
+struct DialogTemplate;
+
+// Which way data exchange runs.
+enum class Exchange { ToControls, ToFields };
 
 // Accepted range of a number field.
 struct NumberRange {

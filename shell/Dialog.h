@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/DataExchange.h"
 #include "shell/Platform.h"
 
 #include <cstddef>
@@ -7,16 +8,12 @@
 
 namespace qm {
 
-class DataExchange;
 class DialogWindow;
 class ListBox;
 struct DialogTemplate;
 
 // What a control tells its dialog.
 enum class Notification { Clicked, Changed };
-
-// Which way data exchange runs.
-enum class Exchange { ToControls, ToFields };
 
 // A control handler of dialog class D: a member function run when control `controlId`
 // sends `notification`.

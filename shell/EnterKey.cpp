@@ -6,7 +6,7 @@
 namespace qm {
 
 EnterKeyEffect EnterKeyOn(const DialogTemplate& dialogTemplate, const DialogWindow& window,
-                          int focusId) {
+                          int focusId, EnterKeyWith modifier) {
     using Kind = EnterKeyEffect::Kind;
     const ControlTemplate* focused = focusId == -1 ? nullptr : dialogTemplate.Find(focusId);
     if (focused != nullptr && window.IsEnabled(focusId)) {
@@ -14,8 +14,8 @@ EnterKeyEffect EnterKeyOn(const DialogTemplate& dialogTemplate, const DialogWind
             focused->kind == ControlKind::PictureButton) {
             return {Kind::Click, focusId};
         }
-        if (focused->kind == ControlKind::Edit &&
-            focused->Has(style::MultiLine | style::WantReturn)) {
+        const bool wantsEnter = modifier == EnterKeyWith::Ctrl || focused->Has(style::WantReturn);
+        if (focused->kind == ControlKind::Edit && focused->Has(style::MultiLine) && wantsEnter) {
             return {Kind::LineBreak, focusId};
         }
     }

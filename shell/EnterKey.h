@@ -17,10 +17,13 @@ struct EnterKeyEffect {
     int controlId = -1;
 };
 
+// What is held down with Enter.
+enum class EnterKeyWith { Nothing, Ctrl };
+
 // Enter with the focus on `focusId` (-1: none): an enabled push or picture button that has the
-// focus is pressed; a multi-line edit that wants Enter takes it; else the default button, when
-// it is enabled.
+// focus is pressed; a multi-line edit that wants Enter takes it as a line break, and with Ctrl
+// held so does any multi-line edit; else the default button, when it is enabled.
 EnterKeyEffect EnterKeyOn(const DialogTemplate& dialogTemplate, const DialogWindow& window,
-                          int focusId);
+                          int focusId, EnterKeyWith modifier = EnterKeyWith::Nothing);
 
 }  // namespace qm

@@ -11,6 +11,7 @@
 #include "resources/ids/SummaryIds.h"
 #include "resources/ids/TitleIds.h"
 #include "shell/DialogLayout.h"
+#include "shell/ShownDialog.h"
 #include "shell/qt/DialogFonts.h"
 #include "shell/qt/ElidingLabel.h"
 #include "shell/qt/QtDialogWindow.h"
@@ -232,6 +233,24 @@ TEST_F(QtDialogWindowTest, ShiftEnterInAParagraphIsALineBreak) {
     QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(edit, QStringLiteral("second"));
     EXPECT_EQ(window.Text(kParagraph), "first\r\nsecond");
+}
+
+// The bullet's edit leaves Enter to OK; Ctrl+Enter breaks its line, as in any multi-line edit.
+TEST_F(QtDialogWindowTest, CtrlEnterBreaksTheLineOfAnEditThatLeavesEnterToTheDefaultButton) {
+    BareDialog dialog(platform, IDD_BULLET_TEXT);
+    QtDialogWindow window(dialog, nullptr, fonts);
+    const ShownDialog shown(dialog, window);
+    constexpr int kBullet = ids::bullet_text::IDC_BULLET_TEXT;
+    window.SetText(kBullet, "first");
+    auto* edit = qobject_cast<QPlainTextEdit*>(window.Widget(kBullet));
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(window.Text(kBullet), "first\r\n");
+    EXPECT_FALSE(window.hasEnded());
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window.Text(kBullet), "first\r\n");
+    EXPECT_TRUE(window.hasEnded());
+    EXPECT_EQ(window.result(), IDOK);
 }
 
 // What the user pastes into a multi-line edit is cut at the limit, counted as the program holds

@@ -4,6 +4,7 @@
 
 #include "resources/ResourceIds.h"
 #include "resources/ids/BackgroundIds.h"
+#include "resources/ids/BulletTextIds.h"
 #include "resources/ids/BulletsIds.h"
 #include "resources/ids/ParagraphIds.h"
 #include "resources/ids/TitleIds.h"
@@ -237,6 +238,48 @@ TEST_F(Win32DialogWindowTest, EnterInALineEditPressesTheDefaultButton) {
         PressKey(VK_RETURN);
     };
     EXPECT_EQ(ui.RunModal(dialog), IDC_NEXT);
+}
+
+// Holds Ctrl down, as the thread's keyboard state tells it, while it lives.
+class CtrlHeld {
+public:
+    CtrlHeld() { SetCtrl(0x80); }
+    ~CtrlHeld() { SetCtrl(0); }
+    CtrlHeld(const CtrlHeld&) = delete;
+    CtrlHeld& operator=(const CtrlHeld&) = delete;
+
+private:
+    static void SetCtrl(BYTE state) {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = state;
+        ::SetKeyboardState(keys);
+    }
+};
+
+// The bullet's edit leaves Enter to OK; Ctrl+Enter breaks its line, as in any multi-line edit.
+TEST_F(Win32DialogWindowTest, CtrlEnterBreaksTheLineOfAnEditThatLeavesEnterToTheDefaultButton) {
+    test::BareDialog dialog(platform, IDD_BULLET_TEXT);
+    constexpr int kBullet = bullet_text::IDC_BULLET_TEXT;
+    std::optional<CtrlHeld> ctrl;
+    std::string afterCtrlEnter;
+    ui.onShown = [&](Win32DialogWindow& window) {
+        window.SetFocus(kBullet);
+        window.SetText(kBullet, "first");
+        ::SendMessageW(window.ControlWindow(kBullet), EM_SETSEL, 5, 5);
+        ctrl.emplace();
+        PressKey(VK_RETURN);
+        // The line break comes as a character once the key is read, then plain Enter.
+        ui.PostMessage([&] {
+            ui.PostMessage([&] {
+                afterCtrlEnter = window.Text(kBullet);
+                ctrl.reset();
+                PressKey(VK_RETURN);
+            });
+        });
+    };
+    EXPECT_EQ(ui.RunModal(dialog), IDOK);
+    EXPECT_EQ(afterCtrlEnter, "first\r\n");
 }
 
 TEST_F(Win32DialogWindowTest, EnterInTheParagraphBreaksTheLineAndPressesNothing) {

@@ -63,17 +63,17 @@ bool IsFilledInLine(const ControlTemplate& layout) {
 QtDialogWindow::QtDialogWindow(Dialog& dialog, QWidget* owner, DialogFonts& fonts)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      dialog_(dialog),
-      template_(dialog.dialogTemplate()) {
-    setWindowTitle(ToWidgetText(template_.caption));
-    setFont(fonts.FontOf(template_));
+      DialogCore(dialog) {
+    setWindowTitle(ToWidgetText(dialogTemplate().caption));
+    setFont(fonts.FontOf(dialogTemplate()));
     Build(fonts);
 }
 
 void QtDialogWindow::Build(DialogFonts& fonts) {
     const BaseUnits units = fonts.BaseUnitsOf(font());
-    setFixedSize(ToPixels(DialogRect{0, 0, template_.width, template_.height}, units).size());
-    for (const ControlTemplate& layout : template_.controls) {
+    const DialogTemplate& layouts = dialogTemplate();
+    setFixedSize(ToPixels(DialogRect{0, 0, layouts.width, layouts.height}, units).size());
+    for (const ControlTemplate& layout : layouts.controls) {
         QWidget* widget = MakeWidget(layout);
         widget->setGeometry(ToPixels(layout.rect, units));
         widget->setEnabled(!layout.Has(style::Disabled));
@@ -139,9 +139,8 @@ struct QtDialogWindow::WidgetMakers {
         lines->setTabChangesFocus(true);
         lines->setVerticalScrollBarPolicy(layout.Has(style::VScroll) ? Qt::ScrollBarAlwaysOn
                                                                      : Qt::ScrollBarAlwaysOff);
-        connect(lines, &QPlainTextEdit::textChanged, &window, [&window, id = layout.id] {
-            if (!window.settingText_) window.Notify(id, Notification::Changed);
-        });
+        connect(lines, &QPlainTextEdit::textChanged, &window,
+                [&window, id = layout.id] { window.Notify(id, Notification::Changed); });
         return lines;
     }
 
@@ -227,7 +226,7 @@ void QtDialogWindow::GroupRadioButtons() {
     std::map<int, QButtonGroup*> groups;  // by the first radio button of the group
     for (const Control& control : controls_) {
         if (control.layout->kind != ControlKind::RadioButton) continue;
-        const int first = RadioGroupOf(template_, control.layout->id).front();
+        const int first = RadioGroupOf(dialogTemplate(), control.layout->id).front();
         QButtonGroup*& group = groups[first];
         if (group == nullptr) group = new QButtonGroup(this);
         group->addButton(static_cast<QRadioButton*>(control.widget));
@@ -250,11 +249,11 @@ void QtDialogWindow::ChainTabOrder() {
 
 void QtDialogWindow::NameControls() {
     for (const Control& control : controls_) {
-        const QString name = AccessibleNameOf(template_, *control.layout);
+        const QString name = AccessibleNameOf(dialogTemplate(), *control.layout);
         if (!name.isEmpty()) control.widget->setAccessibleName(name);
         const ControlKind kind = control.layout->kind;
         if (kind != ControlKind::Edit && kind != ControlKind::ListBox) continue;
-        const ControlTemplate* label = LabelOf(template_, *control.layout);
+        const ControlTemplate* label = LabelOf(dialogTemplate(), *control.layout);
         if (label == nullptr) continue;
         for (const Control& labelling : controls_) {
             if (labelling.layout == label) {
@@ -267,15 +266,8 @@ void QtDialogWindow::NameControls() {
 void QtDialogWindow::RouteArrowKeys() {
     auto* filter = new ArrowKeyFilter(
         [this](ArrowKey key) {
-            bool pressed = false;
-            if (!ending_) {
-                Shielded([&] {
-                    pressed = PressArrowKey(dialog_, *this, key, [this](int id) {
-                        return IsEnabled(id) && Widget(id)->isVisibleTo(this);
-                    });
-                });
-            }
-            return pressed;
+            return PressArrow(
+                key, [this](int id) { return IsEnabled(id) && Widget(id)->isVisibleTo(this); });
         },
         this);
     for (const Control& control : controls_) {
@@ -283,39 +275,6 @@ void QtDialogWindow::RouteArrowKeys() {
             control.widget->installEventFilter(filter);
         }
     }
-}
-
-void QtDialogWindow::Notify(int controlId, Notification notification) {
-    if (!ending_) Perform(UserAction{UserAction::Kind::Control, controlId, notification});
-}
-
-void QtDialogWindow::Perform(const UserAction& action) {
-    Shielded([&] { PerformObserved(dialog_, *this, observer_, action); });
-}
-
-void QtDialogWindow::Shielded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        if (!failure_) failure_ = std::current_exception();
-        End(IDCANCEL);
-    }
-}
-
-void QtDialogWindow::RethrowFailure() {
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-}
-
-const QtDialogWindow::Control& QtDialogWindow::At(int controlId) const {
-    for (const Control& control : controls_) {
-        if (controlId != -1 && control.layout->id == controlId) return control;
-    }
-    throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
-                           std::to_string(controlId));
-}
-
-QtDialogWindow::Control& QtDialogWindow::At(int controlId) {
-    return const_cast<Control&>(std::as_const(*this).At(controlId));
 }
 
 QWidget* QtDialogWindow::Widget(int controlId) const {
@@ -357,9 +316,7 @@ void QtDialogWindow::SetText(int controlId, std::string_view text) {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setText(shown);
     } else if (auto* lines = dynamic_cast<LimitedPlainTextEdit*>(widget)) {
-        settingText_ = true;
-        lines->Hold(shown);
-        settingText_ = false;
+        AsProgram([&] { lines->Hold(shown); });
     } else if (auto* filledIn = qobject_cast<ElidingLabel*>(widget)) {
         filledIn->SetWholeText(shown);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -478,15 +435,12 @@ void QtDialogWindow::ListSelect(int controlId, int index) {
     }
 }
 
-void QtDialogWindow::End(int result) {
-    ending_ = true;
-    done(result);
-}
+void QtDialogWindow::EndLoop(int result) { done(result); }
 
 void QtDialogWindow::reject() { Perform(UserAction{UserAction::Kind::Escape}); }
 
 void QtDialogWindow::closeEvent(QCloseEvent* event) {
-    if (ending_) {
+    if (hasEnded()) {
         event->accept();
         return;
     }
@@ -500,6 +454,10 @@ bool IsEnterKey(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
+EnterKeyWith ModifierOf(const QKeyEvent& key) {
+    return key.modifiers() & Qt::ControlModifier ? EnterKeyWith::Ctrl : EnterKeyWith::Nothing;
+}
+
 }  // namespace
 
 void QtDialogWindow::RouteEnterKey() {
@@ -508,15 +466,18 @@ void QtDialogWindow::RouteEnterKey() {
     }
 }
 
-bool QtDialogWindow::PressEnter(int focusId) {
-    if (ending_) return true;
-    const EnterKeyEffect effect = EnterKeyOn(template_, *this, focusId);
+bool QtDialogWindow::TakeEnter(int focusId, const QKeyEvent& key) {
+    const EnterKeyEffect effect = PressEnter(focusId, ModifierOf(key));
     switch (effect.kind) {
         case EnterKeyEffect::Kind::Click:
             static_cast<QAbstractButton*>(Widget(effect.controlId))->click();
             return true;
         case EnterKeyEffect::Kind::LineBreak:
-            return false;
+            // The edit breaks the line itself for Enter alone, not for Ctrl+Enter.
+            if (ModifierOf(key) == EnterKeyWith::Nothing) return false;
+            static_cast<QPlainTextEdit*>(Widget(effect.controlId))
+                ->insertPlainText(QStringLiteral("\n"));
+            return true;
         case EnterKeyEffect::Kind::None:
             break;
     }
@@ -527,15 +488,9 @@ bool QtDialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!IsEnterKey(key)) return false;
-    // Ctrl+Enter breaks the line in any multi-line edit.
-    if (auto* lines = qobject_cast<QPlainTextEdit*>(watched);
-        lines != nullptr && (key.modifiers() & Qt::ControlModifier)) {
-        lines->insertPlainText(QStringLiteral("\n"));
-        return true;
-    }
     // The key is the control's that it came to, wherever the window's focus is.
     for (const Control& control : controls_) {
-        if (control.widget == watched) return PressEnter(control.layout->id);
+        if (control.widget == watched) return TakeEnter(control.layout->id, key);
     }
     return false;
 }
@@ -545,7 +500,7 @@ void QtDialogWindow::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
         return;
     }
-    PressEnter(Focus());
+    TakeEnter(Focus(), *event);
     event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/EnterKey.h"
 #include "shell/Interruption.h"
 #include "shell/TextRules.h"
+#include "shell/UserActionObserver.h"
 #include "shell/win32/DialogTemplateBuilder.h"
 #include "shell/win32/WideText.h"
 
@@ -68,13 +69,13 @@ std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
 }
 
 Win32DialogWindow::Win32DialogWindow(Dialog& dialog, HWND owner)
-    : dialog_(dialog), template_(dialog.dialogTemplate()), owner_(owner) {
-    const InMemoryDialogTemplate memory(template_);
+    : DialogCore(dialog), owner_(owner) {
+    const InMemoryDialogTemplate memory(dialogTemplate());
     window_ = ::CreateDialogIndirectParamW(
         ::GetModuleHandleW(nullptr), static_cast<LPCDLGTEMPLATEW>(memory.data()), owner,
         &Win32DialogWindow::Procedure, reinterpret_cast<LPARAM>(this));
     if (window_ == nullptr) {
-        throw std::runtime_error("the window of dialog " + std::to_string(template_.id) +
+        throw std::runtime_error("the window of dialog " + std::to_string(templateId()) +
                                  " cannot be made (error " + std::to_string(::GetLastError()) +
                                  ")");
     }
@@ -128,7 +129,7 @@ INT_PTR Win32DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void Win32DialogWindow::TakeControls() {
     HWND child = ::GetWindow(window_, GW_CHILD);
-    for (const ControlTemplate& layout : template_.controls) {
+    for (const ControlTemplate& layout : dialogTemplate().controls) {
         if (child == nullptr) throw std::logic_error("the dialog manager made too few controls");
         controls_.push_back(Control{&layout, child, HeldText(layout.text), {}, {}, {}, nullptr});
         child = ::GetWindow(child, GW_HWNDNEXT);
@@ -186,11 +187,9 @@ void Win32DialogWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     const ControlKind kind = control->layout->kind;
     if (code == BN_CLICKED && IsButton(kind)) {
         KeepRadioButtonsOffTabOrder();
-        if (programChanges_ == 0) {
-            Perform(UserAction{UserAction::Kind::Control, control->layout->id});
-        }
-    } else if (code == EN_CHANGE && kind == ControlKind::Edit && programChanges_ == 0) {
-        Perform(UserAction{UserAction::Kind::Control, control->layout->id, Notification::Changed});
+        Notify(control->layout->id, Notification::Clicked);
+    } else if (code == EN_CHANGE && kind == ControlKind::Edit) {
+        Notify(control->layout->id, Notification::Changed);
     }
 }
 
@@ -222,7 +221,7 @@ void Win32DialogWindow::ShowModal() {
 
 void Win32DialogWindow::RunWaitingMessages() {
     MSG message;
-    while (!ending_ && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (!hasEnded() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
         if (!Dispatch(message)) break;
     }
 }
@@ -236,12 +235,12 @@ int Win32DialogWindow::RunModalLoop() {
         ShowModal();
     }
     MSG message;
-    while (!ending_ && RequestedInterruption() == 0) {
+    while (!hasEnded() && RequestedInterruption() == 0) {
         const BOOL got = ::GetMessageW(&message, nullptr, 0, 0);
         if (got == -1 || !Dispatch(message)) break;
     }
     if (owner_ != nullptr) ::EnableWindow(owner_, TRUE);
-    return result_;
+    return result();
 }
 
 bool Win32DialogWindow::Dispatch(MSG& message) {
@@ -258,27 +257,21 @@ bool Win32DialogWindow::Dispatch(MSG& message) {
 }
 
 bool Win32DialogWindow::PreTranslate(MSG& message) {
-    if (message.message != WM_KEYDOWN || ending_) return false;
+    if (message.message != WM_KEYDOWN || hasEnded()) return false;
     if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
-    if (message.wParam == VK_RETURN) return PressEnter(message);
+    if (message.wParam == VK_RETURN) return TakeEnter(message);
     if (message.wParam == VK_ESCAPE) {
         // Before any control: a multi-line edit would close the window itself.
         Perform(UserAction{UserAction::Kind::Escape});
         return true;
     }
-    return PressArrow(message.wParam);
+    return TakeArrow(message.wParam);
 }
 
-bool Win32DialogWindow::PressEnter(MSG& message) {
-    const int focus = Focus();
-    const ControlTemplate* focused = template_.Find(focus);
-    // Ctrl+Enter breaks the line in any multi-line edit, as the edit itself does it.
-    if (focused != nullptr && focused->kind == ControlKind::Edit &&
-        focused->Has(style::MultiLine) && (::GetKeyState(VK_CONTROL) & 0x8000)) {
-        return false;
-    }
-    EnterKeyEffect effect;
-    Shielded([&] { effect = EnterKeyOn(template_, *this, focus); });
+bool Win32DialogWindow::TakeEnter(MSG& message) {
+    const bool ctrl = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    const EnterKeyEffect effect =
+        PressEnter(Focus(), ctrl ? EnterKeyWith::Ctrl : EnterKeyWith::Nothing);
     switch (effect.kind) {
         case EnterKeyEffect::Kind::Click:
             ::SendMessageW(At(effect.controlId).window, BM_CLICK, 0, 0);
@@ -294,58 +287,13 @@ bool Win32DialogWindow::PressEnter(MSG& message) {
     return true;
 }
 
-bool Win32DialogWindow::PressArrow(WPARAM key) {
+bool Win32DialogWindow::TakeArrow(WPARAM key) {
     const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
     if (!arrow) return false;
-    bool pressed = false;
-    Shielded([&] {
-        pressed = PressArrowKey(dialog_, *this, *arrow, [this](int id) {
-            const HWND control = At(id).window;
-            return ::IsWindowEnabled(control) && ::IsWindowVisible(control);
-        });
+    return PressArrow(*arrow, [this](int id) {
+        const HWND control = At(id).window;
+        return ::IsWindowEnabled(control) && ::IsWindowVisible(control);
     });
-    return pressed;
-}
-
-void Win32DialogWindow::Perform(const UserAction& action) {
-    if (ending_) return;
-    Shielded([&] { PerformObserved(dialog_, *this, observer_, action); });
-}
-
-void Win32DialogWindow::Shielded(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        if (!failure_) failure_ = std::current_exception();
-        End(IDCANCEL);
-    }
-}
-
-void Win32DialogWindow::AsProgram(const std::function<void()>& change) {
-    ++programChanges_;
-    try {
-        change();
-    } catch (...) {
-        --programChanges_;
-        throw;
-    }
-    --programChanges_;
-}
-
-void Win32DialogWindow::RethrowFailure() {
-    if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
-}
-
-const Win32DialogWindow::Control& Win32DialogWindow::At(int controlId) const {
-    for (const Control& control : controls_) {
-        if (controlId != -1 && control.layout->id == controlId) return control;
-    }
-    throw std::logic_error("dialog " + std::to_string(template_.id) + " has no control " +
-                           std::to_string(controlId));
-}
-
-Win32DialogWindow::Control& Win32DialogWindow::At(int controlId) {
-    return const_cast<Control&>(std::as_const(*this).At(controlId));
 }
 
 Win32DialogWindow::Control* Win32DialogWindow::ByWindow(HWND window) {
@@ -499,11 +447,6 @@ void Win32DialogWindow::ListSelect(int controlId, int index) {
     RequireList(*control.layout);
     const bool inList = index >= 0 && index < static_cast<int>(control.items.size());
     ::SendMessageW(control.window, LB_SETCURSEL, static_cast<WPARAM>(inList ? index : -1), 0);
-}
-
-void Win32DialogWindow::End(int result) {
-    ending_ = true;
-    result_ = result;
 }
 
 }  // namespace qm
