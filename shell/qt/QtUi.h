@@ -70,7 +70,8 @@ private:
 };
 
 // Qt's form of a filter given as "description|pattern|...||": one "description (patterns)"
-// entry a line. Patterns match either case, as file names did where the filters come from.
+// entry a line. Patterns match either case: the program's filters are written for the case-blind
+// names of DOS and Windows, where "*.HTM" finds homepage.htm too.
 QString ToQtFilter(std::string_view filter);
 
 }  // namespace qm
