@@ -274,7 +274,10 @@ bool Win32DialogWindow::TakeEnter(MSG& message) {
         PressEnter(Focus(), ctrl ? EnterKeyWith::Ctrl : EnterKeyWith::Nothing);
     switch (effect.kind) {
         case EnterKeyEffect::Kind::Click:
-            ::SendMessageW(At(effect.controlId).window, BM_CLICK, 0, 0);
+            // As the dialog manager presses its default button: the focus stays where it is,
+            // so that what the user types after a box the press shows goes where it went before.
+            ::SendMessageW(window_, WM_COMMAND, MAKEWPARAM(effect.controlId, BN_CLICKED),
+                           reinterpret_cast<LPARAM>(At(effect.controlId).window));
             return true;
         case EnterKeyEffect::Kind::LineBreak:
             // Straight to the edit, which takes the key as a line break.

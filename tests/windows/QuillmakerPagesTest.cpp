@@ -402,6 +402,10 @@ std::vector<std::pair<std::string, std::vector<std::wstring>>> WalkKeys(const fs
         {Caption(IDD_BULLETS), {L"Alt+N"}},
         {Caption(IDD_LINKS), {L"text:Example", L"Tab", L"text:http://example.com/", L"Alt+N"}},
         {Caption(IDD_EMAIL), {L"Space", L"Tab", L"text:me@example.com", L"Alt+N"}},
+        // Enter presses Done and leaves the focus in the edit, so that after the box the name
+        // is typed there and no letter of it presses a button.
+        {Caption(IDD_COMPLETE), {L"Enter"}},
+        {"An entry is required for the file name field.", {L"Enter"}},
         {Caption(IDD_COMPLETE), {L"text:homepage.htm", L"Enter"}},
         {"Confirm output file location", {L"Enter"}},
         {"Create Copy of Image File", {L"Enter"}},
