@@ -1,12 +1,16 @@
 # The layers' libraries let a layer include only the headers of the layers it links. This script
 # copies the tree, builds the layers' libraries, then plants one include at a time that points up
-# or sideways, and requires each to break the build for want of the header. Run as
+# or sideways, and requires each to break the build: for want of the header when written from the
+# root, or, when written from the file's own folder (where the compiler would find it), for not
+# being written from the root. Run as
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX=... -P CheckLayering.cmake
 
 # A file, the include planted in it, the library that must then fail to build.
 set(plants
     "shell/Dialog.cpp|wizard/HomepageWizard.h|quillmaker-shell"
     "shell/Dialog.cpp|shell/posix/PosixOs.h|quillmaker-shell"
+    "shell/Dialog.cpp|posix/PosixOs.h|quillmaker-shell"
+    "shell/Dialog.cpp|../wizard/WizardApp.h|quillmaker-shell"
     "resources/Templates.cpp|shell/Dialog.h|quillmaker-resources"
     "pages/TitlePage.cpp|wizard/HomepageWizard.h|quillmaker-pages"
     "writer/BodyTag.cpp|pages/TitlePage.h|quillmaker-writer"
@@ -54,8 +58,12 @@ foreach(plant IN LISTS plants)
     if(build_status EQUAL 0)
         message(FATAL_ERROR "${file} built with an include of ${header}")
     endif()
-    # GCC's words, or clang's.
-    if(NOT build_output MATCHES "${header}: No such file|'${header}' file not found")
+    # GCC's words, or clang's, or those of cmake/CheckIncludes.cmake.
+    string(REGEX REPLACE "[.+]" "\\\\\\0" pattern "${header}")
+    set(words "${pattern}: No such file" "'${pattern}' file not found"
+        "${file}: \"${pattern}\" is found from the file's own folder")
+    list(JOIN words "|" words)
+    if(NOT build_output MATCHES "${words}")
         message(FATAL_ERROR "${file} with ${header} failed otherwise:\n${build_output}")
     endif()
     message(STATUS "${file} cannot include ${header}")

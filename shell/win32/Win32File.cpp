@@ -385,7 +385,7 @@ bool IsDeviceName(std::string_view path) {
 }
 
 std::wstring SystemPath(const std::string& path) {
-    const std::wstring wide = WideText(path);
+    std::wstring wide = WideText(path);
     if (wide.starts_with(L"\\\\?\\")) return wide;
     std::wstring full = FullPath(wide);
     if (full.size() < kShortPathLimit || full.starts_with(L"\\\\?\\")) return full;

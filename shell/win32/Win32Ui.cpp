@@ -109,7 +109,8 @@ Win32Ui::Win32Ui() {
 }
 
 Win32Ui::~Win32Ui() {
-    SetObserver(nullptr);
+    // This class's own: a subclass's part is gone by now.
+    Win32Ui::SetObserver(nullptr);
     // Messages still waiting are dropped with the window.
     ::DestroyWindow(messageWindow_);
 }
