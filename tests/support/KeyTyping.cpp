@@ -28,6 +28,12 @@ QString XKeyName(Qt::Key key) {
             return QStringLiteral("Right");
         case Qt::Key_Tab:
             return QStringLiteral("Tab");
+        case Qt::Key_Return:
+            return QStringLiteral("Return");
+        case Qt::Key_Escape:
+            return QStringLiteral("Escape");
+        case Qt::Key_P:
+            return QStringLiteral("p");
         default:
             break;
     }
