@@ -319,14 +319,14 @@ TEST_F(Win32OsTest, PathsAtAndPastTheOldLimitWork) {
 TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {
     Write("rec.txt", "old");
     auto draft = os_.CreateDraft(PathOf("rec.txt"));
-    draft->Write(std::string("line"));
+    draft->WriteAll(std::string("line"));
     // Each write is in the draft at once, for whoever looks after a crash.
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
     EXPECT_EQ(Read(PathOf("rec.txt")), "old");
     EXPECT_FALSE(draft->PublishIfNew());
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
     auto again = os_.CreateDraft(PathOf("rec.txt"));
-    again->Write(std::string("whole"));
+    again->WriteAll(std::string("whole"));
     again->Publish();
     EXPECT_EQ(Read(PathOf("rec.txt")), "whole");
     EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt"});
