@@ -1,7 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "shell/HostSystem.h"
+
 #include <cerrno>
-#include <cstring>
 #include <ostream>
 
 namespace qm {
@@ -132,8 +133,6 @@ private:
     std::size_t next_ = 0;
 };
 
-std::string SystemReason(int error) { return std::strerror(error); }
-
 }  // namespace
 
 std::string OptionUsage(char shortName, std::string_view longName, std::string_view valueName) {
@@ -182,7 +181,7 @@ bool WriteOutput(std::ostream& out, std::string_view text, std::string_view prog
 }
 
 void TellWriteError(std::ostream& err, std::string_view program, int error) {
-    err << program << ": write error: " << SystemReason(error) << '\n';
+    err << program << ": write error: " << CLibraryErrorReason(error) << '\n';
 }
 
 }  // namespace qm

@@ -11,7 +11,6 @@
 #include "shell/session/SessionRecorder.h"
 #include "wizard/WizardApp.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -75,9 +74,7 @@ private:
         if (failed_) return;
         const std::string bytes = std::string(line) + '\n';
         try {
-            if (draft_->Write(bytes) < bytes.size()) {
-                Fail(std::system_category().message(ENOSPC));
-            }
+            draft_->WriteAll(bytes);
         } catch (const FileError& error) {
             Fail(error.reason());
         }

@@ -3,14 +3,15 @@
 
 #include "app/NoDisplayMessage.h"
 #include "app/Player.h"
+#include "shell/HostSystem.h"
 #include "shell/Interruption.h"
-#include "shell/posix/ProcessSignals.h"
 #include "shell/qt/QtDesktopBackEnd.h"
 
 #include <QApplication>
 #include <QtGlobal>
 
 #include <iostream>
+#include <memory>
 #include <thread>
 #include <variant>
 #include <vector>
@@ -31,8 +32,7 @@ void FlushTranscriptFirst(QtMsgType type, const QMessageLogContext& context,
 }  // namespace
 
 int main(int argc, char** argv) try {
-    qm::IgnoreFileSizeSignal();
-    qm::EndRunsInOrderOnSignals();
+    qm::PrepareProcess();
     const auto commandLine = qm::ReadPlayerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::PlayerOptions& options = std::get<qm::PlayerOptions>(commandLine);
@@ -56,10 +56,11 @@ int main(int argc, char** argv) try {
     int toolkitArgc = static_cast<int>(toolkitArguments.size());
     QApplication application(toolkitArgc, toolkitArguments.data());
     QApplication::setQuitOnLastWindowClosed(false);
-    qm::QtDesktopBackEnd backEnd;
+    const std::unique_ptr<qm::HostFiles> hostFiles = qm::MakeHostFiles();
+    qm::QtDesktopBackEnd backEnd(*hostFiles);
     return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd),
                           qm::StandardOutputFlushing());
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
-    qm::EndBySignal(interrupted.signal);
+    qm::EndByInterruption(interrupted.signal);
 }

@@ -11,8 +11,8 @@
 #endif
 
 #include <cerrno>
-#include <cstring>
 #include <iostream>
+#include <memory>
 #include <variant>
 
 namespace {
@@ -21,7 +21,8 @@ namespace {
 // The Windows dialogs are in this program: the system's own libraries hold what they need, and
 // a script played without --gui makes no window.
 int RunDesktopPlayer(const qm::PlayerOptions& options) {
-    qm::Win32DesktopBackEnd backEnd;
+    const std::unique_ptr<qm::HostFiles> hostFiles = qm::MakeHostFiles();
+    qm::Win32DesktopBackEnd backEnd(*hostFiles);
     return qm::PlayScript(options, std::cout, std::cerr, qm::PlayedOn(backEnd),
                           qm::StandardOutputFlushing());
 }
@@ -32,7 +33,7 @@ int RunDesktopPlayer(char** argv) {
     const std::string desktopPlayer = qm::ProgramFolder() + "/quillmaker-play-gui";
     execv(desktopPlayer.c_str(), argv);
     std::cerr << qm::kPlayerProgram << ": --gui needs '" << desktopPlayer
-              << "': " << std::strerror(errno) << '\n';
+              << "': " << qm::CLibraryErrorReason(errno) << '\n';
     return qm::kUsageError;
 }
 #endif

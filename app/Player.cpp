@@ -1,5 +1,6 @@
 #include "app/Player.h"
 
+#include "shell/DosDriveOs.h"
 #include "shell/FileError.h"
 #include "shell/HostSystem.h"
 #include "shell/Interruption.h"
@@ -52,13 +53,14 @@ std::string AsClause(std::string sentence) {
     return sentence;
 }
 
-std::unique_ptr<Os> MakeOs(const PlayerOptions& options) {
+// The system's files, or the emulated drives laid over `hostFiles`.
+std::unique_ptr<Os> MakeOs(const PlayerOptions& options, HostFiles& hostFiles) {
     if (!options.drives.empty()) {
         std::vector<DosDrive> drives;
         for (const PlayerOptions::Drive& drive : options.drives) {
             drives.push_back(DosDrive{drive.letter, drive.hostDirectory});
         }
-        return MakeDriveOs(std::move(drives), options.currentDirectory);
+        return std::make_unique<DosDriveOs>(hostFiles, std::move(drives), options.currentDirectory);
     }
     if (!options.currentDirectory.empty()) {
         if (const std::string reason = ChangeDirectory(options.currentDirectory); !reason.empty()) {
@@ -178,13 +180,14 @@ int PlayScript(const PlayerOptions& options, std::ostream& out, std::ostream& er
     try {
         // The script is found where the player was started, as the command line checked it,
         // before --cwd moves the current directory.
+        const std::unique_ptr<HostFiles> hostFiles = MakeHostFiles();
         if (options.scriptPath == "-") {
-            std::unique_ptr<Os> os = MakeOs(options);
+            std::unique_ptr<Os> os = MakeOs(options, *hostFiles);
             return Play(options, *os, std::cin, ScriptSource::StandardInput, out, err, makeUi,
                         flushing);
         }
         const std::unique_ptr<ScriptFile> file = OpenScript(options.scriptPath);
-        std::unique_ptr<Os> os = MakeOs(options);
+        std::unique_ptr<Os> os = MakeOs(options, *hostFiles);
         return Play(options, *os, file->stream(), ScriptSource::File, out, err, makeUi, flushing);
     } catch (const StartError& error) {
         err << kPlayerProgram << ": " << error.message << '\n';

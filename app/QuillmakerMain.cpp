@@ -4,21 +4,20 @@
 #include "app/NoDisplayMessage.h"
 #include "app/QuillmakerCommandLine.h"
 #include "resources/art/ArtworkLoader.h"
+#include "shell/HostSystem.h"
 #include "shell/Interruption.h"
-#include "shell/posix/PosixOs.h"
-#include "shell/posix/ProcessSignals.h"
 #include "shell/qt/QtDesktopBackEnd.h"
 
 #include <QApplication>
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <variant>
 #include <vector>
 
 int main(int argc, char** argv) try {
-    qm::IgnoreFileSizeSignal();
-    qm::EndRunsInOrderOnSignals();
+    qm::PrepareProcess();
     // The whole command line is read first: a wrong one, --help and --version need no display.
     auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
@@ -39,10 +38,11 @@ int main(int argc, char** argv) try {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(qm::ApplicationIcon());
 
-    qm::PosixOs os;
-    qm::QtDesktopBackEnd backEnd;
-    return qm::RunDesktop(read.options, backEnd, os, std::cerr);
+    const std::unique_ptr<qm::Os> os = qm::MakeHostOs();
+    const std::unique_ptr<qm::HostFiles> hostFiles = qm::MakeHostFiles();
+    qm::QtDesktopBackEnd backEnd(*hostFiles);
+    return qm::RunDesktop(read.options, backEnd, *os, std::cerr);
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
-    qm::EndBySignal(interrupted.signal);
+    qm::EndByInterruption(interrupted.signal);
 }

@@ -5,9 +5,9 @@
 #include "shell/HostSystem.h"
 #include "shell/Interruption.h"
 #include "shell/win32/Win32DesktopBackEnd.h"
-#include "shell/win32/Win32Os.h"
 
 #include <iostream>
+#include <memory>
 #include <variant>
 
 int main(int argc, char** argv) try {
@@ -15,9 +15,10 @@ int main(int argc, char** argv) try {
     auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     const qm::QuillmakerCommandLine& read = std::get<qm::QuillmakerCommandLine>(commandLine);
-    qm::Win32Os os;
-    qm::Win32DesktopBackEnd backEnd;
-    return qm::RunDesktop(read.options, backEnd, os, std::cerr);
+    const std::unique_ptr<qm::Os> os = qm::MakeHostOs();
+    const std::unique_ptr<qm::HostFiles> hostFiles = qm::MakeHostFiles();
+    qm::Win32DesktopBackEnd backEnd(*hostFiles);
+    return qm::RunDesktop(read.options, backEnd, *os, std::cerr);
 } catch (const qm::Interrupted& interrupted) {
     // The run has unwound, every file it was writing given up on the way; the signal ends it.
     qm::EndByInterruption(interrupted.signal);

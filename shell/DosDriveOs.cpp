@@ -41,9 +41,8 @@ void AddParts(std::vector<std::string>& parts, std::string_view path) {
 
 }  // namespace
 
-DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirectory,
-                       std::vector<std::string> libraryDirectories)
-    : host_(MakeHostFiles(std::move(libraryDirectories))) {
+DosDriveOs::DosDriveOs(HostFiles& host, std::vector<DosDrive> drives, std::string currentDirectory)
+    : host_(host) {
     if (drives.empty()) throw std::invalid_argument("No drive is given.");
     for (DosDrive& drive : drives) {
         if (!IsDriveLetter(drive.letter)) {
@@ -54,7 +53,7 @@ DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirector
         if (FindDrive(drive.letter) != nullptr) {
             throw std::invalid_argument("Drive " + DriveName(drive.letter) + " is given twice.");
         }
-        if (!host_->IsDirectory(drive.hostDirectory)) {
+        if (!host_.IsDirectory(drive.hostDirectory)) {
             throw std::invalid_argument("The directory \"" + drive.hostDirectory + "\" of drive " +
                                         DriveName(drive.letter) + " does not exist.");
         }
@@ -70,31 +69,31 @@ DosDriveOs::DosDriveOs(std::vector<DosDrive> drives, std::string currentDirector
                                     "\" is not a full path on one of the drives.");
     }
     current_ = Locate(currentDirectory);
-    if (!host_->IsDirectory(HostPath(current_))) {
+    if (!host_.IsDirectory(HostPath(current_))) {
         throw std::invalid_argument("The current directory \"" + currentDirectory +
                                     "\" does not exist.");
     }
 }
 
 std::unique_ptr<FileHandle> DosDriveOs::OpenForReading(const std::string& path) {
-    return host_->OpenForReading(HostPath(path), path);
+    return host_.OpenForReading(HostPath(path), path);
 }
 
 std::unique_ptr<FileHandle> DosDriveOs::CreateReplacement(const std::string& path) {
-    return host_->CreateReplacement(HostPath(path), path);
+    return host_.CreateReplacement(HostPath(path), path);
 }
 
 std::unique_ptr<FileHandle> DosDriveOs::OpenReplacementTarget(const std::string& path) {
-    return host_->OpenReplacementTarget(HostPath(path), path);
+    return host_.OpenReplacementTarget(HostPath(path), path);
 }
 
 std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path) {
-    return host_->CreateDraft(HostPath(path), path);
+    return host_.CreateDraft(HostPath(path), path);
 }
 
 bool DosDriveOs::IsSameFile(const std::string& first, const std::string& second) {
     try {
-        return host_->IsSameFile(HostPath(first), HostPath(second));
+        return host_.IsSameFile(HostPath(first), HostPath(second));
     } catch (const FileError&) {
         return false;  // A path on a drive that does not exist leads to no file.
     }
@@ -112,7 +111,7 @@ std::string DosDriveOs::CurrentDirectory() {
 const PathRules& DosDriveOs::Paths() const { return PathRules::Dos(); }
 
 std::unique_ptr<SharedLibrary> DosDriveOs::LoadLibrary(const std::string& fileName) {
-    return host_->LoadLibrary(fileName);
+    return host_.LoadLibrary(fileName);
 }
 
 const DosDrive* DosDriveOs::FindDrive(char letter) const {
@@ -142,7 +141,7 @@ DosDriveOs::Location DosDriveOs::Locate(std::string_view path) const {
 std::string DosDriveOs::HostEntryName(const std::string& directory, const std::string& name) const {
     const std::string lowerName = AnsiLower(name);
     std::optional<std::string> match;
-    for (std::string& entryName : host_->DirectoryEntries(directory)) {
+    for (std::string& entryName : host_.DirectoryEntries(directory)) {
         if (entryName == name) return name;
         if (AnsiLower(entryName) == lowerName && (!match || entryName < *match)) {
             match = std::move(entryName);

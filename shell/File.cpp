@@ -54,9 +54,7 @@ std::size_t File::ReadToFill(std::span<char> buffer) {
 
 std::uint64_t File::Size() { return Handle().Size(); }
 
-void File::Write(std::span<const char> bytes) {
-    if (Handle().Write(bytes) != bytes.size()) throw FileError("The disk is full.");
-}
+void File::Write(std::span<const char> bytes) { Handle().WriteAll(bytes); }
 
 void File::Close() {
     if (!handle_) return;

@@ -36,7 +36,7 @@ public:
     std::size_t ReadToFill(std::span<char> buffer);
     // The number of bytes the file holds now. Throws as Read.
     std::uint64_t Size();
-    // Writes all the bytes or throws FileError (also for a short write: a full disk).
+    // Writes all the bytes or throws FileError with the system's reason (FileHandle::WriteAll).
     void Write(std::span<const char> bytes);
     // Closes the file, reporting an error of the close as FileError; a replacement takes its
     // target's place now.

@@ -11,7 +11,7 @@ namespace qm {
 // the file itself (a command-line program's "cannot record to 'x': No such file or directory").
 class FileError : public std::runtime_error {
 public:
-    // A failure told whole, such as "The disk is full."; it is its own reason.
+    // A failure told whole, such as "The file is not open."; it is its own reason.
     explicit FileError(const std::string& sentence)
         : std::runtime_error(sentence), reason_(sentence) {}
     // What was done to which file, and why it failed: `Cannot create "NAME": REASON.`
@@ -25,5 +25,8 @@ public:
 private:
     std::string reason_;
 };
+
+// The reason for a write that the system ended without taking a byte or naming an error.
+inline constexpr std::string_view kNoBytesTaken = "The system took none of the bytes";
 
 }  // namespace qm

@@ -9,8 +9,9 @@
 namespace qm {
 
 // The system's files by its own paths, for an Os that lays paths of its own over them
-// (DosDriveOs). Given by the back end that the build links. Failures throw FileError, whose
-// message names the file by `shownName`, the name the program was given.
+// (DosDriveOs), and for the pictures of a played run. The program's main makes them
+// (HostSystem.h) and hands them in. Failures throw FileError, whose message names the file by
+// `shownName`, the name the program was given.
 class HostFiles {
 public:
     virtual ~HostFiles() = default;
@@ -40,7 +41,5 @@ public:
     // beside the program; null when it is not there or cannot be loaded.
     virtual std::unique_ptr<SharedLibrary> LoadLibrary(const std::string& fileName) = 0;
 };
-
-std::unique_ptr<HostFiles> MakeHostFiles(std::vector<std::string> libraryDirectories = {});
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/HostFiles.h"
 #include "shell/Os.h"
 
 #include <memory>
@@ -9,14 +10,9 @@
 
 namespace qm {
 
-// What the programs need of the system they run on besides files, given by the back end that
-// the build links: shell/posix on Linux, shell/win32 on Windows.
-
-// A DOS drive that the player emulates on a folder of the host.
-struct DosDrive {
-    char letter;
-    std::string hostDirectory;
-};
+// What the programs need of the system they run on, given by the back end that the programs
+// link: shell/posix on Linux, shell/win32 on Windows. Only the programs (app/) call these; the
+// layers below are handed what they make.
 
 // Sets the process up before anything is read or written: a request to end the run (a signal,
 // or Ctrl+C, Ctrl+Break or closing the console on Windows) ends it in order (Interruption.h);
@@ -29,8 +25,14 @@ void PrepareProcess();
 
 // The system's files by its own paths, a relative one taken from the current directory.
 std::unique_ptr<Os> MakeHostOs();
-// The player's emulated DOS drives (DosDriveOs); throws std::invalid_argument as it does.
-std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive> drives, std::string currentDirectory);
+// The same for an Os that lays paths of its own over them; libraries are looked for in
+// `libraryDirectories`, else beside the program.
+std::unique_ptr<HostFiles> MakeHostFiles(std::vector<std::string> libraryDirectories = {});
+
+// The system's words for an error that the C library gives as an errno value, such as a failed
+// write to standard output: strerror's on POSIX; on Windows, FormatMessageW's for the Windows
+// error that the value stands for.
+std::string CLibraryErrorReason(int error);
 
 // Makes `path` the current directory; the system's reason when it cannot, else empty.
 std::string ChangeDirectory(const std::string& path);

@@ -20,8 +20,10 @@ public:
     // Reads up to `buffer.size()` bytes; 0 at the end of the file. Reads and writes throw
     // Interrupted (Interruption.h) once the run has been asked to end.
     virtual std::size_t Read(std::span<char> buffer) = 0;
-    // Writes the bytes and returns how many the system took; fewer means the disk is full.
-    virtual std::size_t Write(std::span<const char> bytes) = 0;
+    // Writes all the bytes, however few each call of the system takes, or throws FileError
+    // with the system's reason for taking no more (a full disk, a file past its size limit, a
+    // failing disk); the bytes taken before it stay written.
+    virtual void WriteAll(std::span<const char> bytes) = 0;
     // The number of bytes the file holds now.
     virtual std::uint64_t Size() = 0;
     // Finishes the file and reports any error. A replacement is flushed to the disk and takes
@@ -35,8 +37,8 @@ public:
 class DraftFile {
 public:
     virtual ~DraftFile() = default;
-    // Writes the bytes and returns how many the system took; fewer means the disk is full.
-    virtual std::size_t Write(std::span<const char> bytes) = 0;
+    // Writes all the bytes, as FileHandle::WriteAll does.
+    virtual void WriteAll(std::span<const char> bytes) = 0;
     // Flushes the draft to the disk and puts it in its target's place in one step; nothing is
     // left under the draft's name.
     virtual void Publish() = 0;

@@ -16,6 +16,7 @@ set(plants
     "writer/BodyTag.cpp|pages/TitlePage.h|quillmaker-writer"
     "shell/script/Script.cpp|shell/posix/PosixOs.h|quillmaker-script"
     "shell/session/PlayedRun.cpp|shell/qt/QtUi.h|quillmaker-session"
+    "shell/session/PlayedRun.cpp|shell/posix/PosixOs.h|quillmaker-session"
     "shell/session/SessionRecorder.cpp|wizard/HomepageWizard.h|quillmaker-session")
 set(libraries quillmaker-resources quillmaker-shell quillmaker-script quillmaker-session
     quillmaker-pages quillmaker-writer)

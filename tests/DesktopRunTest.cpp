@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -54,9 +55,9 @@ private:
 // run's rules; the user's own boxes are answered yes, their file and colour dialogs cancelled.
 class InMemoryUi final : public ObservableUi {
 public:
-    InMemoryUi(ScriptPlayer& player, ScriptEnd scriptEnd, std::string scriptName,
-               std::vector<std::string>& handOverBoxes)
-        : run(player, {}, scriptEnd, std::move(scriptName),
+    InMemoryUi(HostFiles& hostFiles, ScriptPlayer& player, ScriptEnd scriptEnd,
+               std::string scriptName, std::vector<std::string>& handOverBoxes)
+        : run(hostFiles, player, {}, scriptEnd, std::move(scriptName),
               [&handOverBoxes](const std::string& text) { handOverBoxes.push_back(text); }) {}
 
     PlayedRun run;
@@ -123,11 +124,14 @@ public:
     }
     PlayedUi MakePlayedUi(ScriptPlayer& player, std::string, ScriptEnd scriptEnd,
                           std::string scriptName) override {
-        auto ui =
-            std::make_unique<InMemoryUi>(player, scriptEnd, std::move(scriptName), handOverBoxes);
+        auto ui = std::make_unique<InMemoryUi>(*hostFiles_, player, scriptEnd,
+                                               std::move(scriptName), handOverBoxes);
         PlayedRun* run = &ui->run;
         return {std::move(ui), run};
     }
+
+private:
+    const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
 };
 
 // A folder of the host's for one test, removed with what it holds; the current directory is

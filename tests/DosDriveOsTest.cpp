@@ -2,10 +2,12 @@
 
 #include "OsTestSupport.h"
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/PathRules.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,10 +29,12 @@ protected:
     }
 
     DosDriveOs MakeOs(const std::string& currentDirectory = "C:\\WEB") const {
-        return DosDriveOs({{'C', host_.Path("c")}, {'D', host_.Path("d")}}, currentDirectory);
+        return DosDriveOs(*hostFiles_, {{'C', host_.Path("c")}, {'D', host_.Path("d")}},
+                          currentDirectory);
     }
 
     TemporaryDirectory host_;
+    const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
 };
 
 TEST_F(DosDriveOsTest, EveryFormOfPathFindsItsFile) {
@@ -95,7 +99,7 @@ TEST_F(DosDriveOsTest, AReplacementTakesThePlaceOfTheFileThatIsThere) {
     DosDriveOs os = MakeOs();
     {
         const auto abandoned = os.CreateReplacement("c:\\web\\A.HTM");
-        abandoned->Write(std::string_view("never finished"));
+        abandoned->WriteAll(std::string_view("never finished"));
     }
     EXPECT_EQ(host_.ReadFile("c/WEB/a.htm"), "c/WEB/a.htm");
     WriteThrough(os, "c:\\web\\A.HTM", "new page");
@@ -214,13 +218,15 @@ TEST_F(DosDriveOsTest, BadDrivesAndCurrentDirectoriesAreRefused) {
         {"a file as current directory", {{'C', c}}, "C:\\a.htm"},
     };
     for (const auto& bad : cases) {
-        EXPECT_THROW(DosDriveOs(bad.drives, bad.currentDirectory), std::invalid_argument)
+        EXPECT_THROW(DosDriveOs(*hostFiles_, bad.drives, bad.currentDirectory),
+                     std::invalid_argument)
             << bad.what;
     }
 }
 
 TEST_F(DosDriveOsTest, LibrariesAreFoundAsOnThePosixSystem) {
-    DosDriveOs os({{'C', host_.Path("c")}}, "", {QM_FAKE_CTL3D_INCOMPLETE_DIR});
+    const std::unique_ptr<HostFiles> planted = MakeHostFiles({QM_FAKE_CTL3D_INCOMPLETE_DIR});
+    DosDriveOs os(*planted, {{'C', host_.Path("c")}}, "");
     const auto library = os.LoadLibrary("CTL3D.DLL");
     ASSERT_NE(library, nullptr);
     EXPECT_NE(library->FindEntryPoint("Ctl3dRegister"), nullptr);

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the tests of the operating-system layer share: a temporary directory to work in,
-// whole-file reads and writes through an Os, a guard against a call that never returns, and a
-// limit on the size of the files written.
+// whole-file reads and writes through an Os, a guard against a call that never returns, a
+// limit on the size of the files written and a small disk that fills.
 
 #include "shell/Os.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -126,6 +128,16 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
+// Mounts a disk in memory (tmpfs) of `bytes` on the folder, seen only by this process and its
+// children, in a mount namespace of its own: for a child process (RunInChild) to fill. False
+// where the system does not let this user do so.
+inline bool MountSmallDisk(const std::string& folder, std::size_t bytes) {
+    const std::string options = "size=" + std::to_string(bytes);
+    return ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           ::mount("quillmaker-small-disk", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
 inline bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -143,7 +155,7 @@ inline std::string ReadThrough(Os& os, const std::string& path, std::size_t piec
 // Replaces the file through `os` with one that holds `contents`.
 inline void WriteThrough(Os& os, const std::string& path, const std::string& contents) {
     const std::unique_ptr<FileHandle> file = os.CreateReplacement(path);
-    EXPECT_EQ(file->Write(contents), contents.size());
+    file->WriteAll(contents);
     file->Close();
 }
 

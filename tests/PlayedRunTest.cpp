@@ -5,6 +5,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/ids/BackgroundIds.h"
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/ShownDialog.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -95,7 +97,7 @@ public:
     PlayedScript(const std::vector<std::string>& lines, ScriptEnd scriptEnd,
                  std::string screenshots = {})
         : input_(Joined(lines)),
-          run(player_, std::move(screenshots), scriptEnd, "pages.qms",
+          run(*hostFiles_, player_, std::move(screenshots), scriptEnd, "pages.qms",
               [this](const std::string& text) {
                   boxes.push_back(text);
                   transcriptAtBoxes.push_back(output_.str());
@@ -131,6 +133,7 @@ private:
     Transcript transcript_{output_};
     ScriptPlayer player_{script_, transcript_};
     int pictures_ = 0;
+    const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
 
 public:
     PlayedRun run;

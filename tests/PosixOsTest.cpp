@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -115,7 +116,7 @@ TEST_F(PosixOsTest, FailuresNameTheFileAndTheReason) {
 TEST_F(PosixOsTest, AReplacementTakesTheTargetsPlaceOnlyWhenClosed) {
     directory_.WriteFile("page.htm", "the old page");
     const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
-    EXPECT_EQ(file->Write(std::string_view("the new page")), 12u);
+    file->WriteAll(std::string_view("the new page"));
     EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
     file->Close();
     EXPECT_EQ(directory_.ReadFile("page.htm"), "the new page");
@@ -126,12 +127,12 @@ TEST_F(PosixOsTest, AnAbandonedReplacementLeavesTheTargetWhole) {
     directory_.WriteFile("page.htm", "the old page");
     {
         const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
-        file->Write(std::string_view("half of a new"));
+        file->WriteAll(std::string_view("half of a new"));
     }
     EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
     {
         const auto file = os_.CreateReplacement(directory_.Path("new.htm"));
-        file->Write(std::string_view("never finished"));
+        file->WriteAll(std::string_view("never finished"));
     }
     EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
 }
@@ -197,7 +198,7 @@ pid_t StartReplacingRun(const std::string& page, char letter, std::size_t size) 
     for (int round = 0; round < 20; ++round) {
         const auto file = os.CreateReplacement(page);
         for (std::size_t at = 0; at < size; at += 4096) {
-            file->Write(std::span(bytes).subspan(at, 4096));
+            file->WriteAll(std::span(bytes).subspan(at, 4096));
         }
         file->Close();
     }
@@ -263,17 +264,78 @@ TEST_F(PosixOsTest, ATargetThatIsNotARegularFileIsNotReplaced) {
               (std::vector<std::string>{"folder", "link-to-pipe", "pipe"}));
 }
 
-TEST_F(PosixOsTest, AFileSizeLimitIsAFailedWriteAndTheTargetStaysWhole) {
-    directory_.WriteFile("page.htm", "the old page");
-    {
-        const FileSizeLimit limit(4);
-        const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
-        EXPECT_EQ(file->Write("0123456789"), 4u);
-        // Nothing more fits: now it is an error.
-        EXPECT_THROW(file->Write("more"), FileError);
+// What a child process that meets a fault of the system while it writes reports.
+enum class FaultOutcome { Told, NotThrown, OtherReason, TargetChanged, NoFault };
+
+void PrintTo(FaultOutcome outcome, std::ostream* out) {
+    constexpr const char* kNames[] = {"told", "not thrown", "another reason told",
+                                      "a file changed or left beside", "no fault"};
+    *out << kNames[static_cast<int>(outcome)];
+}
+
+// Replaces the page, and drafts the recording, with more than the fault lets through, in a
+// child process that brings the fault on first; the reason must be the system's own.
+FaultOutcome WriteIntoFault(const TemporaryDirectory& directory,
+                            const std::function<bool()>& bringOn, const std::string& reason) {
+    const int status = RunInChild([&] {
+        if (!bringOn()) return static_cast<int>(FaultOutcome::NoFault);
+        directory.WriteFile("disk/page.htm", "the old page");
+        directory.WriteFile("disk/rec.qms", "the old recording");
+        PosixOs os;
+        const std::string bytes(1 << 20, 'x');
+        const std::function<void()> writes[] = {
+            [&] { os.CreateReplacement(directory.Path("disk/page.htm"))->WriteAll(bytes); },
+            [&] { os.CreateDraft(directory.Path("disk/rec.qms"))->WriteAll(bytes); },
+        };
+        for (const std::function<void()>& write : writes) {
+            try {
+                write();
+                return static_cast<int>(FaultOutcome::NotThrown);
+            } catch (const FileError& error) {
+                if (error.reason() != reason) {
+                    std::fprintf(stderr, "told: %s\n", error.reason().c_str());
+                    return static_cast<int>(FaultOutcome::OtherReason);
+                }
+            }
+        }
+        // The draft keeps what fitted, as a recording does; nothing else is left beside.
+        const bool whole = directory.ReadFile("disk/page.htm") == "the old page" &&
+                           directory.ReadFile("disk/rec.qms") == "the old recording" &&
+                           EntriesOf(directory.Path("disk")) ==
+                               std::vector<std::string>{"page.htm", "rec.qms", "rec.qms.partial"};
+        return static_cast<int>(whole ? FaultOutcome::Told : FaultOutcome::TargetChanged);
+    });
+    return static_cast<FaultOutcome>(status);
+}
+
+// A write that the system stops part way says why in the words of the fault itself, and the
+// file it was to replace keeps every byte.
+TEST_F(PosixOsTest, AWriteThatTheSystemStopsSaysWhyAndTheTargetStaysWhole) {
+    const std::string disk = directory_.Path("disk");
+    std::optional<FileSizeLimit> limit;  // brought on in the child only
+    const struct {
+        const char* what;
+        std::function<bool()> bringOn;
+        const char* reason;
+    } cases[] = {
+        {"a full disk", [&] { return MountSmallDisk(disk, 64 * 1024); }, "No space left on device"},
+        {"a file-size limit",
+         [&] {
+             limit.emplace(64 * 1024);
+             return true;
+         },
+         "File too large"},
+    };
+    for (const auto& c : cases) {
+        directory_.MakeDirectory("disk");
+        const FaultOutcome outcome = WriteIntoFault(directory_, c.bringOn, c.reason);
+        std::filesystem::remove_all(disk);
+        if (outcome == FaultOutcome::NoFault) {
+            std::printf("%s cannot be made here: only root may mount a small disk\n", c.what);
+            continue;
+        }
+        EXPECT_EQ(outcome, FaultOutcome::Told) << c.what << " (" << c.reason << ")";
     }
-    EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
-    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
 }
 
 enum class ReplacementOutcome { Refused, Replaced, NoOrdinaryUser };
@@ -339,7 +401,7 @@ TEST_F(PosixOsTest, AReplacementBeingWrittenHasNoName) {
     directory_.WriteFile("page.htm", "the old page");
     const auto file = os_.CreateReplacement(directory_.Path("page.htm"));
     const auto newFile = os_.CreateReplacement(directory_.Path("new.htm"));
-    file->Write(std::string_view("the new page"));
+    file->WriteAll(std::string_view("the new page"));
     EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
     file->Close();
     newFile->Close();
@@ -360,7 +422,7 @@ TEST_F(PosixOsTest, WithoutUnnamedFilesAHiddenFileBesideIsTheReplacement) {
         {
             const auto abandoned = CreatePosixReplacement(directory_.Path("page.htm"), "page.htm",
                                                           AtALink::Follow, noUnnamedFiles);
-            abandoned->Write(std::string_view("half"));
+            abandoned->WriteAll(std::string_view("half"));
             const std::vector<std::string> beside = EntriesOf(directory_.path());
             ASSERT_EQ(beside.size(), 2u);
             EXPECT_TRUE(beside[0].starts_with(".page.htm.") && beside[0].ends_with(".new"))
@@ -371,7 +433,7 @@ TEST_F(PosixOsTest, WithoutUnnamedFilesAHiddenFileBesideIsTheReplacement) {
         EXPECT_EQ(directory_.ReadFile("page.htm"), "the old page");
         const auto file = CreatePosixReplacement(directory_.Path("page.htm"), "page.htm",
                                                  AtALink::Follow, noUnnamedFiles);
-        file->Write(std::string_view("the new page"));
+        file->WriteAll(std::string_view("the new page"));
         file->Close();
         EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"page.htm"});
         EXPECT_EQ(directory_.ReadFile("page.htm"), "the new page");
@@ -485,7 +547,7 @@ TEST_F(PosixOsTest, AReplacementOfTheNameItselfReplacesAPlantedLink) {
                                     directory_.Path("dangling.png"));
     for (const char* name : {"shot.png", "dangling.png"}) {
         const auto file = CreatePosixReplacement(directory_.Path(name), name, AtALink::Replace);
-        file->Write(std::string_view("picture"));
+        file->WriteAll(std::string_view("picture"));
         file->Close();
         EXPECT_TRUE(std::filesystem::is_regular_file(
             std::filesystem::symlink_status(directory_.Path(name))))
@@ -578,7 +640,7 @@ TEST_F(PosixOsTest, ADraftIsWrittenBesideItsTargetAndTakesItsPlaceOnlyWhenPublis
         if (c.targetThere) directory.WriteFile("rec.qms", "old\n");
         {
             const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory.Path("rec.qms"));
-            EXPECT_EQ(draft->Write(std::string_view("lines\n")), 6u);
+            draft->WriteAll(std::string_view("lines\n"));
             // Each write is in the file at once, for a run killed now to leave it.
             EXPECT_EQ(directory.ReadFile("rec.qms.partial"), "lines\n");
             if (c.end == DraftEnding::End::Publish) draft->Publish();
@@ -600,7 +662,7 @@ TEST_F(PosixOsTest, ANewDraftLeavesTheOldOneToWhoeverReadsIt) {
     const std::unique_ptr<FileHandle> reader =
         os_.OpenForReading(directory_.Path("rec.qms.partial"));
     const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory_.Path("rec.qms"));
-    draft->Write(std::string_view("new\n"));
+    draft->WriteAll(std::string_view("new\n"));
     std::string read(64, '\0');
     read.resize(reader->Read(read));
     EXPECT_EQ(read, "the old draft\n");

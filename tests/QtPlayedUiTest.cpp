@@ -2,6 +2,7 @@
 // once a frame, whatever the lines change in it, and painted as it now is once the user takes it
 // over.
 
+#include "shell/HostSystem.h"
 #include "shell/qt/QtPlayedUi.h"
 
 #include "resources/ResourceIds.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -56,7 +58,8 @@ protected:
 class PlayedDialog {
 public:
     PlayedDialog(const std::string& lines, ScriptEnd scriptEnd, std::string screenshots = {})
-        : input_(lines), ui(player_, std::move(screenshots), scriptEnd, "played.qms") {}
+        : input_(lines),
+          ui(*hostFiles_, player_, std::move(screenshots), scriptEnd, "played.qms") {}
 
     int Run() {
         test::BareDialog dialog(platform_, IDD_BULLET_TEXT);
@@ -69,6 +72,7 @@ private:
     std::ostringstream output_;
     Transcript transcript_{output_};
     ScriptPlayer player_{script_, transcript_};
+    const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
 
 public:
     QtPlayedUi ui;

@@ -15,6 +15,7 @@
 #include "resources/ids/ParagraphIds.h"
 #include "resources/ids/PictureIds.h"
 #include "resources/ids/TitleIds.h"
+#include "shell/HostSystem.h"
 #include "shell/TextRules.h"
 #include "shell/Version.h"
 #include "shell/posix/PosixOs.h"
@@ -35,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -120,7 +122,8 @@ std::string RunDesktopProgram(const QuillmakerOptions& options, std::vector<Step
     PosixOs os;
     std::ostringstream errors;
     const TestUser user(std::move(steps));
-    QtDesktopBackEnd backEnd;
+    const std::unique_ptr<HostFiles> hostFiles = MakeHostFiles();
+    QtDesktopBackEnd backEnd(*hostFiles);
     const int exitStatus = RunDesktop(options, backEnd, os, errors);
     EXPECT_TRUE(user.finished());
     if (status != nullptr) *status = exitStatus;
@@ -815,7 +818,7 @@ TEST(QtRecording, ARecordingThatCannotBeWrittenStopsAndLeavesTheOldOneWhole) {
     }
     EXPECT_EQ(status, 1);
     EXPECT_EQ(errors,
-              "quillmaker: the recording stopped: No space left on device; what it holds "
+              "quillmaker: the recording stopped: File too large; what it holds "
               "is in " +
                   recording.toStdString() + ".partial, and " + recording.toStdString() +
                   " is as it was\n");

@@ -83,7 +83,9 @@ private:
             largestRead = std::max(largestRead, static_cast<std::size_t>(count));
             return static_cast<std::size_t>(count);
         }
-        std::size_t Write(std::span<const char>) override { return 0; }
+        void WriteAll(std::span<const char>) override {
+            throw FileError("The pipe is not written here.");
+        }
         std::uint64_t Size() override { throw FileError("A pipe has no size."); }
         void Close() override {}
 

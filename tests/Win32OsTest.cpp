@@ -3,6 +3,7 @@
 #include "shell/File.h"
 #include "shell/FileError.h"
 #include "shell/win32/WideText.h"
+#include "shell/win32/Win32File.h"
 #include "shell/win32/Win32Os.h"
 #include "shell/win32/WindowsApi.h"
 #include "support/SmallDisk.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -102,7 +104,8 @@ TEST_F(Win32OsTest, AnAbandonedReplacementLeavesTheOldFileAsItWas) {
 TEST_F(Win32OsTest, AReadOnlyFileIsRefusedAndKept) {
     Write("page.htm", "old");
     fs::permissions(folder_ / "page.htm", fs::perms::owner_write, fs::perm_options::remove);
-    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("page.htm"), "new"); }), "Permission denied");
+    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("page.htm"), "new"); }),
+              qm::Win32Reason(ERROR_ACCESS_DENIED));
     EXPECT_EQ(Read(PathOf("page.htm")), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
 }
@@ -152,7 +155,8 @@ TEST_F(Win32OsTest, AFileHeldOpenWithoutSharingIsNotReplacedAndNothingIsLost) {
     EXPECT_EQ(Names(), std::vector<std::string>{"page.htm"});
 }
 
-TEST_F(Win32OsTest, WhatIsNoDiskFileIsRefusedForReadingInTheWordsOfLinux) {
+// In the system's words, or the program's own: never the C library's words of Unix.
+TEST_F(Win32OsTest, WhatIsNoDiskFileIsRefusedForReadingInWindowsWords) {
     fs::create_directory(folder_ / "pics");
     const struct {
         std::string path;
@@ -163,14 +167,14 @@ TEST_F(Win32OsTest, WhatIsNoDiskFileIsRefusedForReadingInTheWordsOfLinux) {
         {PathOf("COM1.htm"), "It is not a regular file"},
         {PathOf("lpt9"), "It is not a regular file"},
         {PathOf("aux .gif"), "It is not a regular file"},
-        {PathOf("pics"), "Is a directory"},
-        {PathOf("missing.htm"), "No such file or directory"},
-        {PathOf("nowhere\\missing.htm"), "No such file or directory"},
+        {PathOf("pics"), "It is a folder"},
+        {PathOf("missing.htm"), qm::Win32Reason(ERROR_FILE_NOT_FOUND)},
+        {PathOf("nowhere\\missing.htm"), qm::Win32Reason(ERROR_PATH_NOT_FOUND)},
     };
     for (const auto& [path, reason] : cases) {
         EXPECT_EQ(ReasonOf([&] { Read(path); }), reason) << path;
     }
-    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("pics"), "x"); }), "Is a directory");
+    EXPECT_EQ(ReasonOf([&] { Replace(PathOf("pics"), "x"); }), "It is a folder");
     EXPECT_EQ(ReasonOf([&] { Replace(PathOf("con.htm"), "x"); }), "It is not a regular file");
 }
 
@@ -198,11 +202,17 @@ TEST_F(Win32OsTest, NamesOfNoDiskFileAreRefusedAndNothingIsLost) {
 }
 
 // A drive that does not exist, and a share of a server that does not: Windows says the share's
-// network path is not found, Wine that it has no network of that kind, in its own words.
+// network path is not found, Wine that it has no network of that kind, in its own words. Windows
+// calls the drive a path not found, Wine a file.
 TEST_F(Win32OsTest, APlaceThatDoesNotExistHoldsNoFile) {
     const std::string drive = "Q:\\page.htm";
-    EXPECT_EQ(ReasonOf([&] { Read(drive); }), "No such file or directory");
-    EXPECT_EQ(ReasonOf([&] { Replace(drive, "new"); }), "No such file or directory");
+    const std::vector<std::string> notFound{qm::Win32Reason(ERROR_FILE_NOT_FOUND),
+                                            qm::Win32Reason(ERROR_PATH_NOT_FOUND),
+                                            qm::Win32Reason(ERROR_INVALID_DRIVE)};
+    for (const std::string& reason :
+         {ReasonOf([&] { Read(drive); }), ReasonOf([&] { Replace(drive, "new"); })}) {
+        EXPECT_NE(std::ranges::find(notFound, reason), notFound.end()) << reason;
+    }
     const std::string share = "\\\\nowhere\\share\\page.htm";
     EXPECT_NE(ReasonOf([&] { Read(share); }), "no error");
     EXPECT_NE(ReasonOf([&] { Replace(share, "new"); }), "no error");
@@ -215,9 +225,9 @@ TEST_F(Win32OsTest, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
     if (!disk) GTEST_SKIP() << "no small disk was mounted for this run";
     const std::string page = *disk + "\\page.htm";
     Replace(page, "old");
-    // Refused in the system's words when no byte fit, as a short write when some did.
+    // In the system's words, whether some bytes fitted or none.
     const std::string reason = ReasonOf([&] { Replace(page, std::string(1 << 20, 'x')); });
-    EXPECT_TRUE(reason == "No space left on device" || reason == "The disk is full.") << reason;
+    EXPECT_EQ(reason, qm::Win32Reason(ERROR_DISK_FULL));
     EXPECT_EQ(Read(page), "old");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(qm::WideText(*disk))) {
@@ -319,14 +329,14 @@ TEST_F(Win32OsTest, PathsAtAndPastTheOldLimitWork) {
 TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {
     Write("rec.txt", "old");
     auto draft = os_.CreateDraft(PathOf("rec.txt"));
-    draft->Write(std::string("line"));
+    draft->WriteAll(std::string("line"));
     // Each write is in the draft at once, for whoever looks after a crash.
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
     EXPECT_EQ(Read(PathOf("rec.txt")), "old");
     EXPECT_FALSE(draft->PublishIfNew());
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
     auto again = os_.CreateDraft(PathOf("rec.txt"));
-    again->Write(std::string("whole"));
+    again->WriteAll(std::string("whole"));
     again->Publish();
     EXPECT_EQ(Read(PathOf("rec.txt")), "whole");
     EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt"});

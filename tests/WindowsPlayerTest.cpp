@@ -2,6 +2,7 @@
 
 #include "app/Player.h"
 #include "shell/win32/WideText.h"
+#include "shell/win32/Win32File.h"
 #include "shell/win32/WindowsApi.h"
 #include "support/PlayerProcess.h"
 #include "support/SmallDisk.h"
@@ -148,9 +149,8 @@ TEST(WindowsPlayer, ARecordingGoesToTheFolderItWasRecordedIn) {
     EXPECT_EQ(refused.status, qm::kScriptError);
     EXPECT_EQ(refused.errors,
               "quillmaker-play: linux.qms:1: the folder '/home/zo\xC3\xAB/Web' "
-              "that the script was recorded in cannot be used: No such file or "
-              "directory, in the line '" +
-                  linux + "'\n");
+              "that the script was recorded in cannot be used: " +
+                  qm::Win32Reason(ERROR_PATH_NOT_FOUND) + ", in the line '" + linux + "'\n");
     EXPECT_EQ(refused.output, "");
     const auto placed = Play({QUILLMAKER_PLAYER, "--cwd", web, "linux.qms"}, scratch.path());
     EXPECT_EQ(placed.status, qm::kPlayedToTheEnd) << placed.errors;

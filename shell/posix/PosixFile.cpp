@@ -89,25 +89,21 @@ public:
         }
     }
 
-    // Writes until all is written or the system takes no more. An error after part of the
-    // bytes were taken shows as a short count, so the caller knows what reached the disk.
-    std::size_t Write(std::span<const char> bytes) override {
-        std::size_t written = 0;
-        while (written < bytes.size()) {
+    // A write that the system cuts short is followed by another for the rest, which fails with
+    // the reason, so that a full disk says "No space left on device" and a file past its size
+    // limit "File too large".
+    void WriteAll(std::span<const char> bytes) override {
+        while (!bytes.empty()) {
             ThrowIfInterrupted();
-            const ssize_t count =
-                ::write(descriptor_, bytes.data() + written, bytes.size() - written);
+            const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
             if (count > 0) {
-                written += static_cast<std::size_t>(count);
-            } else if (count < 0 && errno == EINTR) {
-                continue;
-            } else if (count < 0 && written == 0) {
+                bytes = bytes.subspan(static_cast<std::size_t>(count));
+            } else if (count == 0) {
+                throw Failure("Cannot write", shownName_, std::string(kNoBytesTaken));
+            } else if (errno != EINTR) {
                 throw Failure("Cannot write", shownName_, errno);
-            } else {
-                break;
             }
         }
-        return written;
     }
 
     std::uint64_t Size() override {
@@ -459,7 +455,7 @@ public:
           draftPath_(std::move(draftPath)),
           targetPath_(std::move(targetPath)) {}
 
-    std::size_t Write(std::span<const char> bytes) override { return file_.Write(bytes); }
+    void WriteAll(std::span<const char> bytes) override { file_.WriteAll(bytes); }
 
     void Publish() override {
         Finish();

@@ -1,6 +1,7 @@
 // The host's files (HostFiles.h) on POSIX.
 
 #include "shell/HostFiles.h"
+#include "shell/HostSystem.h"
 
 #include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixSharedLibrary.h"

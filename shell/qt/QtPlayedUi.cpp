@@ -123,9 +123,9 @@ private:
     QtDialogWindow& window_;
 };
 
-QtPlayedUi::QtPlayedUi(ScriptPlayer& player, std::string screenshotDirectory, ScriptEnd scriptEnd,
-                       std::string scriptName)
-    : run_(player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
+QtPlayedUi::QtPlayedUi(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
+                       ScriptEnd scriptEnd, std::string scriptName)
+    : run_(hostFiles, player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
            [this](const std::string& text) { TellHandOver(ToWidgetText(text)); }) {}
 
 void QtPlayedUi::PaintIfAFrameHasPassed(QWidget& window) {

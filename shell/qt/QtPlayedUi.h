@@ -10,6 +10,7 @@
 
 namespace qm {
 
+class HostFiles;
 class ScriptPlayer;
 
 // The Qt back end played from a script, by the rules of PlayedRun: the real dialogs are shown
@@ -18,7 +19,7 @@ class ScriptPlayer;
 class QtPlayedUi final : public QtUi {
 public:
     // As PlayedRun's constructor.
-    QtPlayedUi(ScriptPlayer& player, std::string screenshotDirectory,
+    QtPlayedUi(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
                ScriptEnd scriptEnd = ScriptEnd::Error, std::string scriptName = {});
 
     PlayedRun& run() { return run_; }

@@ -8,7 +8,6 @@
 #include "shell/script/ScriptPlayer.h"
 
 #include <cstdio>
-#include <span>
 #include <utility>
 
 namespace qm {
@@ -24,9 +23,10 @@ std::string ScreenshotName(int count, int templateId) {
 
 }  // namespace
 
-PlayedRun::PlayedRun(ScriptPlayer& player, std::string screenshotDirectory, ScriptEnd scriptEnd,
-                     std::string scriptName, HandOverBox handOverBox)
-    : player_(player),
+PlayedRun::PlayedRun(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
+                     ScriptEnd scriptEnd, std::string scriptName, HandOverBox handOverBox)
+    : hostFiles_(hostFiles),
+      player_(player),
       screenshotDirectory_(std::move(screenshotDirectory)),
       scriptEnd_(scriptEnd),
       scriptName_(std::move(scriptName)),
@@ -63,14 +63,8 @@ void PlayedRun::SaveScreenshot(const Dialog& dialog, PlayedWindow& window) {
     const std::string hostPath =
         screenshotDirectory_ + '/' + ScreenshotName(dialogsShown_, dialog.templateId());
     try {
-        const auto file = MakeHostFiles()->CreateOwnFile(hostPath, hostPath);
-        std::span<const char> rest(png);
-        // After a short write, the next one says why.
-        while (!rest.empty()) {
-            const std::size_t written = file->Write(rest);
-            if (written == 0) throw FileError("The disk is full.");
-            rest = rest.subspan(written);
-        }
+        const auto file = hostFiles_.CreateOwnFile(hostPath, hostPath);
+        file->WriteAll(png);
         file->Close();
     } catch (const FileError& error) {
         throw FileError("cannot save the screenshot '" + hostPath + "': " + error.reason());

@@ -12,6 +12,7 @@ namespace qm {
 
 class Dialog;
 class DialogWindow;
+class HostFiles;
 class ScriptPlayer;
 class UserActionObserver;
 
@@ -56,9 +57,10 @@ public:
     using HandOverBox = std::function<void(const std::string& text)>;
 
     // `screenshotDirectory` empty: no pictures; else a host path, as the command line gave
-    // it. `scriptName` names the script to the user.
-    PlayedRun(ScriptPlayer& player, std::string screenshotDirectory, ScriptEnd scriptEnd,
-              std::string scriptName, HandOverBox handOverBox);
+    // it, where the pictures are written through `hostFiles`. `scriptName` names the script to
+    // the user.
+    PlayedRun(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
+              ScriptEnd scriptEnd, std::string scriptName, HandOverBox handOverBox);
 
     // Whether the user has been handed the run.
     bool handedOver() const { return handedOver_; }
@@ -87,6 +89,7 @@ private:
     void Play(const std::function<void()>& playLine);
     void StopPlaying(std::int64_t line, const std::string& why);
 
+    HostFiles& hostFiles_;
     ScriptPlayer& player_;
     std::string screenshotDirectory_;
     ScriptEnd scriptEnd_;

@@ -8,8 +8,8 @@ std::unique_ptr<ObservableUi> Win32DesktopBackEnd::MakeUi() { return std::make_u
 
 PlayedUi Win32DesktopBackEnd::MakePlayedUi(ScriptPlayer& player, std::string screenshotDirectory,
                                            ScriptEnd scriptEnd, std::string scriptName) {
-    auto ui = std::make_unique<Win32PlayedUi>(player, std::move(screenshotDirectory), scriptEnd,
-                                              std::move(scriptName));
+    auto ui = std::make_unique<Win32PlayedUi>(hostFiles_, player, std::move(screenshotDirectory),
+                                              scriptEnd, std::move(scriptName));
     PlayedRun* run = &ui->run();
     return {std::move(ui), run};
 }

@@ -21,43 +21,6 @@ constexpr std::size_t kTemporaryStemLength = 200;
 // The longest path that the system's calls take without the "\\?\" form.
 constexpr std::size_t kShortPathLimit = 260;
 
-// Windows' errors that Linux has too, in Linux's words.
-struct KnownError {
-    DWORD code;
-    const char* words;
-};
-constexpr std::array kKnownErrors{
-    KnownError{ERROR_FILE_NOT_FOUND, "No such file or directory"},
-    KnownError{ERROR_PATH_NOT_FOUND, "No such file or directory"},
-    KnownError{ERROR_INVALID_DRIVE, "No such file or directory"},
-    KnownError{ERROR_BAD_NETPATH, "No such file or directory"},
-    KnownError{ERROR_BAD_NET_NAME, "No such file or directory"},
-    KnownError{ERROR_ACCESS_DENIED, "Permission denied"},
-    KnownError{ERROR_DISK_FULL, "No space left on device"},
-    KnownError{ERROR_HANDLE_DISK_FULL, "No space left on device"},
-    KnownError{ERROR_FILE_EXISTS, "File exists"},
-    KnownError{ERROR_ALREADY_EXISTS, "File exists"},
-    KnownError{ERROR_FILENAME_EXCED_RANGE, "File name too long"},
-    KnownError{ERROR_DIRECTORY, "Not a directory"},
-    KnownError{ERROR_WRITE_PROTECT, "Read-only file system"},
-    KnownError{ERROR_NOT_ENOUGH_MEMORY, "Cannot allocate memory"},
-};
-
-std::string SystemText(DWORD error) {
-    wchar_t* buffer = nullptr;
-    const DWORD length = ::FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    if (length == 0) return "Error " + std::to_string(error);
-    std::wstring text(buffer, length);
-    ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
-                             text.back() == L'.')) {
-        text.pop_back();
-    }
-    return Utf8Text(text);
-}
-
 FileError Failure(const char* action, const std::string& shownName, const std::string& reason) {
     return FileError(action, shownName, reason);
 }
@@ -67,7 +30,7 @@ FileError Failure(const char* action, const std::string& shownName, DWORD error)
 }
 
 const char kNotADiskFile[] = "It is not a regular file";
-const char kIsAFolder[] = "Is a directory";
+const char kIsAFolder[] = "It is a folder";
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
@@ -157,23 +120,19 @@ public:
         return count;
     }
 
-    // An error after part of the bytes were taken shows as a short count, so the caller knows
-    // what reached the disk.
-    std::size_t Write(std::span<const char> bytes) override {
-        std::size_t written = 0;
-        while (written < bytes.size()) {
+    // A write that the system cuts short is followed by another for the rest, which fails with
+    // the reason (ERROR_DISK_FULL, ERROR_HANDLE_DISK_FULL).
+    void WriteAll(std::span<const char> bytes) override {
+        while (!bytes.empty()) {
             ThrowIfInterrupted();
             DWORD count = 0;
-            const auto size =
-                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 30));
-            if (!::WriteFile(handle_.get(), bytes.data() + written, size, &count, nullptr)) {
-                if (written == 0) throw Failure("Cannot write", shownName_, ::GetLastError());
-                break;
+            const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+            if (!::WriteFile(handle_.get(), bytes.data(), size, &count, nullptr)) {
+                throw Failure("Cannot write", shownName_, ::GetLastError());
             }
-            if (count == 0) break;
-            written += count;
+            if (count == 0) throw Failure("Cannot write", shownName_, std::string(kNoBytesTaken));
+            bytes = bytes.subspan(count);
         }
-        return written;
     }
 
     std::uint64_t Size() override {
@@ -330,7 +289,7 @@ public:
           target_(std::move(target)),
           draftPath_(std::move(draftPath)) {}
 
-    std::size_t Write(std::span<const char> bytes) override { return file_.Write(bytes); }
+    void WriteAll(std::span<const char> bytes) override { file_.WriteAll(bytes); }
 
     void Publish() override {
         Finish();
@@ -364,10 +323,18 @@ private:
 }  // namespace
 
 std::string Win32Reason(unsigned long error) {
-    for (const KnownError& known : kKnownErrors) {
-        if (known.code == error) return known.words;
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    if (length == 0) return "Error " + std::to_string(error);
+    std::wstring text(buffer, length);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' ||
+                             text.back() == L'.')) {
+        text.pop_back();
     }
-    return SystemText(error);
+    return Utf8Text(text);
 }
 
 bool IsDeviceName(std::string_view path) {

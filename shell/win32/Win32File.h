@@ -10,8 +10,8 @@ namespace qm {
 // Files of Windows, opened by their DOS path. Failures throw FileError, whose message names the
 // file by `shownName`, the name the program was given.
 
-// The system's words for an error code: those the same failure has on Linux where it has one
-// ("No such file or directory"), else Windows' own, without the closing full stop.
+// The system's words for an error code, as FormatMessageW gives them ("The system cannot find
+// the file specified"), without the closing full stop.
 std::string Win32Reason(unsigned long error);
 
 // Whether the last part of a path is a device name (CON, NUL, AUX, PRN, COM1-COM9, LPT1-LPT9),

@@ -1,6 +1,7 @@
 // The host's files (HostFiles.h) on Windows.
 
 #include "shell/HostFiles.h"
+#include "shell/HostSystem.h"
 
 #include "shell/HostSystem.h"
 #include "shell/win32/WideText.h"

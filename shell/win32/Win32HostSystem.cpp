@@ -2,7 +2,6 @@
 
 #include "shell/HostSystem.h"
 
-#include "shell/DosDriveOs.h"
 #include "shell/FileError.h"
 #include "shell/Interruption.h"
 #include "shell/win32/WideText.h"
@@ -13,6 +12,7 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <utility>
@@ -55,6 +55,19 @@ BOOL WINAPI RecordConsoleEvent(DWORD event) {
     return TRUE;
 }
 
+// The Windows errors that the C library's numbers stand for when a write fails.
+struct LibraryError {
+    int number;
+    DWORD windowsError;
+};
+constexpr LibraryError kLibraryErrors[] = {
+    {ENOSPC, ERROR_DISK_FULL},      {EFBIG, ERROR_FILE_TOO_LARGE},
+    {EPIPE, ERROR_BROKEN_PIPE},     {EACCES, ERROR_ACCESS_DENIED},
+    {EBADF, ERROR_INVALID_HANDLE},  {EINVAL, ERROR_INVALID_PARAMETER},
+    {ENOENT, ERROR_FILE_NOT_FOUND}, {ENOMEM, ERROR_NOT_ENOUGH_MEMORY},
+    {EIO, ERROR_WRITE_FAULT},
+};
+
 }  // namespace
 
 void PrepareProcess() {
@@ -78,8 +91,11 @@ void EndByInterruption(int) {
 
 std::unique_ptr<Os> MakeHostOs() { return std::make_unique<Win32Os>(); }
 
-std::unique_ptr<Os> MakeDriveOs(std::vector<DosDrive> drives, std::string currentDirectory) {
-    return std::make_unique<DosDriveOs>(std::move(drives), std::move(currentDirectory));
+std::string CLibraryErrorReason(int error) {
+    for (const LibraryError& known : kLibraryErrors) {
+        if (known.number == error) return Win32Reason(known.windowsError);
+    }
+    return "Error " + std::to_string(error) + " of the C library";
 }
 
 std::string ChangeDirectory(const std::string& path) {

@@ -32,9 +32,10 @@ private:
     Win32DialogWindow& window_;
 };
 
-Win32PlayedUi::Win32PlayedUi(ScriptPlayer& player, std::string screenshotDirectory,
-                             ScriptEnd scriptEnd, std::string scriptName)
-    : run_(player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
+Win32PlayedUi::Win32PlayedUi(HostFiles& hostFiles, ScriptPlayer& player,
+                             std::string screenshotDirectory, ScriptEnd scriptEnd,
+                             std::string scriptName)
+    : run_(hostFiles, player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
            [this](const std::string& text) { TellHandOver(text); }) {}
 
 int Win32PlayedUi::RunWindow(Dialog& dialog, Win32DialogWindow& window) {

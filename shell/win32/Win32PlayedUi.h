@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class HostFiles;
 class ScriptPlayer;
 
 // The Windows back end played from a script, by the rules of PlayedRun: the real dialogs are
@@ -15,7 +16,7 @@ class ScriptPlayer;
 class Win32PlayedUi final : public Win32Ui {
 public:
     // As PlayedRun's constructor.
-    Win32PlayedUi(ScriptPlayer& player, std::string screenshotDirectory,
+    Win32PlayedUi(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
                   ScriptEnd scriptEnd = ScriptEnd::Error, std::string scriptName = {});
 
     PlayedRun& run() { return run_; }

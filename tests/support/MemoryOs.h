@@ -48,7 +48,8 @@ public:
     std::size_t writeErrorAfter = std::numeric_limits<std::size_t>::max();
     // The read call of this number throws.
     std::size_t failingReadCall = 0;
-    // The bytes that writes may still add; a write beyond them is short, as on a full disk.
+    // The bytes that writes may still add; a write beyond them adds what fits and throws, as on
+    // a full disk.
     std::size_t diskSpace = std::numeric_limits<std::size_t>::max();
     // The most bytes that one read gives, to make reads come up short.
     std::size_t readLimit = std::numeric_limits<std::size_t>::max();
@@ -138,7 +139,7 @@ private:
             return count;
         }
 
-        std::size_t Write(std::span<const char> bytes) override {
+        void WriteAll(std::span<const char> bytes) override {
             if (++os_.writeCalls == os_.failingWriteCall) std::rethrow_exception(os_.writeFailure);
             std::string& file = os_.files.at(name_);
             if (bytes.size() > os_.writeErrorAfter - std::min(file.size(), os_.writeErrorAfter)) {
@@ -147,7 +148,7 @@ private:
             const std::size_t count = std::min(bytes.size(), os_.diskSpace);
             os_.diskSpace -= count;
             file.append(bytes.data(), count);
-            return count;
+            if (count < bytes.size()) throw FileError("The disk is full.");
         }
 
         std::uint64_t Size() override { return os_.files.at(name_).size(); }

@@ -25,7 +25,7 @@ inline const std::vector<WriteFault>& WriteFaults() {
          [](MemoryOs& os, const std::string&) { os.failingWriteCall = 1; }},
         {"a write fails after 16 KiB",
          [](MemoryOs& os, const std::string&) { os.writeErrorAfter = 16 * 1024; }},
-        {"a write is short, the disk full",
+        {"the disk fills during a write",
          [](MemoryOs& os, const std::string&) { os.diskSpace = 100; }},
         {"the sync to the disk fails",
          [](MemoryOs& os, const std::string& target) { os.failingSyncs.insert(target); }},
