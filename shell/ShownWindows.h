@@ -36,6 +36,9 @@ public:
         return nullptr;
     }
 
+    // The window of the dialog on top, or null when none is on screen.
+    Window* Top() const { return windows_.empty() ? nullptr : windows_.back().second; }
+
     auto begin() const { return windows_.begin(); }
     auto end() const { return windows_.end(); }
 

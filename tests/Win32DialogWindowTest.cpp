@@ -386,6 +386,38 @@ TEST_F(Win32DialogWindowTest, EscapeAndCloseGoToTheDialogsCancel) {
     }
 }
 
+// While the colour dialog is open, the page behind it is disabled, as under a message box: it
+// takes no click, neither then nor once the colour dialog has closed.
+TEST_F(Win32DialogWindowTest, TheColourDialogIsModalToThePage) {
+    class ColourPage final : public Dialog {
+    public:
+        explicit ColourPage(Platform& platform) : Dialog(platform, IDD_BACKGROUND) {}
+
+    protected:
+        bool OnCommand(int controlId, Notification notification) override {
+            if (controlId == background::IDC_SELECT_COLOR) platform().ui.ChooseColor();
+            return Dialog::OnCommand(controlId, notification);
+        }
+    };
+    ColourPage page(platform);
+    bool chooserCame = false;
+    bool pageEnabledBehind = true;
+    ui.onShown = [&](Win32DialogWindow& window) {
+        ui.PostMessage([&] {
+            const HWND chooser = ::GetActiveWindow();
+            chooserCame = chooser != window.handle();
+            pageEnabledBehind = ::IsWindowEnabled(window.handle()) != FALSE;
+            ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
+        });
+        ::SendMessageW(window.ControlWindow(background::IDC_SELECT_COLOR), BM_CLICK, 0, 0);
+        EXPECT_TRUE(::IsWindowEnabled(window.handle())) << "the page stays disabled";
+        window.End(IDOK);
+    };
+    EXPECT_EQ(ui.RunModal(page), IDOK);
+    EXPECT_TRUE(chooserCame);
+    EXPECT_FALSE(pageEnabledBehind);
+}
+
 TEST_F(Win32DialogWindowTest, WhatAHandlerThrowsEndsTheDialogAndGoesOnFromTheModalCall) {
     RecordingDialog dialog(platform, IDD_TITLE);
     dialog.onNext = [] { throw std::runtime_error("from the handler"); };

@@ -274,6 +274,9 @@ std::optional<std::string> Win32Ui::ChooseFile(const FileDialogRequest& request)
 std::optional<Rgb> Win32Ui::ChooseColor() {
     CHOOSECOLORW chooser{};
     chooser.lStructSize = sizeof chooser;
+    // Modal to the dialog on top, which takes no click while the colour is chosen.
+    const Win32DialogWindow* top = openWindows_.Top();
+    chooser.hwndOwner = top != nullptr ? top->handle() : nullptr;
     chooser.lpCustColors = customColors_;
     chooser.Flags = CC_ANYCOLOR;
     ThrowIfLoopFailed();
