@@ -1,11 +1,14 @@
 // A framed picture in a place of another shape: the edge round the whole place, the picture
-// centred inside it at its own aspect, and its own ground, not some other colour, beside it.
+// centred inside it at its own aspect, and its own ground, not some other colour, beside it;
+// made smaller, its fine lines averaged.
 
 #include "resources/art/PanelPainter.h"
 
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qm {
 namespace {
@@ -69,6 +72,34 @@ TEST(PanelPainter, FillsAnyPlaceWithThePictureCentredAtItsAspect) {
                   kGround)
             << place.name;
     }
+}
+
+// The program's pictures hold a palette, and some have lines a pixel wide: made smaller, such a
+// picture shows them blended into the grey that they make together, not as stripes that come
+// and go where the scaling happens to sample them.
+TEST(PanelPainter, AFinelyStripedPalettePictureMadeSmallerIsAveragedToAnEvenGrey) {
+    QImage image(40, 80, QImage::Format_Indexed8);
+    image.setColorTable({kEdge.rgb(), qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.fill(0);
+    for (int y = 2; y < 78; ++y) {
+        for (int x = 2; x < 38; ++x) image.setPixel(x, y, x % 2 == 0 ? 1 : 2);
+    }
+    const QImage panel = PanelImage(FramedPicture{image, 2}, {28, 56});
+    // Inside the picture, away from its sides: each new pixel lies over one or two stripes of
+    // each colour, so none is near black or white.
+    int darkest = 255;
+    int lightest = 0;
+    for (int y = 8; y < 48; ++y) {
+        for (int x = 6; x < 22; ++x) {
+            const QColor shown = panel.pixelColor(x, y);
+            ASSERT_TRUE(shown.red() == shown.green() && shown.green() == shown.blue())
+                << x << "," << y << " is not grey";
+            darkest = std::min(darkest, shown.red());
+            lightest = std::max(lightest, shown.red());
+        }
+    }
+    EXPECT_GE(darkest, 72);
+    EXPECT_LE(lightest, 184);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The templates in the system's binary form, read back as the dialog manager reads them: every
-// control in template order, with its ID, window class, styles and place in dialog units, and
-// the dialog in the templates' font.
+// control in template order, with its ID, text, place in dialog units and the template's style
+// bits, and the dialog in the templates' font.
 
 #include "resources/DialogTemplate.h"
 #include "shell/DialogLayout.h"
@@ -164,60 +164,14 @@ TEST(Win32DialogTemplate, ControlsKeepTheirOrderIdsPlacesAndTexts) {
                 expected.kind == ControlKind::Icon ? std::string() : std::string(expected.text);
             EXPECT_EQ(read.text, text) << where;
             EXPECT_TRUE(HasStyle(read.style, WS_CHILD | WS_VISIBLE)) << where;
+            // The template's bits as it gives them: the keyboard's groups and tab stops, and
+            // the flat look's plain border.
             EXPECT_EQ((read.style & WS_GROUP) != 0, expected.Has(style::Group)) << where;
+            EXPECT_EQ((read.style & WS_TABSTOP) != 0, expected.Has(style::TabStop)) << where;
             EXPECT_EQ((read.style & WS_DISABLED) != 0, expected.Has(style::Disabled)) << where;
+            EXPECT_EQ((read.style & WS_BORDER) != 0, expected.Has(style::Border)) << where;
         }
     }
-}
-
-// What the program's look and keyboard rely on, kind by kind.
-TEST(Win32DialogTemplate, EachKindOfControlIsTheSystemsControlWithTheProgramsStyles) {
-    struct KindCase {
-        ControlKind kind;
-        std::uint16_t classAtom;
-        std::uint32_t typeMask;  // the bits that say which control of the class it is
-        std::uint32_t type;
-    };
-    const KindCase cases[] = {
-        {ControlKind::CheckBox, kButtonClass, BS_TYPEMASK, BS_AUTOCHECKBOX},
-        {ControlKind::RadioButton, kButtonClass, BS_TYPEMASK, BS_AUTORADIOBUTTON},
-        {ControlKind::PictureButton, kButtonClass, BS_TYPEMASK, BS_OWNERDRAW},
-        {ControlKind::GroupBox, kButtonClass, BS_TYPEMASK, BS_GROUPBOX},
-        {ControlKind::Edit, kEditClass, 0, 0},
-        {ControlKind::ListBox, kListBoxClass, LBS_NOTIFY, LBS_NOTIFY},
-        {ControlKind::Separator, kStaticClass, SS_TYPEMASK, SS_GRAYFRAME},
-        {ControlKind::Icon, kStaticClass, SS_TYPEMASK, SS_ICON},
-    };
-    for (const KindCase& c : cases) {
-        int seen = 0;
-        for (const DialogTemplate& layout : DialogTemplates()) {
-            for (const ControlTemplate& control : layout.controls) {
-                if (control.kind != c.kind) continue;
-                ++seen;
-                const ControlWindowStyle window = ControlWindowStyleOf(control);
-                const std::string where =
-                    std::to_string(layout.id) + "/" + std::to_string(control.id);
-                EXPECT_EQ(window.classAtom, c.classAtom) << where;
-                EXPECT_EQ(window.style & c.typeMask, c.type) << where;
-                // The flat look: a plain border, never the sunken edge.
-                EXPECT_FALSE(window.exStyle & WS_EX_CLIENTEDGE) << where;
-                EXPECT_EQ((window.style & WS_BORDER) != 0, control.Has(style::Border)) << where;
-                // The arrow keys reach radio buttons, never Tab.
-                const bool tabStop =
-                    control.Has(style::TabStop) && control.kind != ControlKind::RadioButton;
-                EXPECT_EQ((window.style & WS_TABSTOP) != 0, tabStop) << where;
-            }
-        }
-        EXPECT_GT(seen, 0) << "no control of kind " << static_cast<int>(c.kind);
-    }
-}
-
-TEST(Win32DialogTemplate, RadioButtonsHaveNoTabStopEvenWhereATemplateGaveOne) {
-    const ControlTemplate radio{
-        1, ControlKind::RadioButton, {0, 0, 10, 10}, "x", style::TabStop | style::Group};
-    const ControlWindowStyle window = ControlWindowStyleOf(radio);
-    EXPECT_FALSE(window.style & WS_TABSTOP);
-    EXPECT_TRUE(window.style & WS_GROUP);
 }
 
 TEST(Win32DialogTemplate, OnlyTheDefaultButtonIsTheDefaultPushButton) {

@@ -138,22 +138,12 @@ TEST_F(Win32DialogWindowTest, DialogsAreInTheTemplatesFont) {
     EXPECT_EQ(Utf8Text(description.lfFaceName), "MS Sans Serif");
 }
 
-TEST_F(Win32DialogWindowTest, BordersStayFlatAndRadioButtonsOffTheTabOrderWhenChecked) {
+TEST_F(Win32DialogWindowTest, BordersStayFlat) {
     test::BareDialog dialog(platform, IDD_BACKGROUND);
     Win32DialogWindow window(dialog, nullptr);
     const HWND red = window.ControlWindow(background::IDC_RED);
     EXPECT_FALSE(::GetWindowLongPtrW(red, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     EXPECT_TRUE(::GetWindowLongPtrW(red, GWL_STYLE) & WS_BORDER);
-    // The system gives a radio button a tab stop as it is checked, by the program or a click.
-    window.SetCheck(background::IDC_RGB_COLOR, 1);
-    ::SendMessageW(window.ControlWindow(background::IDC_IMAGE_CHOICE), BM_CLICK, 0, 0);
-    for (const int radio : {background::IDC_DEFAULT_BACKGROUND, background::IDC_COLOR_CYCLING,
-                            background::IDC_RGB_COLOR, background::IDC_IMAGE_CHOICE}) {
-        EXPECT_FALSE(::GetWindowLongPtrW(window.ControlWindow(radio), GWL_STYLE) & WS_TABSTOP)
-            << radio;
-    }
-    EXPECT_EQ(window.Check(background::IDC_IMAGE_CHOICE), 1);
-    EXPECT_EQ(window.Check(background::IDC_RGB_COLOR), 0);
 }
 
 TEST_F(Win32DialogWindowTest, WhatTheProgramSetsNotifiesNothingAndWhatIsTypedDoes) {
@@ -324,40 +314,71 @@ TEST_F(Win32DialogWindowTest, AnArrowKeyChecksTheNextRadioButtonAndClicksItOnce)
 }
 
 // The dialog manager's Tab, through the tab stops that the program's rules leave: in template
-// order, wrapping, and never to a radio button, not even the checked one.
+// order, wrapping, and never to a radio button, not even the one just checked. The system gives a
+// radio button a tab stop whenever it is checked, by the program, a click or an arrow key.
 TEST_F(Win32DialogWindowTest, TabGoesThroughTheTabStopsInTemplateOrderAndNeverToARadioButton) {
-    RecordingDialog dialog(platform, IDD_BACKGROUND);
-    const DialogTemplate& layout = dialog.dialogTemplate();
-    std::vector<int> stops;
-    for (const ControlTemplate& control : layout.controls) {
-        if (control.Has(style::TabStop) && !control.Has(style::Disabled) &&
-            control.kind != ControlKind::RadioButton) {
-            stops.push_back(control.id);
+    struct CheckCase {
+        const char* name;
+        std::function<void(Win32DialogWindow&)> check;
+        int checked;
+    };
+    const CheckCase cases[] = {
+        {"checked by the program",
+         [](Win32DialogWindow& window) { window.SetCheck(background::IDC_RGB_COLOR, 1); },
+         background::IDC_RGB_COLOR},
+        {"clicked",
+         [](Win32DialogWindow& window) {
+             ::SendMessageW(window.ControlWindow(background::IDC_IMAGE_CHOICE), BM_CLICK, 0, 0);
+         },
+         background::IDC_IMAGE_CHOICE},
+        {"reached by an arrow key",
+         [](Win32DialogWindow& window) {
+             window.SetFocus(background::IDC_DEFAULT_BACKGROUND);
+             PressKey(VK_DOWN);
+         },
+         background::IDC_COLOR_CYCLING},
+    };
+    for (const CheckCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingDialog dialog(platform, IDD_BACKGROUND);
+        const DialogTemplate& layout = dialog.dialogTemplate();
+        std::vector<int> stops;
+        for (const ControlTemplate& control : layout.controls) {
+            if (control.Has(style::TabStop) && !control.Has(style::Disabled) &&
+                control.kind != ControlKind::RadioButton) {
+                stops.push_back(control.id);
+            }
         }
+        ASSERT_FALSE(stops.empty());
+        std::vector<int> visited;
+        int checked = 0;
+        std::function<void()> step;
+        Win32DialogWindow* shown = nullptr;
+        step = [&] {
+            visited.push_back(::GetDlgCtrlID(::GetFocus()));
+            if (visited.size() > stops.size()) {
+                checked = shown->Check(c.checked);
+                shown->End(IDOK);
+                return;
+            }
+            PressKey(VK_TAB);
+            ui.PostMessage(step);
+        };
+        ui.onShown = [&](Win32DialogWindow& window) {
+            shown = &window;
+            c.check(window);
+            // After the check's own messages.
+            ui.PostMessage([&] {
+                shown->SetFocus(stops.front());
+                ui.PostMessage(step);
+            });
+        };
+        EXPECT_EQ(ui.RunModal(dialog), IDOK);
+        EXPECT_EQ(checked, 1);
+        std::vector<int> expected = stops;
+        expected.push_back(stops.front());
+        EXPECT_EQ(visited, expected);
     }
-    ASSERT_FALSE(stops.empty());
-    std::vector<int> visited;
-    std::function<void()> step;
-    Win32DialogWindow* shown = nullptr;
-    step = [&] {
-        visited.push_back(::GetDlgCtrlID(::GetFocus()));
-        if (visited.size() > stops.size()) {
-            shown->End(IDOK);
-            return;
-        }
-        PressKey(VK_TAB);
-        ui.PostMessage(step);
-    };
-    ui.onShown = [&](Win32DialogWindow& window) {
-        shown = &window;
-        window.SetCheck(background::IDC_RGB_COLOR, 1);
-        window.SetFocus(stops.front());
-        ui.PostMessage(step);
-    };
-    EXPECT_EQ(ui.RunModal(dialog), IDOK);
-    std::vector<int> expected = stops;
-    expected.push_back(stops.front());
-    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(Win32DialogWindowTest, EscapeAndCloseGoToTheDialogsCancel) {

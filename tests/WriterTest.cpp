@@ -57,15 +57,9 @@ std::string VersionLinkLine() {
     return "<A HREF=\"" + row.substr(title.size() + 1) + "\">" + title + "</A><BR>";
 }
 
-// What a writer of `answers` puts into a file of its own on a healthy disk, and in how many
-// writes.
-struct Output {
-    std::string bytes;
-    std::size_t writeCalls = 0;
-};
-
-Output WriteWith(const HomepageAnswers& answers,
-                 const std::function<void(HomepageWriter&)>& write) {
+// What a writer of `answers` puts into a file of its own on a healthy disk.
+std::string WriteWith(const HomepageAnswers& answers,
+                      const std::function<void(HomepageWriter&)>& write) {
     MemoryOs scratch;
     File file;
     file.CreateReplacement(scratch, "part");
@@ -74,7 +68,19 @@ Output WriteWith(const HomepageAnswers& answers,
     write(writer);
     stream.Flush();
     file.Close();
-    return {scratch.files["part"], scratch.writeCalls};
+    return scratch.files["part"];
+}
+
+// The most writes that a page may take: one for every 8 of its lines or every 4 KiB of it,
+// whichever allows more, and two besides. Generous; a page written a line or a character at a
+// time goes well beyond it, and takes a slow disk or a network drive that much longer.
+std::size_t WritesAPageMayTake(const std::string& page) {
+    std::size_t lines = 0;
+    for (std::size_t at = page.find("\r\n"); at != std::string::npos;
+         at = page.find("\r\n", at + 2)) {
+        ++lines;
+    }
+    return std::max(lines / 8, page.size() / 4096) + 2;
 }
 
 // The answers as the pages leave them when every page is passed with Next.
@@ -96,7 +102,7 @@ protected:
     bool Write() { return WriteHomepage(answers, output, platform); }
 
     // What one part writer writes, on its own.
-    std::string Written(void (HomepageWriter::*write)()) { return WriteWith(answers, write).bytes; }
+    std::string Written(void (HomepageWriter::*write)()) { return WriteWith(answers, write); }
 
     // The whole page for the current answers, written to a healthy disk.
     std::string HealthyPage() { return Written(&HomepageWriter::WriteDocument); }
@@ -186,32 +192,45 @@ TEST_F(WriterTest, CommentBoxIsARectangleOfDeclarations) {
     EXPECT_FALSE(LoadString(IDS_MAKERS).empty());
 }
 
-TEST_F(WriterTest, SuccessPutsTheWholePageInPlaceAfterOneWrite) {
+TEST_F(WriterTest, SuccessPutsTheWholePageInPlace) {
     os.files[kPagePath] = "an older page";
     ASSERT_TRUE(Write());
     EXPECT_EQ(os.files[kPagePath], HealthyPage());
     EXPECT_EQ(os.renamed.count(kPagePath), 1u);
     EXPECT_FALSE(output.IsOpen());
     EXPECT_EQ(os.openFiles, 0u);
-    EXPECT_EQ(os.writeCalls, 1u);
     EXPECT_TRUE(os.Leftovers().empty());
 }
 
-TEST_F(WriterTest, FullPageWithColorCyclingCostsOneWrite) {
-    IncludeEverySection();
-    ASSERT_TRUE(Write());
-    EXPECT_EQ(os.writeCalls, 1u);
-    EXPECT_EQ(os.files[kPagePath], HealthyPage());
-}
-
-TEST_F(WriterTest, LongParagraphCostsAFewWritesAndArrivesWhole) {
-    const std::size_t size = 100'000;
-    IncludeEverySection(size);
-    ASSERT_TRUE(Write());
-    EXPECT_LE(os.writeCalls, 3u);
-    const std::string& page = os.files[kPagePath];
-    EXPECT_NE(page.find("<P>\r\n" + std::string(size, 'p') + "\r\n"), std::string::npos);
-    EXPECT_TRUE(page.ends_with("</BODY>\r\n</HTML>\r\n"));
+TEST_F(WriterTest, APageArrivesWholeInAFewWritesNotOneALine) {
+    struct Case {
+        const char* name;
+        bool everySection;
+        std::size_t paragraphSize;
+    };
+    const Case cases[] = {
+        {"the default page", false, 0},
+        {"every section", true, 20},
+        {"a paragraph of 100,000 bytes", true, 100'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryOs healthy;
+        FakeUi healthyUi;
+        Platform healthyPlatform{healthyUi, healthy};
+        File healthyOutput;
+        answers = PassedWithNext();
+        if (c.everySection) IncludeEverySection(c.paragraphSize);
+        ASSERT_TRUE(WriteHomepage(answers, healthyOutput, healthyPlatform));
+        const std::string& written = healthy.files[kPagePath];
+        EXPECT_EQ(written, HealthyPage());
+        EXPECT_TRUE(written.ends_with("</BODY>\r\n</HTML>\r\n"));
+        if (c.everySection) {
+            EXPECT_NE(written.find("<P>\r\n" + std::string(c.paragraphSize, 'p') + "\r\n"),
+                      std::string::npos);
+        }
+        EXPECT_LE(healthy.writeCalls, WritesAPageMayTake(written)) << written.size() << " bytes";
+    }
 }
 
 TEST_F(WriterTest, EachRunWritesTheFileAgainFromItsFirstByte) {
@@ -300,9 +319,7 @@ TEST_F(WriterTest, WriteLineAndSuggestionBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Output written = WriteWith(answers, c.write);
-        EXPECT_EQ(written.bytes, c.bytes);
-        EXPECT_EQ(written.writeCalls, c.bytes.empty() ? 0u : 1u);
+        EXPECT_EQ(WriteWith(answers, c.write), c.bytes);
     }
 }
 
@@ -558,7 +575,7 @@ TEST(WriterSectionTest, EachSectionWritesItsAnswers) {
         SCOPED_TRACE(c.name);
         HomepageAnswers answers;
         c.answer(answers);
-        EXPECT_EQ(WriteWith(answers, c.write).bytes, JoinCrLf(c.lines));
+        EXPECT_EQ(WriteWith(answers, c.write), JoinCrLf(c.lines));
     }
 }
 
@@ -648,7 +665,7 @@ TEST_F(WriterTest, FileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(Write());
     ExpectAbandoned();
     EXPECT_FALSE(os.files.contains(kPagePath));
-    EXPECT_EQ(os.writeCalls, 0u);
+    EXPECT_TRUE(os.Leftovers().empty());
 }
 
 TEST_F(WriterTest, AFailedWriteWarnsAndLeavesAnExistingPageWhole) {
@@ -678,7 +695,7 @@ TEST_F(WriterTest, AFailedWriteWarnsAndLeavesAnExistingPageWhole) {
 }
 
 TEST_F(WriterTest, AFailedWriteLeavesNoNewPage) {
-    os.failingWriteCall = 1;  // a default page goes out in its final flush
+    os.failingWriteCall = 1;  // however many writes the page takes, the first fails
     ui.boxAnswers.push_back(IDOK);
     EXPECT_FALSE(Write());
     ExpectAbandoned();

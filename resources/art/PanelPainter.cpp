@@ -1,7 +1,5 @@
 #include "resources/art/PanelPainter.h"
 
-#include "resources/art/SmoothScaling.h"
-
 #include <QPainter>
 #include <QRect>
 
@@ -19,6 +17,15 @@ constexpr int kPictureEdge = 2;
 // How many pixels of a picture's side its ground beyond the side is averaged from.
 constexpr int kGroundDepth = 4;
 
+// The part `part` of a picture scaled smoothly to `size`: made smaller, each new pixel is the
+// average of the pixels under it. The part is cut out and given 32 bits a pixel first: Qt
+// averages only such pictures, and samples a palette picture, which would lose its fine lines.
+QImage ScaledPart(const QImage& picture, const QRect& part, QSize size) {
+    return picture.copy(part)
+        .convertToFormat(QImage::Format_RGB32)
+        .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 // The picture's ground, placed at `placed` in the panel, carried on beyond two opposite sides of
 // it across `free`.
 void CarryGroundOn(QImage& panel, const QRect& placed, const QRect& free) {
@@ -26,8 +33,8 @@ void CarryGroundOn(QImage& panel, const QRect& placed, const QRect& free) {
     if (placed.width() < free.width()) {
         const QSize column(1, placed.height());
         const QImage left =
-            ScaledSmoothly(panel, {placed.left(), placed.top(), depth, placed.height()}, column);
-        const QImage right = ScaledSmoothly(
+            ScaledPart(panel, {placed.left(), placed.top(), depth, placed.height()}, column);
+        const QImage right = ScaledPart(
             panel, {placed.right() + 1 - depth, placed.top(), depth, placed.height()}, column);
         QPainter painter(&panel);
         painter.drawImage(
@@ -38,8 +45,8 @@ void CarryGroundOn(QImage& panel, const QRect& placed, const QRect& free) {
     } else if (placed.height() < free.height()) {
         const QSize row(placed.width(), 1);
         const QImage top =
-            ScaledSmoothly(panel, {placed.left(), placed.top(), placed.width(), depth}, row);
-        const QImage bottom = ScaledSmoothly(
+            ScaledPart(panel, {placed.left(), placed.top(), placed.width(), depth}, row);
+        const QImage bottom = ScaledPart(
             panel, {placed.left(), placed.bottom() + 1 - depth, placed.width(), depth}, row);
         QPainter painter(&panel);
         painter.drawImage(
@@ -106,7 +113,7 @@ QImage PanelImage(const FramedPicture& framed, QSize size) {
     QRect placed(QPoint(0, 0), inner.size().scaled(free.size(), Qt::KeepAspectRatio));
     placed.moveTopLeft(free.topLeft() + QPoint((free.width() - placed.width()) / 2,
                                                (free.height() - placed.height()) / 2));
-    ScaleSmoothlyInto(panel, placed, picture, inner);
+    QPainter(&panel).drawImage(placed.topLeft(), ScaledPart(picture, inner, placed.size()));
     CarryGroundOn(panel, placed, free);
     DrawEdge(panel, picture, frame, depth);
     return panel;

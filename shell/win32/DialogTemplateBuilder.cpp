@@ -83,10 +83,7 @@ bool IsFilledInLine(const ControlTemplate& control) {
 
 ControlWindowStyle ControlWindowStyleOf(const ControlTemplate& control) {
     const KindStyle kind = KindStyleOf(control);
-    std::uint32_t style = CommonStyle(control) | kind.style;
-    // The arrow keys reach radio buttons, never Tab.
-    if (control.kind == ControlKind::RadioButton) style &= ~static_cast<std::uint32_t>(WS_TABSTOP);
-    return {kind.classAtom, style, 0};
+    return {kind.classAtom, CommonStyle(control) | kind.style, 0};
 }
 
 std::uint32_t DialogWindowStyle() {

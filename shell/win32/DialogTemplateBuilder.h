@@ -21,9 +21,10 @@ inline constexpr std::uint16_t kEditClass = 0x0081;
 inline constexpr std::uint16_t kStaticClass = 0x0082;
 inline constexpr std::uint16_t kListBoxClass = 0x0083;
 
-// The window of a control as the program wants it. Radio buttons have no tab stop, whatever
-// the dialog manager would give them; edits and list boxes have a plain one-pixel border, not a
-// sunken edge; picture buttons are owner-drawn.
+// The window of a control as the template makes it: its kind's class and styles with the
+// template's bits. Edits and list boxes have a plain one-pixel border, not a sunken edge;
+// picture buttons are owner-drawn. Radio buttons are kept off the tab order by their window,
+// since the system gives one a tab stop whenever it is checked.
 ControlWindowStyle ControlWindowStyleOf(const ControlTemplate& control);
 
 // The window styles of a dialog: a hidden popup with caption, system menu and modal frame, not
