@@ -1,9 +1,11 @@
 #include "shell/qt/QtUi.h"
 
 #include "resources/ResourceIds.h"
+#include "resources/ids/BackgroundIds.h"
 #include "shell/Dialog.h"
 #include "shell/qt/QtDialogWindow.h"
 #include "support/MemoryOs.h"
+#include "support/TestUser.h"
 
 #include <QAbstractButton>
 
@@ -11,6 +13,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -25,7 +28,7 @@ struct FilterCase {
     const char* qtFilter;
 };
 
-// Patterns match either case, as they did on the system the filters come from.
+// Patterns match either case: the program's filters are written for case-blind DOS names.
 const FilterCase kFilterCases[] = {
     {"GIF images (*.GIF)|*.gif||", "GIF images (*.gif *.GIF)"},
     {"HTML Files (*.HTM)|*.htm||", "HTML Files (*.htm *.HTM)"},
@@ -86,6 +89,59 @@ TEST(QtUi, TheColourDialogsCustomColoursStartWhiteAndLastTheRun) {
     EXPECT_FALSE(ui.ChooseColor().has_value());
     EXPECT_EQ(firstShown, QColor(Qt::white));
     EXPECT_EQ(secondShown, QColor(Qt::blue));
+}
+
+// A mouse click on a control as the window system brings it, to the control's window: the
+// toolkit holds it back from a window that a modal dialog blocks.
+void ClickThroughTheWindow(QWidget* top, int controlId) {
+    const QWidget* control = test::ControlOf(top, controlId);
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {},
+                      control->mapTo(top, control->rect().center()));
+}
+
+// While the colour dialog is open, the page behind it takes no click: a click on its Previous
+// does nothing, then or once the colour dialog has closed; the same click once it has closed
+// is the page's.
+TEST(QtUi, TheColourDialogIsModalToThePage) {
+    class ColourPage final : public Dialog {
+    public:
+        explicit ColourPage(Platform& platform) : Dialog(platform, IDD_BACKGROUND) {}
+        std::vector<int> clicks;
+
+    protected:
+        bool OnCommand(int controlId, Notification notification) override {
+            if (notification != Notification::Clicked) return true;
+            clicks.push_back(controlId);
+            if (controlId == ids::background::IDC_SELECT_COLOR) platform().ui.ChooseColor();
+            return Dialog::OnCommand(controlId, notification);
+        }
+    };
+    QtUi ui;
+    test::MemoryOs os;
+    Platform platform{ui, os};
+    ColourPage page(platform);
+    QWidget* pageWindow = nullptr;
+    test::TestUser user({
+        test::OnDialog(IDD_BACKGROUND,
+                       [&](QWidget* top) {
+                           pageWindow = top;
+                           ClickThroughTheWindow(top, ids::background::IDC_SELECT_COLOR);
+                       }),
+        {"the colour dialog",
+         [](QWidget* top) { return qobject_cast<QColorDialog*>(top) != nullptr; },
+         [&](QWidget* top) {
+             ClickThroughTheWindow(pageWindow, IDC_PREVIOUS);
+             QMetaObject::invokeMethod(top, "reject");
+         }},
+        test::OnDialog(IDD_BACKGROUND,
+                       [](QWidget* top) {
+                           ClickThroughTheWindow(top, IDC_PREVIOUS);
+                           static_cast<QtDialogWindow*>(top)->End(IDCANCEL);
+                       }),
+    });
+    EXPECT_EQ(ui.RunModal(page), IDCANCEL);
+    EXPECT_TRUE(user.finished());
+    EXPECT_EQ(page.clicks, (std::vector<int>{ids::background::IDC_SELECT_COLOR, IDC_PREVIOUS}));
 }
 
 // What a page's handler throws while the toolkit dispatches a click is carried past the toolkit:
