@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,6 +38,39 @@ const char* PathOf(Program program) {
 #endif
     return program == Program::Player ? QM_PLAYER : nullptr;
 }
+
+// A copy of the programs that an ordinary user can start: the checkout may lie in a folder that
+// only its owner may enter (a home folder, or /root under a root login), from where such a user
+// could not start them. Each program's folder lends the files that may be run or loaded from it,
+// so that the programs find beside themselves what they find where they were built. Removed
+// with the object.
+class ReachablePrograms {
+public:
+    ReachablePrograms() {
+        std::filesystem::permissions(folder_.path(), std::filesystem::perms(0755));
+        for (const Program program : {Program::Quillmaker, Program::Player}) {
+            if (const char* built = PathOf(program)) CopyRunnableFilesBeside(built);
+        }
+    }
+
+    // The copy of the program built at `built`.
+    std::string CopyOf(const std::filesystem::path& built) const {
+        return folder_.Path(built.filename());
+    }
+
+private:
+    void CopyRunnableFilesBeside(const std::filesystem::path& program) const {
+        using std::filesystem::perms;
+        for (const auto& entry : std::filesystem::directory_iterator(program.parent_path())) {
+            const bool runnable = (entry.status().permissions() & perms::owner_exec) != perms::none;
+            if (!entry.is_regular_file() || !runnable) continue;
+            std::filesystem::copy_file(entry.path(), folder_.Path(entry.path().filename()),
+                                       std::filesystem::copy_options::skip_existing);
+        }
+    }
+
+    const TemporaryDirectory folder_;
+};
 
 // `text` with every @DIR@ in it replaced by `directory`.
 std::string WithDirectory(std::string text, const std::string& directory) {
@@ -333,9 +367,11 @@ protected:
 
 TEST_F(CommandLine, EachFaultIsToldAloneBeforeTheToolkitStarts) {
     const std::string unserved = test::UnservedDisplay();
+    const ReachablePrograms reachable;
     for (const Case& c : kCases) {
-        const char* program = PathOf(c.program);
-        if (program == nullptr) continue;  // built without the desktop program
+        const char* built = PathOf(c.program);
+        if (built == nullptr) continue;  // built without the desktop program
+        const std::string program = c.user == User::Ordinary ? reachable.CopyOf(built) : built;
         std::vector<std::string> arguments{program};
         for (const std::string& argument : c.arguments) {
             arguments.push_back(WithDirectory(argument, directory_.path()));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace qm {
 namespace {
@@ -72,6 +73,42 @@ TEST(MessageBoxWindow, AYesNoBoxHasNoCloseButton) {
     EXPECT_FALSE(yesNo.windowFlags().testFlag(Qt::WindowCloseButtonHint));
     const MessageBoxWindow ok("!", "!", BoxIcon::Warning, BoxButtons::Ok);
     EXPECT_TRUE(ok.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+// Where nobody is there to answer a box (QUILLMAKER_UNATTENDED, on the offscreen platform that
+// the tests run on), it is never shown: it fails at once with what it would have said. Left
+// empty, the variable says nothing, and the box waits for its answer.
+struct UnattendedCase {
+    const char* value;
+    std::string said;  // empty: the box was shown and answered
+};
+
+TEST(MessageBoxWindow, ABoxThatNobodyCanAnswerSaysWhatItWouldHaveSaidInsteadOfWaiting) {
+    const UnattendedCase cases[] = {
+        {"1", "nobody is there to answer the box \"Open\": The file was not found."},
+        {"", ""},
+    };
+    for (const UnattendedCase& c : cases) {
+        SCOPED_TRACE(std::string("QUILLMAKER_UNATTENDED=") + c.value);
+        qputenv("QUILLMAKER_UNATTENDED", c.value);
+        MessageBoxWindow box("The file was not found.", "Open", BoxIcon::Error, BoxButtons::Ok);
+        bool shown = false;
+        QTimer::singleShot(0, &box, [&] {
+            shown = box.isVisible();
+            box.button(QMessageBox::Ok)->click();
+        });
+        std::string said;
+        int answer = -1;
+        try {
+            answer = box.Ask();
+        } catch (const UnansweredBox& unanswered) {
+            said = unanswered.what();
+        }
+        qunsetenv("QUILLMAKER_UNATTENDED");
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(shown, c.said.empty());
+        EXPECT_EQ(answer, c.said.empty() ? IDOK : -1);
+    }
 }
 
 }  // namespace

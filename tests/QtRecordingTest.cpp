@@ -672,9 +672,11 @@ TEST(QtRecording, APartialRecordingResumesWhileItIsWrittenAnew) {
 class DesktopProcess {
 public:
     explicit DesktopProcess(const QStringList& arguments) {
-        // A runtime folder of its own, so that the toolkit has nothing to say about it.
+        // A runtime folder of its own, so that the toolkit has nothing to say about it; nobody
+        // answers its boxes.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+        environment.insert(QStringLiteral("QUILLMAKER_UNATTENDED"), QStringLiteral("1"));
         process_.setProcessEnvironment(environment);
         process_.setProgram(QStringLiteral(QUILLMAKER_PROGRAM_DIR "/quillmaker"));
         process_.setArguments(
@@ -920,6 +922,20 @@ TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {
     EXPECT_EQ(recorded.mid(1),
               QList<QByteArray>({"folder \"" + QDir::cleanPath(space.Path(".")).toUtf8() + "\"",
                                  "enter", "click 1028", "type 1009 \"Mine after all\"", "escape"}));
+}
+
+// The program on its own, where nobody answers: the box that hands the run over ends it at once,
+// saying what it would have said, instead of waiting for ever.
+TEST(QtRecording, AHandOverThatNobodyCanAnswerEndsTheProgramSayingWhy) {
+    const Workspace space;
+    const QString script = space.Path("edited.qms");
+    WriteBytes(script, "enter\nclick 1028\ntype 1099 \"gone\"\n");
+    DesktopProcess program({QStringLiteral("--resume"), script});
+    EXPECT_NE(program.Finish(), 0);
+    const std::string errors = program.Errors();
+    EXPECT_TRUE(Contains(errors, "nobody is there to answer the box \"Quillmaker\": Line 3 of " +
+                                     script.toStdString() + " does not fit here: "))
+        << errors;
 }
 
 // A paste of 2 MB into the paragraph takes the edit's limit and no more, so that its recorded

@@ -19,12 +19,13 @@ add_test(NAME Wine.StartPrefix
 # the clean-up runs again in a repeated run.
 set(end_wineserver sh -c "'${QUILLMAKER_WINESERVER}' -k || : && '${QUILLMAKER_WINESERVER}' -w")
 add_test(NAME Wine.EndServer COMMAND ${end_wineserver})
+# Making a prefix takes Wine a quarter of a minute; ending its server, a second.
 set_tests_properties(Wine.StartPrefix PROPERTIES FIXTURES_SETUP wine
-    ENVIRONMENT "${wine_environment}")
+    ENVIRONMENT "${wine_environment}" TIMEOUT 300)
 set_tests_properties(Wine.EndServer PROPERTIES FIXTURES_CLEANUP wine
-    ENVIRONMENT "${wine_environment}")
+    ENVIRONMENT "${wine_environment}" TIMEOUT 60)
 
-# One test program for each part of the program, run whole as one test under Wine.
+# One test program for each part of the program, run whole as one test under Wine, in seconds.
 function(quillmaker_add_windows_tests name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE quillmaker-core quillmaker-script GTest::gtest
@@ -32,7 +33,7 @@ function(quillmaker_add_windows_tests name)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine
-        ENVIRONMENT "${wine_environment}")
+        ENVIRONMENT "${wine_environment}" TIMEOUT 120)
 endfunction()
 
 quillmaker_add_windows_tests(resources_tests ResourcesTest.cpp)
@@ -46,8 +47,8 @@ add_test(NAME Windows.MountSmallDisk
     COMMAND sh -c "mkdir -p '${small_disk}' && { [ $(id -u) -ne 0 ] || mountpoint -q '${small_disk}' || mount -t tmpfs -o size=64k quillmaker-small-disk '${small_disk}' || echo 'no small disk: the full-disk test is skipped'; }")
 add_test(NAME Windows.UnmountSmallDisk
     COMMAND sh -c "! mountpoint -q '${small_disk}' || umount '${small_disk}'")
-set_tests_properties(Windows.MountSmallDisk PROPERTIES FIXTURES_SETUP small-disk)
-set_tests_properties(Windows.UnmountSmallDisk PROPERTIES FIXTURES_CLEANUP small-disk)
+set_tests_properties(Windows.MountSmallDisk PROPERTIES FIXTURES_SETUP small-disk TIMEOUT 60)
+set_tests_properties(Windows.UnmountSmallDisk PROPERTIES FIXTURES_CLEANUP small-disk TIMEOUT 60)
 string(REPLACE "/" "\\" small_disk_on_z "Z:${small_disk}")
 # The tests that fill it take turns.
 function(quillmaker_use_small_disk test)
@@ -92,8 +93,8 @@ foreach(dpi IN LISTS gui_resolutions)
         WINEDLLOVERRIDES=mscoree,mshtml= QM_DPI=${dpi})
     add_test(NAME Xvfb.Start${dpi}dpi COMMAND sh ${gui_tools}/start-xvfb.sh ${display_state})
     add_test(NAME Xvfb.Stop${dpi}dpi COMMAND sh ${gui_tools}/stop-xvfb.sh ${display_state})
-    set_tests_properties(Xvfb.Start${dpi}dpi PROPERTIES FIXTURES_SETUP xvfb-${dpi})
-    set_tests_properties(Xvfb.Stop${dpi}dpi PROPERTIES FIXTURES_CLEANUP xvfb-${dpi})
+    set_tests_properties(Xvfb.Start${dpi}dpi PROPERTIES FIXTURES_SETUP xvfb-${dpi} TIMEOUT 60)
+    set_tests_properties(Xvfb.Stop${dpi}dpi PROPERTIES FIXTURES_CLEANUP xvfb-${dpi} TIMEOUT 60)
     add_test(NAME Wine.StartPrefix${dpi}dpi
         COMMAND sh ${gui_tools}/with-display.sh ${display_state}
             ${CMAKE_COMMAND} -DWINE=${QUILLMAKER_WINE} -DWINESERVER=${QUILLMAKER_WINESERVER}
@@ -101,18 +102,19 @@ foreach(dpi IN LISTS gui_resolutions)
             -P ${CMAKE_CURRENT_SOURCE_DIR}/StartWinePrefix.cmake)
     add_test(NAME Wine.EndServer${dpi}dpi COMMAND ${end_wineserver})
     set_tests_properties(Wine.StartPrefix${dpi}dpi PROPERTIES FIXTURES_SETUP wine-${dpi}
-        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")
+        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}" TIMEOUT 300)
     # Ended before the display is.
     set_tests_properties(Wine.EndServer${dpi}dpi PROPERTIES FIXTURES_CLEANUP wine-${dpi}
-        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}")
+        FIXTURES_REQUIRED xvfb-${dpi} ENVIRONMENT "${gui_environment_${dpi}}" TIMEOUT 60)
 endforeach()
 
+# The longest, a walk through every page, takes ten seconds.
 function(quillmaker_add_windows_gui_test name dpi)
     add_test(NAME ${name}
         COMMAND sh ${gui_tools}/with-display.sh ${CMAKE_BINARY_DIR}/xvfb-${dpi}
             ${QUILLMAKER_WINE} ${ARGN})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "xvfb-${dpi};wine-${dpi}"
-        ENVIRONMENT "${gui_environment_${dpi}}" RESOURCE_LOCK desktop-${dpi})
+        ENVIRONMENT "${gui_environment_${dpi}}" RESOURCE_LOCK desktop-${dpi} TIMEOUT 180)
 endfunction()
 
 # The scenarios, played by the Windows player, and again with --gui on the Windows dialogs at
@@ -193,7 +195,7 @@ add_test(NAME Windows.QuillmakerWalk
         ${CMAKE_CURRENT_SOURCE_DIR}/support/QuillmakerWalk.sh ${QUILLMAKER_WINE}
         $<TARGET_FILE:quillmaker>)
 set_tests_properties(Windows.QuillmakerWalk PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
-    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)
+    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96 TIMEOUT 180)
 
 # Ctrl+C typed in the Windows player's console, which Wine gives it under a pseudo-terminal.
 add_test(NAME Windows.ConsoleInterruption
@@ -238,7 +240,7 @@ add_test(NAME Windows.RecordResume
         $<TARGET_FILE:quillmaker> $<TARGET_FILE:quillmaker-play>
         ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
 set_tests_properties(Windows.RecordResume PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
-    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96)
+    ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96 TIMEOUT 180)
 
 # quillmaker.exe driven by real keys at each resolution: every dialog of a walk read back by the
 # window probe against its template, and a page written by the keyboard alone against the bytes

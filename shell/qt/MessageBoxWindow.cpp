@@ -4,6 +4,7 @@
 #include "shell/qt/QtText.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace qm {
@@ -47,7 +48,16 @@ int FromQtButton(int button) {
     }
 }
 
+bool NobodyCanAnswer() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen") &&
+           !qEnvironmentVariableIsEmpty("QUILLMAKER_UNATTENDED");
+}
+
 }  // namespace
+
+UnansweredBox::UnansweredBox(std::string_view caption, std::string_view text)
+    : message_("nobody is there to answer the box \"" + std::string(caption) +
+               "\": " + std::string(text)) {}
 
 MessageBoxWindow::MessageBoxWindow(std::string_view text, std::string_view caption, BoxIcon icon,
                                    BoxButtons buttons)
@@ -67,7 +77,11 @@ MessageBoxWindow::MessageBoxWindow(std::string_view text, std::string_view capti
     }
 }
 
-int MessageBoxWindow::Ask() { return FromQtButton(exec()); }
+int MessageBoxWindow::Ask() {
+    if (NobodyCanAnswer())
+        throw UnansweredBox(FromWidgetText(windowTitle()), FromWidgetText(text()));
+    return FromQtButton(exec());
+}
 
 void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
     if (!hasEscapeAnswer_ && event->matches(QKeySequence::Cancel)) {

@@ -1,11 +1,10 @@
 #include "shell/qt/QtPlayedUi.h"
 
+#include "shell/qt/MessageBoxWindow.h"
 #include "shell/qt/QtDialogWindow.h"
-#include "shell/qt/QtText.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QMessageBox>
 #include <QPixmap>
 
 namespace qm {
@@ -126,7 +125,7 @@ private:
 QtPlayedUi::QtPlayedUi(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
                        ScriptEnd scriptEnd, std::string scriptName)
     : run_(hostFiles, player, std::move(screenshotDirectory), scriptEnd, std::move(scriptName),
-           [this](const std::string& text) { TellHandOver(ToWidgetText(text)); }) {}
+           [this](const std::string& text) { TellHandOver(text); }) {}
 
 void QtPlayedUi::PaintIfAFrameHasPassed(QWidget& window) {
     if (sincePainted_.isValid() && sincePainted_.elapsed() < kFrameMilliseconds) return;
@@ -163,12 +162,12 @@ std::optional<Rgb> QtPlayedUi::ChooseColor() {
     return QtUi::ChooseColor();
 }
 
-void QtPlayedUi::TellHandOver(const QString& text) {
+void QtPlayedUi::TellHandOver(const std::string& text) {
     // The program's own boxes are not this one: it is shown past the observer.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quillmaker"), text, QMessageBox::Ok);
+    MessageBoxWindow box(text, "Quillmaker", BoxIcon::Warning, BoxButtons::Ok);
     LetPlayedWindowsPaint();
     ThrowIfLoopFailed();
-    box.exec();
+    box.Ask();
     ThrowIfLoopFailed();
 }
 

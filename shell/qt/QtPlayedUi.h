@@ -4,7 +4,6 @@
 #include "shell/session/PlayedRun.h"
 
 #include <QElapsedTimer>
-#include <QString>
 
 #include <string>
 
@@ -36,7 +35,7 @@ private:
     class Shown;
 
     // Shows the box that tells why the user takes over.
-    void TellHandOver(const QString& text);
+    void TellHandOver(const std::string& text);
     // Paints the held `window` as it is now, where a frame has passed since the run last painted
     // one, so that someone watching sees the run go by at the screen's pace and no faster.
     void PaintIfAFrameHasPassed(QWidget& window);

@@ -3,7 +3,8 @@
 // A user at the keyboard and the mouse of the real dialogs, for tests on Qt's offscreen platform:
 // a list of steps, each done with QTest events on the modal dialog on top once it is the one the
 // step is meant for. The steps run from timers inside the dialogs' own modal loops. A step that
-// waits too long fails the test, and the dialogs are then escaped from until the run ends.
+// waits too long fails the test, and the dialogs are then escaped from until the run ends; a
+// message box that no step is left for fails it at once and is closed.
 
 #include "shell/qt/QtDialogWindow.h"
 
@@ -166,6 +167,15 @@ private:
         // below this one.
         if (top == nullptr || std::find(acting_.begin(), acting_.end(), top) != acting_.end())
             return;
+        const bool nothingLeftToDo = gaveUp_ || steps_.empty();
+        if (auto* box = qobject_cast<QMessageBox*>(top); box != nullptr && nothingLeftToDo) {
+            // No step will answer it, and a box without Cancel ignores Escape: it would wait
+            // for ever. It fails the test at once with what it says.
+            ADD_FAILURE() << "nobody answers the box \"" << box->windowTitle().toStdString()
+                          << "\": " << box->text().toStdString();
+            box->reject();
+            return;
+        }
         if (gaveUp_) {
             PressKey(top, Qt::Key_Escape);
             return;
