@@ -138,6 +138,18 @@ TEST_F(Win32DialogWindowTest, DialogsAreInTheTemplatesFont) {
     EXPECT_EQ(Utf8Text(description.lfFaceName), "MS Sans Serif");
 }
 
+// The title bar and the task bar show the program's own icon, which this test program has too.
+TEST_F(Win32DialogWindowTest, EveryDialogShowsTheProgramsIcon) {
+    for (const DialogTemplate& layout : DialogTemplates()) {
+        test::BareDialog dialog(platform, layout.id);
+        Win32DialogWindow window(dialog, nullptr);
+        for (const int size : {ICON_SMALL, ICON_BIG}) {
+            EXPECT_NE(::SendMessageW(window.handle(), WM_GETICON, static_cast<WPARAM>(size), 0), 0)
+                << layout.id << (size == ICON_SMALL ? " small" : " big");
+        }
+    }
+}
+
 TEST_F(Win32DialogWindowTest, BordersStayFlat) {
     test::BareDialog dialog(platform, IDD_BACKGROUND);
     Win32DialogWindow window(dialog, nullptr);

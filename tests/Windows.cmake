@@ -183,6 +183,8 @@ target_link_libraries(win32_dialog_tests PRIVATE quillmaker-core quillmaker-win3
     GTest::gtest_main)
 target_include_directories(win32_dialog_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 quillmaker_embed_pictures(win32_dialog_tests)
+include(${PROJECT_SOURCE_DIR}/cmake/WindowsResources.cmake)
+quillmaker_add_windows_resources(win32_dialog_tests ICON DESCRIPTION "Quillmaker's dialog tests")
 quillmaker_add_windows_gui_test(win32_dialog_tests 96 $<TARGET_FILE:win32_dialog_tests>
     --gtest_filter=-*Interrupted*)
 # A request to end the run stays for the process's life: that test has a process of its own.

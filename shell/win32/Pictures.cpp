@@ -92,4 +92,10 @@ HICON LoadProgramIcon(std::string_view name, unsigned dpi, int side) {
                                       side, LR_DEFAULTCOLOR);
 }
 
+HICON LoadFileIcon(int side) {
+    // The first icon of the file, which the build gives the programs.
+    return static_cast<HICON>(::LoadImageW(ProgramModule(), MAKEINTRESOURCEW(1), IMAGE_ICON, side,
+                                           side, LR_DEFAULTCOLOR));
+}
+
 }  // namespace qm

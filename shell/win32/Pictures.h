@@ -36,5 +36,8 @@ private:
 // The icon `name` (such as "ICON211") at `side` pixels square for a screen of `dpi` dots an
 // inch, or null. The caller destroys it.
 HICON LoadProgramIcon(std::string_view name, unsigned dpi, int side);
+// The icon that the program's file shows, at `side` pixels square, or null when the program has
+// none. The caller destroys it.
+HICON LoadFileIcon(int side);
 
 }  // namespace qm

@@ -89,6 +89,9 @@ Win32DialogWindow::~Win32DialogWindow() {
     for (Control& control : controls_) {
         if (control.icon != nullptr) ::DestroyIcon(control.icon);
     }
+    for (HICON icon : {smallIcon_, bigIcon_}) {
+        if (icon != nullptr) ::DestroyIcon(icon);
+    }
 }
 
 INT_PTR CALLBACK Win32DialogWindow::Procedure(HWND window, UINT message, WPARAM wParam,
@@ -143,6 +146,19 @@ void Win32DialogWindow::TakeControls() {
         if (kind == ControlKind::Icon) ShowIcon(control);
     }
     KeepRadioButtonsOffTabOrder();
+    ShowWindowIcons();
+}
+
+void Win32DialogWindow::ShowWindowIcons() {
+    const auto dpi = static_cast<UINT>(Dpi());
+    smallIcon_ = LoadFileIcon(::GetSystemMetricsForDpi(SM_CXSMICON, dpi));
+    bigIcon_ = LoadFileIcon(::GetSystemMetricsForDpi(SM_CXICON, dpi));
+    if (smallIcon_ != nullptr) {
+        ::SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    }
+    if (bigIcon_ != nullptr) {
+        ::SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_));
+    }
 }
 
 void Win32DialogWindow::FlattenBorder(HWND control) const {

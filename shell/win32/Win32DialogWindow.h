@@ -73,6 +73,8 @@ private:
     void TakeControls();
     void FlattenBorder(HWND control) const;
     void ShowIcon(Control& control);
+    // The program's icon in the window's title bar and wherever the system shows the window.
+    void ShowWindowIcons();
     // The system gives a checked radio button a tab stop; the program's have none.
     void KeepRadioButtonsOffTabOrder() const;
 
@@ -97,6 +99,8 @@ private:
     HWND owner_;
     HWND window_ = nullptr;
     std::vector<Control> controls_;  // in template order
+    HICON smallIcon_ = nullptr;
+    HICON bigIcon_ = nullptr;
     bool shown_ = false;
     int pendingFocus_ = -1;  // the focus asked for before the window was shown
 };
