@@ -325,6 +325,69 @@ TEST_F(Win32DialogWindowTest, AnArrowKeyChecksTheNextRadioButtonAndClicksItOnce)
     EXPECT_EQ(focus, IDC_NEXT);  // where the click of Next put it
 }
 
+// The requests to show where the focus is that reach a window while this lives. Windows hides
+// the focus until the keyboard is used (Wine shows it all along, so the request is what a test
+// there can see).
+class FocusCueRequests {
+public:
+    explicit FocusCueRequests(HWND window) {
+        watched_ = window;
+        count_ = 0;
+        hook_ = ::SetWindowsHookExW(WH_CALLWNDPROC, &Watch, nullptr, ::GetCurrentThreadId());
+    }
+    ~FocusCueRequests() { ::UnhookWindowsHookEx(hook_); }
+    FocusCueRequests(const FocusCueRequests&) = delete;
+    FocusCueRequests& operator=(const FocusCueRequests&) = delete;
+
+    int count() const { return count_; }
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& call = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call.hwnd == watched_ && call.message == WM_CHANGEUISTATE &&
+            call.wParam == MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS)) {
+            ++count_;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static inline HWND watched_ = nullptr;
+    static inline int count_ = 0;
+    HHOOK hook_;
+};
+
+// The dialog manager shows where the focus is for the keys it takes; the arrow keys and Enter,
+// which the program takes before it, show it too.
+TEST_F(Win32DialogWindowTest, TheKeysThatTheProgramTakesShowWhereTheFocusIs) {
+    struct KeyCase {
+        const char* what;
+        int templateId;
+        int focus;
+        WPARAM key;
+    };
+    const KeyCase keys[] = {
+        {"an arrow onto a radio button", IDD_BACKGROUND, background::IDC_DEFAULT_BACKGROUND,
+         VK_DOWN},
+        {"Enter in the paragraph", IDD_PARAGRAPH, paragraph::IDC_PARAGRAPH_TEXT, VK_RETURN},
+    };
+    for (const KeyCase& c : keys) {
+        RecordingDialog dialog(platform, c.templateId);
+        std::optional<FocusCueRequests> requests;
+        int requested = 0;
+        ui.onShown = [&](Win32DialogWindow& window) {
+            window.SetFocus(c.focus);
+            requests.emplace(window.handle());
+            PressKey(c.key);
+            ui.PostMessage([&] {
+                requested = requests->count();
+                window.End(IDOK);
+            });
+        };
+        EXPECT_EQ(ui.RunModal(dialog), IDOK) << c.what;
+        EXPECT_GE(requested, 1) << c.what;
+    }
+}
+
 // The dialog manager's Tab, through the tab stops that the program's rules leave: in template
 // order, wrapping, and never to a radio button, not even the one just checked. The system gives a
 // radio button a tab stop whenever it is checked, by the program, a click or an arrow key.

@@ -275,13 +275,22 @@ bool Win32DialogWindow::Dispatch(MSG& message) {
 bool Win32DialogWindow::PreTranslate(MSG& message) {
     if (message.message != WM_KEYDOWN || hasEnded()) return false;
     if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
-    if (message.wParam == VK_RETURN) return TakeEnter(message);
+    if (message.wParam == VK_RETURN) return ShowingTheFocus(TakeEnter(message));
     if (message.wParam == VK_ESCAPE) {
         // Before any control: a multi-line edit would close the window itself.
         Perform(UserAction{UserAction::Kind::Escape});
         return true;
     }
-    return TakeArrow(message.wParam);
+    return ShowingTheFocus(TakeArrow(message.wParam));
+}
+
+bool Win32DialogWindow::ShowingTheFocus(bool keyTaken) {
+    // The system hides where the focus is until the keyboard is used; the dialog manager shows
+    // it for the keys it takes, and these keys never reach it.
+    if (keyTaken && !hasEnded()) {
+        ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    }
+    return keyTaken;
 }
 
 bool Win32DialogWindow::TakeEnter(MSG& message) {

@@ -85,6 +85,8 @@ private:
     bool PreTranslate(MSG& message);
     bool TakeEnter(MSG& message);
     bool TakeArrow(WPARAM key);
+    // Shows where the focus is once the program has taken a key itself; returns `keyTaken`.
+    bool ShowingTheFocus(bool keyTaken);
     // Hands a message taken from the queue to the dialog manager or the window it is for.
     // False once the application is to end.
     bool Dispatch(MSG& message);
