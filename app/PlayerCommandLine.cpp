@@ -18,14 +18,24 @@ namespace qm {
 
 namespace {
 
+#ifdef _WIN32
+// Windows shows the dialogs on the desktop; they take none of the user's keys or clicks until
+// the run hands them over.
+constexpr std::string_view kGuiHelp = "play on the real dialogs, deaf to the user's keys";
+constexpr std::string_view kDisplayHelp = "with --gui: taken, as the dialogs are on the desktop";
+#else
+constexpr std::string_view kGuiHelp = "play on the real dialogs, offscreen";
+constexpr std::string_view kDisplayHelp = "with --gui: on the desktop instead";
+#endif
+
 constexpr PlayerOptionEntry kOptions[] = {
     {PlayerOption::Help, 'h', "help", "", false, "show this help and exit"},
     {PlayerOption::Version, 'V', "version", "", false, "show the version and exit"},
     {PlayerOption::Drive, '\0', "drive", "X=DIR", true, "emulate DOS drive X: on directory DIR"},
     {PlayerOption::CurrentDirectory, '\0', "cwd", "PATH", false,
      "the current directory (default: first drive's root)"},
-    {PlayerOption::Gui, '\0', "gui", "", false, "play on the real dialogs, offscreen"},
-    {PlayerOption::Display, '\0', "display", "", false, "with --gui: on the desktop instead"},
+    {PlayerOption::Gui, '\0', "gui", "", false, kGuiHelp},
+    {PlayerOption::Display, '\0', "display", "", false, kDisplayHelp},
     {PlayerOption::Screenshots, '\0', "screenshots", "DIR", false,
      "with --gui: save a picture of each dialog in DIR"},
 };

@@ -53,6 +53,12 @@ HBRUSH FaceBrush() { return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)); 
 
 }  // namespace
 
+bool IsUserInput(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+}
+
 std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
     switch (key) {
         case VK_UP:
@@ -238,7 +244,16 @@ void Win32DialogWindow::ShowModal() {
 void Win32DialogWindow::RunWaitingMessages() {
     MSG message;
     while (!hasEnded() && ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (IsUserInput(message.message)) continue;
         if (!Dispatch(message)) break;
+    }
+}
+
+void DiscardUserInput() {
+    MSG message;
+    while (::PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+           ::PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
+           ::PeekMessageW(&message, nullptr, WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE)) {
     }
 }
 

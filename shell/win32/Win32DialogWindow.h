@@ -31,7 +31,9 @@ public:
 
     // Puts the window on screen, with its owner disabled, and returns at once.
     void ShowModal();
-    // Runs the messages waiting for the thread, repaints among them, and returns.
+    // Runs the messages waiting for the thread, repaints among them, and returns. The user's
+    // keys and clicks are dropped: a window played from a script takes only the script's actions
+    // until it is handed over.
     void RunWaitingMessages();
     // Shows the window if it is not yet, and runs its messages until the dialog ends or the run
     // is asked to end (Interruption.h). Returns the dialog's result.
@@ -109,5 +111,9 @@ private:
 
 // The arrow key of a virtual key code, or nothing.
 std::optional<ArrowKey> ArrowKeyOf(WPARAM key);
+// Whether a message is a key or a mouse button or move of the user's.
+bool IsUserInput(UINT message);
+// Drops the keys and clicks of the user's that wait for the thread.
+void DiscardUserInput();
 
 }  // namespace qm

@@ -60,8 +60,10 @@ std::optional<Rgb> Win32PlayedUi::ChooseColor() {
 }
 
 void Win32PlayedUi::TellHandOver(const std::string& text) {
-    // The program's own boxes are not this one: it is shown past the observer.
+    // The program's own boxes are not this one: it is shown past the observer. What the user
+    // typed or clicked while the script played is not an answer to it.
     ThrowIfLoopFailed();
+    DiscardUserInput();
     ::MessageBoxW(nullptr, WideText(text).c_str(), L"Quillmaker",
                   MB_ICONWARNING | MB_OK | MB_TASKMODAL | MB_SETFOREGROUND);
     ThrowIfLoopFailed();

@@ -461,5 +461,28 @@ TEST(QuillmakerWalk, APageWrittenByKeysAloneIsThePageOfItsScriptAndOfItsRecordin
     EXPECT_EQ(PlayedPage(replayTree, recorded, {L"--cwd", replayTree.web().wstring()}), expected);
 }
 
+// The desktop player's dialogs are on the desktop, yet what the user types there reaches no
+// played dialog: an Escape on the title page while the script types into it ends nothing, and
+// the run plays to its end as its script says.
+TEST(QuillmakerPlayer, AKeyTypedIntoAPlayedDialogDoesNotReachTheRun) {
+    ScratchFolder scratch("quillmaker-deaf-run");
+    std::string script = "click 1028\nclick 1028\n";
+    constexpr int kTypedLines = 5000;
+    for (int line = 0; line < kTypedLines; ++line) script += "type 1009 \"Typed by the script\"\n";
+    script += "escape\n";
+    const fs::path scriptFile = scratch.path() / "script";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    ChildProcess player({EnvironmentPath("QM_PLAYER"), L"--gui", scriptFile.wstring()},
+                        scratch.path() / "transcript");
+    ASSERT_TRUE(player.started());
+    SendKeys(Caption(IDD_TITLE), {L"Escape", L"text:typed by the user"});
+    ASSERT_FALSE(player.WaitForExit(0).has_value())
+        << "the run ended before the keys came; give it more lines";
+    EXPECT_EQ(player.WaitForExit(60000), DWORD{0}) << player.Output();
+    const std::string transcript = player.Output();
+    EXPECT_NE(transcript.rfind("end 203 2"), std::string::npos) << transcript.substr(0, 2000);
+    EXPECT_EQ(transcript.find("typed by the user"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qm::test
