@@ -34,8 +34,8 @@ std::size_t DialogCore::IndexOf(int controlId) const {
 }
 
 void DialogCore::Notify(int controlId, Notification notification) {
-    if (programChanges_ == 0)
-        Perform(UserAction{UserAction::Kind::Control, controlId, notification});
+    if (programChanges_ != 0) return;
+    Perform(UserAction{UserAction::Kind::Control, controlId, notification});
 }
 
 void DialogCore::Perform(const UserAction& action) {
