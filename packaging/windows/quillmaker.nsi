@@ -65,8 +65,51 @@ Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
-; An installed version, older or not, is uninstalled first, by its own uninstaller in its own
-; folder: what it installed goes, a file the user added stays, and one entry is left, ours.
+; Removes the installation in the folder $0 for the mode $1 (/CurrentUser or /AllUsers), by its
+; own uninstaller in its own folder: what it installed goes, a file the user added stays. $2: the
+; uninstaller's exit status, 0 when it did its work, or "not started".
+Function RemoveInstallation
+  ClearErrors
+  ExecWait '"$0\${UNINSTALLER}" /S $1 _?=$0' $2
+  ${If} ${Errors}
+    StrCpy $2 "not started"
+  ${ElseIf} $2 == 0
+    Delete "$0\${UNINSTALLER}"
+    RMDir "$0"
+  ${EndIf}
+FunctionEnd
+
+; Writes the text on top of the stack as a line to the standard output that the installer was
+; given, or else to the console it was started from: a silent install has no window to say it in.
+Function WriteToStandardOutput
+  Exch $0
+  Push $1
+  System::Call 'kernel32::GetStdHandle(i -11) p .r1'
+  ${If} $1 == 0
+  ${OrIf} $1 == -1
+    System::Call 'kernel32::AttachConsole(i -1)'
+    System::Call 'kernel32::GetStdHandle(i -11) p .r1'
+  ${EndIf}
+  ${If} $1 != 0
+  ${AndIf} $1 != -1
+    FileWrite $1 "$0$\r$\n"
+  ${EndIf}
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; What the installer did that the user did not ask for in so many words: in its details, and on
+; the standard output of a silent install.
+!macro TellWhatWasDone text
+  DetailPrint "${text}"
+  ${If} ${Silent}
+    Push "${text}"
+    Call WriteToStandardOutput
+  ${EndIf}
+!macroend
+
+; An installed version, older or not, is uninstalled first: what it installed goes, a file the
+; user added stays, and one entry is left, ours.
 Function RemoveInstalledVersion
   ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" InstallLocation
   ${If} $0 == ""
@@ -74,12 +117,45 @@ Function RemoveInstalledVersion
     Return
   ${EndIf}
   DetailPrint "Removing the installed version from $0"
-  ExecWait '"$0\${UNINSTALLER}" /S $installMode _?=$0' $1
-  ${If} $1 != 0
-    DetailPrint "The installed version's uninstaller ended with status $1"
+  StrCpy $1 $installMode
+  Call RemoveInstallation
+  ${If} $2 != 0
+    DetailPrint "The installed version's uninstaller ended with status $2"
   ${EndIf}
-  Delete "$0\${UNINSTALLER}"
-  RMDir "$0"
+FunctionEnd
+
+; An installation for the other users (for all users beside one for the current user, or the
+; reverse) would leave two entries and two shortcuts: the user is asked whether to remove it
+; first, and a silent install removes it. Removing one for all users needs the rights to; where
+; they are lacking, it stays, and the installer says so.
+Function RemoveOtherModeInstallation
+  ${If} $installMode == /AllUsers
+    StrCpy $1 /CurrentUser
+    StrCpy $3 "for the current user"
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" InstallLocation
+    ReadRegStr $4 HKCU "${UNINSTALL_KEY}" DisplayVersion
+  ${Else}
+    StrCpy $1 /AllUsers
+    StrCpy $3 "for all users"
+    ReadRegStr $0 HKLM "${UNINSTALL_KEY}" InstallLocation
+    ReadRegStr $4 HKLM "${UNINSTALL_KEY}" DisplayVersion
+  ${EndIf}
+  ${If} $0 == ""
+  ${OrIfNot} ${FileExists} "$0\${UNINSTALLER}"
+    Return
+  ${EndIf}
+  MessageBox MB_YESNO|MB_ICONQUESTION "${PRODUCT} $4 is also installed $3, in $0. \
+    Remove it first, so that one ${PRODUCT} is left?" /SD IDYES IDYES remove
+  !insertmacro TellWhatWasDone "Kept ${PRODUCT} $4 $3 in $0."
+  Return
+  remove:
+  Call RemoveInstallation
+  ${If} $2 == 0
+    !insertmacro TellWhatWasDone "Removed ${PRODUCT} $4 $3 from $0."
+  ${Else}
+    !insertmacro TellWhatWasDone "Could not remove ${PRODUCT} $4 $3 from $0 (its uninstaller: \
+      $2); remove it from the installed programs."
+  ${EndIf}
 FunctionEnd
 
 Section "Quillmaker" SecProgram
@@ -89,6 +165,7 @@ Section "Quillmaker" SecProgram
   ${Else}
     StrCpy $installMode /CurrentUser
   ${EndIf}
+  Call RemoveOtherModeInstallation
   Call RemoveInstalledVersion
 
   SetOutPath "$INSTDIR"
