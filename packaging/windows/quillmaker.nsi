@@ -2,7 +2,14 @@
 ; under the user's own programs folder) or for all users. Silent installs choose by
 ; /CurrentUser or /AllUsers with /S; the current user is the default.
 ;   makensis -DVERSION=1.2 -DFILE_LIST=files.nsh -DICON=quillmaker.ico -DLICENSE=LICENSE.txt
-;            -DOUTFILE=quillmaker-1.2-setup.exe quillmaker.nsi
+;            [-DUNINSTALLER_FILE=Uninstall.exe] -DOUTFILE=quillmaker-1.2-setup.exe quillmaker.nsi
+; An uninstaller that makensis writes takes the installer's version resource, which calls it
+; "Setup". So the uninstaller is made first, by a compile of its own that describes itself as the
+; uninstaller and copies its uninstaller out as makensis finishes it (the installer made beside it
+; is not shipped), and the installer then carries that file:
+;   makensis ... -DUNINSTALLER_OUT=Uninstall.exe -DOUTFILE=uninstaller-maker.exe quillmaker.nsi
+; Without UNINSTALLER_FILE the installer writes its own uninstaller, as an installer for the
+; tests' older versions does.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -24,7 +31,12 @@ VIProductVersion "${VERSION}.0.0"
 VIAddVersionKey ProductName "${PRODUCT}"
 VIAddVersionKey ProductVersion "${VERSION}"
 VIAddVersionKey FileVersion "${VERSION}"
-VIAddVersionKey FileDescription "${PRODUCT} ${VERSION} Setup"
+!ifdef UNINSTALLER_OUT
+  VIAddVersionKey FileDescription "${PRODUCT} ${VERSION} Uninstall"
+  !uninstfinalize 'cp "%1" "${UNINSTALLER_OUT}"'
+!else
+  VIAddVersionKey FileDescription "${PRODUCT} ${VERSION} Setup"
+!endif
 VIAddVersionKey CompanyName "${PUBLISHER}"
 VIAddVersionKey LegalCopyright "Copyright (C) 2026 ${PUBLISHER}. MIT License."
 
@@ -34,6 +46,9 @@ VIAddVersionKey LegalCopyright "Copyright (C) 2026 ${PUBLISHER}. MIT License."
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!ifdef UNINSTALLER_FILE
+  !define MULTIUSER_NOUNINSTALL
+!endif
 !include MultiUser.nsh
 !include MUI2.nsh
 !include LogicLib.nsh
@@ -51,8 +66,10 @@ VIAddVersionKey LegalCopyright "Copyright (C) 2026 ${PUBLISHER}. MIT License."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
+!ifndef UNINSTALLER_FILE
+  !insertmacro MUI_UNPAGE_CONFIRM
+  !insertmacro MUI_UNPAGE_INSTFILES
+!endif
 !insertmacro MUI_LANGUAGE English
 
 Var installMode  ; /CurrentUser or /AllUsers, as the uninstaller is to be started
@@ -61,9 +78,11 @@ Function .onInit
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
+!ifndef UNINSTALLER_FILE
 Function un.onInit
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
+!endif
 
 ; Removes the installation in the folder $0 for the mode $1 (/CurrentUser or /AllUsers), by its
 ; own uninstaller in its own folder: what it installed goes, a file the user added stays. $2: the
@@ -169,8 +188,14 @@ Section "Quillmaker" SecProgram
   Call RemoveInstalledVersion
 
   SetOutPath "$INSTDIR"
+!ifndef UNINSTALLER_OUT  ; which ships no files, only its uninstaller
   !insertmacro QUILLMAKER_INSTALL_FILES
+!endif
+!ifdef UNINSTALLER_FILE
+  File "/oname=${UNINSTALLER}" "${UNINSTALLER_FILE}"
+!else
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+!endif
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\quillmaker.exe" "" \
     "$INSTDIR\quillmaker.exe" 0 SW_SHOWNORMAL "" "Build a personal homepage"
 
@@ -190,6 +215,7 @@ Section "Quillmaker" SecProgram
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" EstimatedSize $0
 SectionEnd
 
+!ifndef UNINSTALLER_FILE
 Section "Uninstall"
   ; The uninstaller's window closes when done: what is kept, it says in a message of its own.
   SetAutoClose true
@@ -204,3 +230,4 @@ Section "Uninstall"
       with the files in it that Quillmaker did not put there." /SD IDOK
   ${EndIf}
 SectionEnd
+!endif

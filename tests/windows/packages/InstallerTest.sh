@@ -11,7 +11,8 @@
 # keeps that file and its folder, and says so.
 #   InstallerTest.sh WINE WINESERVER MAKENSIS SCRIPT FILE_LIST ICON LICENSE SETUP VERSION
 #                    SCENARIO TOOLS MODE WORK
-# TOOLS: the folder of window-probe.exe and send-keys.exe; MODE: CurrentUser or AllUsers.
+# TOOLS: the folder of window-probe.exe, send-keys.exe and resource-probe.exe; MODE: CurrentUser
+# or AllUsers.
 set -u
 WINE=$1 WINESERVER=$2 makensis=$3 script=$4 file_list=$5 icon=$6 license=$7 setup=$8
 version=$9 scenario=${10} tools=${11} mode=${12} WORK=${13}
@@ -193,6 +194,10 @@ expect_value InstallLocation "$dir"
 expect_value DisplayIcon "$dir\\quillmaker.exe,0"
 expect_value UninstallString "\"$dir\\Uninstall.exe\" /$mode"
 expect_value QuietUninstallString "\"$dir\\Uninstall.exe\" /S /$mode"
+# The uninstaller describes itself as one, not as the installer that put it there.
+"$WINE" "$tools/resource-probe.exe" "$dir\\Uninstall.exe" 2>&1 | tr -d '\r' >"$WORK/uninstaller.shown"
+grep -qxF "FileDescription	Quillmaker $version Uninstall" "$WORK/uninstaller.shown" ||
+    fail "what Uninstall.exe shows of itself: $(cat "$WORK/uninstaller.shown")"
 size=$(entry_value EstimatedSize)
 installed_kib=$(du -sk --apparent-size "$unix_dir" | cut -f 1)
 [ $((size)) -gt $((installed_kib / 2)) ] && [ $((size)) -le "$installed_kib" ] ||
