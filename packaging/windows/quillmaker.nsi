@@ -139,7 +139,7 @@ Function RemoveInstalledVersion
   StrCpy $1 $installMode
   Call RemoveInstallation
   ${If} $2 != 0
-    DetailPrint "The installed version's uninstaller ended with status $2"
+    DetailPrint "The installed version's uninstaller's status: $2"
   ${EndIf}
 FunctionEnd
 
@@ -172,8 +172,8 @@ Function RemoveOtherModeInstallation
   ${If} $2 == 0
     !insertmacro TellWhatWasDone "Removed ${PRODUCT} $4 $3 from $0."
   ${Else}
-    !insertmacro TellWhatWasDone "Could not remove ${PRODUCT} $4 $3 from $0 (its uninstaller: \
-      $2); remove it from the installed programs."
+    !insertmacro TellWhatWasDone "Could not remove ${PRODUCT} $4 $3 from $0 (the uninstaller's \
+      status: $2); remove it from the installed programs."
   ${EndIf}
 FunctionEnd
 
