@@ -14,8 +14,8 @@ class Os;
 // and a double click on the program start it, goes to `usersFolder` (UserDocumentsFolder()):
 // a bare file name saves the page in the current directory, and the program's folder is no
 // place for it. The files that `options` names stay those named where the program was started,
-// and a resumed script's folder line still leads from there. A wizard started anywhere else
-// stays, and so does one whose folders are unknown or cannot be entered.
+// and a resumed script's folder line still takes the run where it names. A wizard started
+// anywhere else stays, and so does one whose folders are unknown or cannot be entered.
 void LeaveProgramFolder(QuillmakerOptions& options, const std::string& programFolder,
                         const std::string& usersFolder);
 
