@@ -218,6 +218,19 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
 
 }  // namespace
 
+void LeaveProgramFolder(QuillmakerOptions& options, const std::string& programFolder,
+                        const std::string& usersFolder) {
+    if (programFolder.empty() || usersFolder.empty()) return;
+    std::error_code error;
+    const std::filesystem::path started = std::filesystem::current_path(error);
+    if (error || !std::filesystem::equivalent(started, programFolder, error)) return;
+    const std::string resumePath = Absolute(options.resumePath);
+    const std::string recordPath = Absolute(options.recordPath);
+    if (!ChangeDirectory(usersFolder).empty()) return;
+    options.resumePath = resumePath;
+    options.recordPath = recordPath;
+}
+
 int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os,
                std::ostream& err) {
     // The recording's name is taken where the program was started, wherever the script leads.

@@ -22,6 +22,7 @@ int main(int argc, char** argv) try {
     auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
     qm::QuillmakerCommandLine& read = std::get<qm::QuillmakerCommandLine>(commandLine);
+    qm::LeaveProgramFolder(read.options, qm::ProgramFolder(), qm::UserDocumentsFolder());
 
     qm::ExplainMissingDisplay(
         "quillmaker: this program needs a graphical display, and none could be opened\n"

@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
     qm::PrepareProcess();
     auto commandLine = qm::ReadQuillmakerCommandLine(argc, argv, std::cout, std::cerr);
     if (const int* status = std::get_if<int>(&commandLine)) return *status;
-    const qm::QuillmakerCommandLine& read = std::get<qm::QuillmakerCommandLine>(commandLine);
+    qm::QuillmakerCommandLine& read = std::get<qm::QuillmakerCommandLine>(commandLine);
+    qm::LeaveProgramFolder(read.options, qm::ProgramFolder(), qm::UserDocumentsFolder());
     const std::unique_ptr<qm::Os> os = qm::MakeHostOs();
     const std::unique_ptr<qm::HostFiles> hostFiles = qm::MakeHostFiles();
     qm::Win32DesktopBackEnd backEnd(*hostFiles);

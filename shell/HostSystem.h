@@ -38,6 +38,9 @@ std::string CLibraryErrorReason(int error);
 std::string ChangeDirectory(const std::string& path);
 // The folder of the running program, or empty when the system does not tell it.
 std::string ProgramFolder();
+// The folder where the user keeps their own files: Documents on Windows, the home folder on
+// POSIX; empty when the system does not tell it.
+std::string UserDocumentsFolder();
 // Whether standard output is a terminal (a console on Windows) that a user reads as it comes.
 bool StandardOutputIsTerminal();
 

@@ -252,5 +252,44 @@ TEST(DesktopRun, AFolderThatCannotBeEnteredHandsTheRunOverFromTheFirstPage) {
               (std::vector<std::string>{"folder " + Quote(started), "escape"}));
 }
 
+// Where the wizard goes as it starts: the folder it was started in is "started", the program's
+// folder given by `programFolder`, the user's by `usersFolder`, each relative to the workspace.
+struct StartCase {
+    const char* what;
+    const char* programFolder;
+    const char* usersFolder;
+    const char* runsIn;
+};
+
+constexpr StartCase kStartCases[] = {
+    {"started in the program's folder", "started", "pages", "pages"},
+    {"the program's folder by another name", "pages/../started/.", "pages", "pages"},
+    {"started elsewhere", "pages", "pages", "started"},
+    {"no program folder known", "", "pages", "started"},
+    {"no user's folder known", "started", "", "started"},
+    {"a user's folder that is not there", "started", "gone", "started"},
+};
+
+TEST(DesktopRun, AWizardStartedInItsOwnFolderGoesToTheUsersFolderWithTheFilesItWasGiven) {
+    for (const StartCase& start : kStartCases) {
+        SCOPED_TRACE(start.what);
+        const Workspace space;
+        std::filesystem::current_path(space.Path("started"));
+        const auto given = [&space](const char* relative) {
+            return *relative == '\0' ? std::string() : space.Path(relative);
+        };
+        QuillmakerOptions options{"again.qms", "run.qms"};
+        LeaveProgramFolder(options, given(start.programFolder), given(start.usersFolder));
+
+        EXPECT_TRUE(
+            std::filesystem::equivalent(std::filesystem::current_path(), space.Path(start.runsIn)));
+        // The command line's files are those of the folder the program was started in.
+        space.Write("started/run.qms", "click 1028\n");
+        EXPECT_TRUE(std::filesystem::equivalent(options.resumePath, space.Path("started/run.qms")));
+        EXPECT_EQ(std::filesystem::absolute(options.recordPath),
+                  std::filesystem::path(space.Path("started/again.qms")));
+    }
+}
+
 }  // namespace
 }  // namespace qm

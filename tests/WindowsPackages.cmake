@@ -1,7 +1,7 @@
 # The installer and the portable zip, each test in a fresh Wine prefix of its own (made in the
-# build folder, its server ended by that prefix when the test ends). The installer's tests run
-# on the 96-dpi display, where they start quillmaker.exe and answer the uninstaller, taking
-# their turns with the other tests of that display.
+# build folder, its server ended by that prefix when the test ends). They run on the 96-dpi
+# display, where they start quillmaker.exe (and the installer's tests answer the uninstaller),
+# taking their turns with the other tests of that display.
 get_property(setup GLOBAL PROPERTY quillmaker_windows_setup)
 get_property(zip GLOBAL PROPERTY quillmaker_windows_zip)
 get_property(installer_script GLOBAL PROPERTY quillmaker_windows_installer_script)
@@ -24,10 +24,12 @@ foreach(mode CurrentUser AllUsers)
 endforeach()
 
 add_test(NAME WindowsPackages.PortableZip
-    COMMAND bash ${package_tests}/PortableZipTest.sh ${QUILLMAKER_WINE} ${QUILLMAKER_WINESERVER}
+    COMMAND sh ${gui_tools}/with-display.sh ${CMAKE_BINARY_DIR}/xvfb-96
+        bash ${package_tests}/PortableZipTest.sh ${QUILLMAKER_WINE} ${QUILLMAKER_WINESERVER}
         ${zip} ${sample_scenario} $<TARGET_FILE:resource-probe> ${PROJECT_VERSION}
         ${CMAKE_OBJDUMP}        ${CMAKE_CURRENT_BINARY_DIR}/portable-zip)
-set_tests_properties(WindowsPackages.PortableZip PROPERTIES TIMEOUT 300)
+set_tests_properties(WindowsPackages.PortableZip PROPERTIES FIXTURES_REQUIRED xvfb-96
+    RESOURCE_LOCK desktop-96 TIMEOUT 300)
 
 # What the programs and CTL3D.DLL show of themselves: read from the zip's copies.
 quillmaker_add_windows_tool(resource-probe ResourceProbe.cpp)

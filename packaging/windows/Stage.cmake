@@ -1,6 +1,6 @@
 # Lays out the Windows programs' folder as a user gets it, from the installer or the zip: the
-# programs side by side, the README and the licence as text with Windows line ends, and the
-# sample run. Then writes the installer's list of that folder's files and folders, so that the
+# programs side by side, the Windows users' README and the licence as text with Windows line
+# ends, and the sample run. Then writes the installer's list of that folder's files and folders, so that the
 # installer puts in place and the uninstaller removes the same files, and no others.
 #   cmake -DSTAGE=DIR -DPROGRAMS=FILE;... -DSTRIP=PROGRAM -DREADME=FILE -DLICENSE=FILE -DSAMPLE=DIR
 #         -DFILE_LIST=OUTPUT.nsh -P Stage.cmake

@@ -7,11 +7,14 @@
 #include "shell/posix/ProcessSignals.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace qm {
 
@@ -31,6 +34,19 @@ std::string ChangeDirectory(const std::string& path) {
 }
 
 std::string ProgramFolder() { return ProgramDirectory(); }
+
+// $HOME as the shell sets it, else the home folder that the user database gives.
+std::string UserDocumentsFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 ||
+        found == nullptr || found->pw_dir == nullptr) {
+        return {};
+    }
+    return found->pw_dir;
+}
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 

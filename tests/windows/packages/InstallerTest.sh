@@ -1,15 +1,18 @@
 #!/bin/bash
 # The installer, in a fresh Wine prefix on the display of $DISPLAY, for the current user or for
-# all users: an older version is installed first, made here from the same script with a file of
-# its own, and the installer is run over it silently. Then the folder holds the programs and no
-# more, the Start menu shortcut and the one installed-programs entry are where the mode puts
-# them, the installed player plays the sample run, and the installed quillmaker.exe shows its
-# welcome page. Last, with a file of the user's own in the folder, the uninstaller (the entry's
+# all users. An older version, made here from the same script with a file of its own, is
+# installed for the other mode, and the silent install removes it and says so; then the older
+# version is installed in this mode, and the installer is run over it silently. Then the folder
+# holds the programs and no more, the Start menu shortcut and the one installed-programs entry
+# are where the mode puts them, the installed player plays the sample run, the installed
+# quillmaker.exe shows its welcome page, and started in its folder as the shortcut starts it, it
+# goes to the user's Documents. Last, with a file of the user's own in the folder, the uninstaller (the entry's
 # uninstall command for the current user, its quiet one for all users) removes all the rest,
 # keeps that file and its folder, and says so.
 #   InstallerTest.sh WINE WINESERVER MAKENSIS SCRIPT FILE_LIST ICON LICENSE SETUP VERSION
 #                    SCENARIO TOOLS MODE WORK
-# TOOLS: the folder of window-probe.exe and send-keys.exe; MODE: CurrentUser or AllUsers.
+# TOOLS: the folder of window-probe.exe, send-keys.exe and resource-probe.exe; MODE: CurrentUser
+# or AllUsers.
 set -u
 WINE=$1 WINESERVER=$2 makensis=$3 script=$4 file_list=$5 icon=$6 license=$7 setup=$8
 version=$9 scenario=${10} tools=${11} mode=${12} WORK=${13}
@@ -18,10 +21,6 @@ version=$9 scenario=${10} tools=${11} mode=${12} WORK=${13}
 
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 old_version=0.9
-
-windows_variable() {  # NAME: the value of %NAME% in the prefix
-    "$WINE" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
-}
 
 # One value of the entry, as `reg query` prints it: NAME, its type and the value, in columns.
 entry_value() {  # NAME
@@ -40,9 +39,10 @@ entries() {  # HIVE: how many installed-programs entries of that hive are Quillm
         grep -c '^ *DisplayName \{2,\}REG_SZ \{2,\}Quillmaker$'
 }
 
-install() {  # SETUP: silently, in this test's mode
-    "$WINE" "$1" /S "/$mode" </dev/null >>"$WORK/setup.log" 2>&1 ||
-        fail "$(basename "$1") /S /$mode ended with status $?"
+install() {  # SETUP [MODE]: silently, in this test's mode or the one given
+    local in_mode=${2:-$mode}
+    "$WINE" "$1" /S "/$in_mode" </dev/null >"$WORK/setup.log" 2>&1 ||
+        fail "$(basename "$1") /S /$in_mode ended with status $?"
 }
 
 # The older version: this installer's script, its version number and one file more.
@@ -133,25 +133,49 @@ uninstall_interactively() {
 
 uninstalled() { [ ! -e "$unix_dir/Uninstall.exe" ] && [ ! -e "$unix_dir/sample-run" ]; }
 
+# Where a mode installs: its hive, its folder, its Start menu folder, and the words for it.
+places() {  # MODE: sets hive, dir, menu and users
+    case $1 in
+        CurrentUser)
+            hive=HKCU users="for the current user"
+            dir="$(windows_variable LOCALAPPDATA)\\Programs\\Quillmaker"
+            menu="$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
+            ;;
+        AllUsers)
+            hive=HKLM users="for all users"
+            dir="$(windows_variable ProgramW6432)\\Quillmaker"
+            menu="$(windows_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
+            ;;
+        *) fail "no such mode: $1" ;;
+    esac
+}
+
 start_prefix
 case $mode in
-    CurrentUser)
-        hive=HKCU other_hive=HKLM
-        dir="$(windows_variable LOCALAPPDATA)\\Programs\\Quillmaker"
-        menu="$(windows_variable APPDATA)\\Microsoft\\Windows\\Start Menu\\Programs"
-        ;;
-    AllUsers)
-        hive=HKLM other_hive=HKCU
-        dir="$(windows_variable ProgramW6432)\\Quillmaker"
-        menu="$(windows_variable ProgramData)\\Microsoft\\Windows\\Start Menu\\Programs"
-        ;;
-    *) fail "no such mode: $mode" ;;
+    CurrentUser) other_mode=AllUsers ;;
+    AllUsers) other_mode=CurrentUser ;;
 esac
+places "$other_mode"
+other_hive=$hive other_dir=$dir other_users=$users
+other_shortcut=$(unix_path "$menu")/Quillmaker.lnk
+places "$mode"
 unix_dir=$(unix_path "$dir")
 shortcut=$(unix_path "$menu")/Quillmaker.lnk
+make_older_installer
+
+echo "-- $version for $mode over $old_version $other_users: the other is removed first"
+install "$older_setup" "$other_mode"
+[ "$(entries "$other_hive")" -eq 1 ] && [ -f "$other_shortcut" ] ||
+    fail "the older version is not installed $other_users"
+install "$setup"
+[ "$(entries "$hive")" -eq 1 ] && [ "$(entries "$other_hive")" -eq 0 ] ||
+    fail "$(entries "$hive") entries in $hive and $(entries "$other_hive") in $other_hive, not one in $hive"
+[ ! -e "$(unix_path "$other_dir")" ] || fail "$other_dir is left"
+[ ! -e "$other_shortcut" ] || fail "the shortcut $other_users is left"
+grep -qxF "Removed Quillmaker $old_version $other_users from $other_dir." <(tr -d '\r' <"$WORK/setup.log") ||
+    fail "the silent install did not say what it removed: $(cat "$WORK/setup.log")"
 
 echo "-- the older version $old_version, then $version over it, for $mode"
-make_older_installer
 install "$older_setup"
 expect_value DisplayVersion $old_version
 [ -f "$unix_dir/OLD-NOTES.txt" ] || fail "the older version is not in $dir"
@@ -170,6 +194,10 @@ expect_value InstallLocation "$dir"
 expect_value DisplayIcon "$dir\\quillmaker.exe,0"
 expect_value UninstallString "\"$dir\\Uninstall.exe\" /$mode"
 expect_value QuietUninstallString "\"$dir\\Uninstall.exe\" /S /$mode"
+# The uninstaller describes itself as one, not as the installer that put it there.
+"$WINE" "$tools/resource-probe.exe" "$dir\\Uninstall.exe" 2>&1 | tr -d '\r' >"$WORK/uninstaller.shown"
+grep -qxF "FileDescription	Quillmaker $version Uninstall" "$WORK/uninstaller.shown" ||
+    fail "what Uninstall.exe shows of itself: $(cat "$WORK/uninstaller.shown")"
 size=$(entry_value EstimatedSize)
 installed_kib=$(du -sk --apparent-size "$unix_dir" | cut -f 1)
 [ $((size)) -gt $((installed_kib / 2)) ] && [ $((size)) -le "$installed_kib" ] ||
@@ -178,6 +206,14 @@ installed_kib=$(du -sk --apparent-size "$unix_dir" | cut -f 1)
 echo "-- the installed programs"
 play_sample "$dir" "$scenario" played
 check_welcome_page
+# The shortcut starts the wizard in its own folder, which it leaves for the user's Documents.
+# The folder is one of the shortcut's counted strings, its count read as a character or not.
+strings -el "$shortcut" | dir=$dir awk '$0 == ENVIRON["dir"] || substr($0, 2) == ENVIRON["dir"] {
+    found = 1 } END { exit !found }' || fail "the shortcut does not start in $dir"
+documents="$(windows_variable USERPROFILE)\\Documents"
+started=$(started_folder "$dir" "$dir")
+[ "$started" = "\"${documents//\\/\\\\}\"" ] ||
+    fail "quillmaker.exe started in $dir runs in $started, not $documents"
 
 echo "-- the uninstaller, with a file of the user's own in the folder"
 echo "The user's own notes." >"$unix_dir/my-notes.txt"

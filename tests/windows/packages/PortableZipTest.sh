@@ -1,7 +1,9 @@
 #!/bin/bash
-# The portable zip, unpacked into a fresh prefix's drive: its programs and CTL3D.DLL show their
-# version and description, the programs their icon at each of its sizes; its player plays the
-# sample run from where it lies; and nothing is left in the registry. Its files import only the
+# The portable zip, unpacked into a fresh prefix's drive, on the display of $DISPLAY: its
+# programs and CTL3D.DLL show their version and description, the programs their icon at each of
+# its sizes; its player plays the sample run from where it lies; its wizard, started in its own
+# folder, goes to the user's Documents, and started elsewhere stays; and nothing is left in the
+# registry. Its files import only the
 # system's own DLLs, as objdump reads them, and its text files have Windows line ends.
 #   PortableZipTest.sh WINE WINESERVER ZIP SCENARIO RESOURCE_PROBE VERSION OBJDUMP WORK
 set -u
@@ -16,7 +18,7 @@ folder=$(basename "$zip" .zip)
 [ -f "$unpacked/$folder/quillmaker.exe" ] || fail "$zip holds no $folder/quillmaker.exe"
 
 # The compiler's runtime is linked in: no libstdc++, libgcc or winpthread DLL to ship.
-system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|comdlg32|msvcrt)\.dll$'
+system_dlls='^(KERNEL32|USER32|GDI32|COMCTL32|comdlg32|msvcrt|SHELL32|ole32)\.dll$'
 for file in quillmaker.exe quillmaker-play.exe CTL3D.DLL; do
     imports=$("$objdump" -p "$unpacked/$folder/$file" | sed -n 's/^\tDLL Name: //p')
     [ -n "$imports" ] || fail "objdump read no imports of $file"
@@ -50,6 +52,19 @@ CTL3D.DLL|Quillmaker 3D controls: the dialogs' raised and sunken look|
 FILES
 
 play_sample "C:\\Portable\\$folder" "$scenario" played
+# A double click on quillmaker.exe in the folder window starts it in its own folder, which it
+# leaves for the user's Documents; started anywhere else, it stays there.
+documents="$(windows_variable USERPROFILE)\\Documents"
+starts=("C:\\Portable\\$folder|$documents" 'C:\Portable|C:\Portable')
+for start in "${starts[@]}"; do
+    from=${start%%|*} runs_in=${start#*|}
+    started=$(started_folder "C:\\Portable\\$folder" "$from")
+    [ "$started" = "\"${runs_in//\\/\\\\}\"" ] ||
+        fail "quillmaker.exe started in $from runs in $started, not $runs_in"
+done
+C:\Portable\$folder|$documents
+C:\Portable|C:\Portable
+STARTS
 # The server writes the registry out as it ends.
 end_prefix
 if grep -il quillmaker "$WORK"/prefix/*.reg; then

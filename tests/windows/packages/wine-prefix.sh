@@ -34,6 +34,10 @@ finish() {
     rm -rf "$WORK"
 }
 
+windows_variable() {  # NAME: the value of %NAME% in the prefix
+    "$WINE" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
+}
+
 # The Unix path of a Windows path in the prefix.
 unix_path() {
     "$WINE" winepath -u "$1" 2>/dev/null | tr -d '\r'
@@ -56,4 +60,26 @@ play_sample() {  # DIR SCENARIO NAME
     for file in homepage.htm ME.GIF; do
         cmp "$scenario/expected/c/web/$file" "$played/c/web/$file" || fail "the sample's $file"
     done
+}
+
+# Starts quillmaker.exe of the programs' folder DIR in the folder FROM (Windows paths), as its
+# shortcut or a double click in a folder window starts it, recording, and prints the folder
+# line's folder, quoted: where the wizard runs. It is ended once that line is written.
+started_folder() {  # DIR FROM
+    local recording=$WORK/prefix/drive_c/started.qms tries=0 pid
+    rm -f "$recording" "$recording.partial"
+    (cd "$(unix_path "$2")" && exec "$WINE" "$1\\quillmaker.exe" --record 'C:\started.qms') \
+        </dev/null >>"$WORK/started.log" 2>&1 &
+    pid=$!
+    until grep -qs '^folder ' "$recording.partial"; do
+        tries=$((tries + 1))
+        if [ "$tries" -ge 300 ]; then
+            kill "$pid" 2>/dev/null
+            fail "quillmaker.exe started in $2 wrote no folder line within a minute"
+        fi
+        sleep 0.2
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    sed -n 's/^folder //p' "$recording.partial"
 }
