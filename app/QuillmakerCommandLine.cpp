@@ -14,10 +14,6 @@ namespace qm {
 
 namespace {
 
-// Told when standard output cannot take --help or --version, as when the wizard cannot write
-// its recording.
-constexpr int kWriteFailed = 1;
-
 enum class WizardOption { Help, Version, Record, Resume };
 
 struct WizardOptionEntry {

@@ -14,6 +14,9 @@
 namespace qm {
 
 inline constexpr std::string_view kQuillmakerProgram = "quillmaker";
+// Told when standard output cannot take --help or --version, as when the wizard cannot write
+// its recording.
+inline constexpr int kWriteFailed = 1;
 
 // What the command line asks of the wizard: the command line's bytes, unchanged. An option of
 // the wizard's own is a field here and a line of the option table in QuillmakerCommandLine.cpp.

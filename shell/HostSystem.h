@@ -17,7 +17,8 @@ namespace qm {
 // Sets the process up before anything is read or written: a request to end the run (a signal,
 // or Ctrl+C, Ctrl+Break or closing the console on Windows) ends it in order (Interruption.h);
 // on Windows also libraries only from the system and the program's folders, no system box for
-// a missing drive, and standard input and output in binary mode.
+// a missing drive, standard input and output in binary mode, and those of them that are a
+// console read and written by characters, whatever its code page.
 void PrepareProcess();
 // Ends the process once an interrupted run has unwound, so that whoever started it sees it
 // interrupted by `signal`.

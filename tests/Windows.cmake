@@ -144,6 +144,23 @@ quillmaker_add_windows_tool(test-dialog TestDialog.cpp)
 quillmaker_add_windows_tool(window-probe WindowProbe.cpp)
 quillmaker_add_windows_tool(send-keys SendKeys.cpp)
 
+# The Windows programs in a console of the tests' own, which the console holder keeps; and
+# quillmaker.exe's answers in a box where there is no console, on the display at 96 dpi.
+quillmaker_add_windows_tool(hold-console HoldConsole.cpp)
+add_executable(windows_console_tests WindowsConsoleTest.cpp support/WindowsPlayerProcess.cpp
+    support/TestFiles.cpp windows/ChildProcess.cpp)
+target_link_libraries(windows_console_tests PRIVATE quillmaker-command-line quillmaker-core
+    GTest::gtest GTest::gtest_main)
+target_include_directories(windows_console_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(windows_console_tests PRIVATE
+    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>" QUILLMAKER_WIZARD="$<TARGET_FILE:quillmaker>")
+add_dependencies(windows_console_tests hold-console quillmaker quillmaker-play)
+add_test(NAME windows_console_tests COMMAND windows_console_tests --gtest_filter=-*Box*)
+set_tests_properties(windows_console_tests PROPERTIES FIXTURES_REQUIRED wine
+    ENVIRONMENT "${wine_environment}")
+quillmaker_add_windows_gui_test(windows_console_box_tests 96
+    $<TARGET_FILE:windows_console_tests> --gtest_filter=*Box*)
+
 # The tools, proven on the tests' own dialog at both resolutions.
 add_executable(gui_tools_tests windows/GuiToolsTest.cpp)
 target_link_libraries(gui_tools_tests PRIVATE quillmaker-windows-test-dialogs GTest::gtest

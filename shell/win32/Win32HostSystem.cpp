@@ -5,6 +5,7 @@
 #include "shell/FileError.h"
 #include "shell/Interruption.h"
 #include "shell/win32/WideText.h"
+#include "shell/win32/Win32Console.h"
 #include "shell/win32/Win32File.h"
 #include "shell/win32/Win32Os.h"
 #include "shell/win32/WindowsApi.h"
@@ -79,6 +80,8 @@ void PrepareProcess() {
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // A console shows characters, not the program's UTF-8 bytes.
+    ReadAndWriteConsoleByCharacters();
     ::DuplicateHandle(::GetCurrentProcess(), ::GetCurrentThread(), ::GetCurrentProcess(),
                       &mainThread, 0, FALSE, DUPLICATE_SAME_ACCESS);
     ::SetConsoleCtrlHandler(RecordConsoleEvent, TRUE);
