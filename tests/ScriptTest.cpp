@@ -186,7 +186,7 @@ const EncodingCase kEncodingCases[] = {
     {"UTF-16 LE byte by byte",
      std::string("\xFF\xFE"
                  "e\0n\0t\0e\0r\0 \0\xFC\0\x3D\xD8\x00\xDE\r\0\n\0",
-                 22),
+                 24),
      {{"enter \xC3\xBC\xF0\x9F\x98\x80"}, ""}},
     {"only a UTF-8 mark", "\xEF\xBB\xBF", {}},
     {"only a UTF-16 mark", "\xFE\xFF", {}},
@@ -211,8 +211,7 @@ const EncodingCase kEncodingCases[] = {
     {"UTF-16 of an odd length",
      Utf16File(u"click 1\n", std::endian::little) + "e",
      {{"click 1"},
-      "2: the UTF-16 text has an odd number of bytes (19), so its last character "
-      "is cut"}},
+      "2: the UTF-16 text has an odd number of bytes (19), so its last character is cut"}},
     {"a lone low surrogate",
      Utf16File(u"click 1\ntype 1 \"a\xDC00\"\n", std::endian::big),
      {{"click 1"}, "2: the UTF-16 text has a lone surrogate at byte offset 36"}},
@@ -225,8 +224,7 @@ const EncodingCase kEncodingCases[] = {
     {"a pair cut by the end",
      Utf16File(u"enter\n\xD83D", std::endian::little) + '\xDE',
      {{"enter"},
-      "2: the UTF-16 text has an odd number of bytes (17), so its last character "
-      "is cut"}},
+      "2: the UTF-16 text has an odd number of bytes (17), so its last character is cut"}},
 };
 
 TEST(Script, ReadsAMarkAtTheStartAndUtf16AsItsText) {

@@ -34,12 +34,14 @@ inline std::u16string Utf16Units(std::string_view utf8) {
 // A file of `units`, whole or broken, after the mark of `order`.
 inline std::string Utf16File(std::u16string_view units, std::endian order) {
     std::string bytes;
-    for (const char16_t unit : std::u16string(1, u'\xFEFF') + std::u16string(units)) {
+    const auto append = [&bytes, order](char16_t unit) {
         const auto high = static_cast<char>(unit >> 8);
         const auto low = static_cast<char>(unit & 0xFF);
         bytes += order == std::endian::little ? low : high;
         bytes += order == std::endian::little ? high : low;
-    }
+    };
+    append(u'\xFEFF');
+    for (const char16_t unit : units) append(unit);
     return bytes;
 }
 
