@@ -16,7 +16,7 @@ inline std::u16string Utf16Units(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        char32_t code = length == 1 ? char32_t{lead} : char32_t{lead} & (0x7Fu >> length);
         for (std::size_t next = 1; next < length; ++next) {
             code = (code << 6) | (static_cast<unsigned char>(utf8[at + next]) & 0x3F);
         }
