@@ -216,6 +216,40 @@ void AppendUtf8(std::string& text, char32_t character) {
     }
 }
 
+bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+char32_t SurrogatePairCharacter(char32_t high, char32_t low) {
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
+}
+
+Utf16Converted AppendUtf8OfUtf16(std::string& text, std::string_view bytes, Utf16Order order) {
+    constexpr std::size_t kUnit = 2;
+    const auto unitAt = [&](std::size_t at) -> char32_t {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return order == Utf16Order::LittleEndian ? first | (second << 8) : (first << 8) | second;
+    };
+    std::size_t at = 0;
+    while (bytes.size() - at >= kUnit) {
+        const char32_t unit = unitAt(at);
+        if (IsLowSurrogate(unit)) return {at, true};
+        if (!IsHighSurrogate(unit)) {
+            AppendUtf8(text, unit);
+            at += kUnit;
+            continue;
+        }
+        // The partner may be in the bytes that follow.
+        if (bytes.size() - at < 2 * kUnit) break;
+        const char32_t low = unitAt(at + kUnit);
+        if (!IsLowSurrogate(low)) return {at, true};
+        AppendUtf8(text, SurrogatePairCharacter(unit, low));
+        at += 2 * kUnit;
+    }
+    return {at, false};
+}
+
 std::string_view HeldBytes(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 std::string HeldText(std::string_view bytes) { return std::string(HeldBytes(bytes)); }

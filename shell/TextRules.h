@@ -25,6 +25,26 @@ std::size_t AsciiLength(std::string_view bytes);
 // Appends the UTF-8 form of a character.
 void AppendUtf8(std::string& text, char32_t character);
 
+// The halves of a character beyond U+FFFF in UTF-16, and the character that a pair stands for.
+bool IsHighSurrogate(char32_t unit);
+bool IsLowSurrogate(char32_t unit);
+char32_t SurrogatePairCharacter(char32_t high, char32_t low);
+
+// The order of the two bytes of each unit of a UTF-16 text.
+enum class Utf16Order { LittleEndian, BigEndian };
+
+// How far a conversion of UTF-16 got: the bytes of the whole characters it took, and whether it
+// stopped at a surrogate without its partner.
+struct Utf16Converted {
+    std::size_t length;
+    bool unpaired;
+};
+
+// Appends to `text` the UTF-8 form of the UTF-16 characters that `bytes` starts with, up to the
+// first surrogate without its partner. Where the end of `bytes` cuts a unit or a pair, that
+// character is left for the bytes that follow.
+Utf16Converted AppendUtf8OfUtf16(std::string& text, std::string_view bytes, Utf16Order order);
+
 // The bytes a control holds when it is given `bytes`: all of them up to the first NUL.
 std::string_view HeldBytes(std::string_view bytes);
 // The same, as a text of its own.

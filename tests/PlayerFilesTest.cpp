@@ -3,6 +3,7 @@
 // nothing beside them, and a status that tells what happened.
 
 #include "support/PlayerProcess.h"
+#include "support/Utf16Files.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -20,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -390,6 +393,45 @@ TEST(PlayerScripts, AScriptThatIsNotARegularFileIsRefusedAtOnce) {
         EXPECT_NE(run.errors().find(": cannot read '" + command.back() + "': not a regular file\n"),
                   std::string::npos)
             << run.errors();
+    }
+}
+
+// A recording that a text editor saved again plays as it did: with a UTF-8 byte-order mark, or
+// as UTF-16 with its mark and CR LF line ends (Notepad's "Unicode"), from a file or from
+// standard input.
+TEST(PlayerScripts, ARecordingSavedByATextEditorPlaysToTheSameTranscript) {
+    const std::string title =
+        "J\xC3\xBCrgen's Zeug \xE2\x80\x93 \xC3\xB1"
+        "and\xC3\xBA \xF0\x9F\x98\x80";
+    const std::string script =
+        "# Saved again\nenter\nenter\ntype 1009 \"" + title + "\"\nshow\nescape\n";
+    std::string withCrLf;
+    for (const char c : script) withCrLf += c == '\n' ? "\r\n" : std::string(1, c);
+    const test::ScratchDirectory scratch;
+    const fs::path saved = scratch.path() / "saved.qms";
+    // `source` is the file's name, or "-" for standard input.
+    const auto play = [&](const std::string& bytes, const std::string& source) {
+        WriteFile(saved, bytes);
+        return test::Play({QUILLMAKER_PLAYER, source}, scratch.path(),
+                          source == "-" ? saved : fs::path());
+    };
+    const test::PlayResult twin = play(script, saved.string());
+    ASSERT_EQ(twin.status, 0) << twin.errors;
+    ASSERT_NE(twin.output.find("control 1009 edit text=\"" + title + "\""), std::string::npos)
+        << twin.output;
+
+    const std::pair<const char*, std::string> kSaved[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + script},
+        {"UTF-16 LE", test::Utf16File(test::Utf16Units(withCrLf), std::endian::little)},
+        {"UTF-16 BE", test::Utf16File(test::Utf16Units(withCrLf), std::endian::big)},
+    };
+    for (const auto& [encoding, bytes] : kSaved) {
+        for (const std::string& source : {saved.string(), std::string("-")}) {
+            SCOPED_TRACE(std::string(encoding) + " from " + source);
+            const test::PlayResult result = play(bytes, source);
+            EXPECT_EQ(result.status, 0) << result.errors;
+            EXPECT_EQ(result.output, twin.output);
+        }
     }
 }
 

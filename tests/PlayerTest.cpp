@@ -5,6 +5,7 @@
 #include "shell/script/ScriptVerbs.h"
 
 #include "OsTestSupport.h"
+#include "support/Utf16Files.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -342,6 +344,7 @@ const BrokenCase kBrokenCases[] = {
                  10),
      "quillmaker-play: 'SCRIPT' is not a script: it is not a text file\n"},
     {"empty", "", "quillmaker-play: 'SCRIPT' holds no actions\n"},
+    {"only a byte-order mark", "\xEF\xBB\xBF", "quillmaker-play: 'SCRIPT' holds no actions\n"},
     {"only a header and a folder", "# Recorded by Quillmaker\nfolder \"/\"\n",
      "quillmaker-play: 'SCRIPT' holds no actions\n"},
     {"cut in its last line", "click 1028\nclick 1028\nclick 10",
@@ -351,6 +354,9 @@ const BrokenCase kBrokenCases[] = {
     {"a line that no longer fits", "click 1028\nclick 1028\ntype 1099 \"gone\"\nclick 1028\n",
      "quillmaker-play: SCRIPT:3: dialog \"Select a Title for your WEB page\" has no control "
      "1099, in the line 'type 1099 \"gone\"'\n"},
+    {"UTF-16 with a lone surrogate",
+     test::Utf16File(u"click 1028\r\nclick 1028\r\ntype 1009 \"\xD83D\"\r\n", std::endian::little),
+     "quillmaker-play: SCRIPT:3: the UTF-16 text has a lone surrogate at byte offset 72\n"},
 };
 
 TEST_F(PlayerTest, ABrokenRecordingIsToldWhole) {

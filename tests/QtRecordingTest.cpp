@@ -31,6 +31,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -879,6 +880,39 @@ TEST(QtRecording, AnEditedRecordingResumedGivesLastMonthsPageWithTheOneChange) {
     EXPECT_EQ(errors, "");
     EXPECT_EQ(ReadBytes(space.Path("web/page.htm")),
               QByteArray(page).replace("jane@example.com", "jane@example.org"));
+}
+
+// A recording edited in a text editor and saved with a byte-order mark, or as UTF-16 with CR LF
+// line ends (Notepad's "Unicode"), resumes to the page that its UTF-8 twin gives.
+TEST(QtRecording, ARecordingSavedByATextEditorResumesAsItsUtf8Twin) {
+    const Workspace space;
+    const QString recording = space.Path("edited.qms");
+    RunDesktopProgram(QuillmakerOptions{recording.toStdString(), {}}, FullRun(space));
+    QByteArray script = ReadBytes(recording);
+    ASSERT_EQ(script.count("type 1009 \"Jane's page\""), 1);
+    script.replace("type 1009 \"Jane's page\"",
+                   "type 1009 \"J\xC3\xBCrgen's page \xF0\x9F\x98\x80\"");
+    WriteBytes(recording, script);
+    ASSERT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "");
+    const QByteArray page = ReadBytes(space.Path("web/page.htm"));
+    ASSERT_TRUE(page.contains("J&#252;rgen's page &#128512;")) << page.toStdString();
+
+    const QString text = QString::fromUtf8(script).replace(u'\n', QStringLiteral("\r\n"));
+    const auto utf16 = [&text](QStringConverter::Encoding encoding) {
+        return QByteArray(QStringEncoder(encoding, QStringConverter::Flag::WriteBom)(text));
+    };
+    const std::pair<const char*, QByteArray> kSaved[] = {
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + script},
+        {"UTF-16 LE", utf16(QStringConverter::Utf16LE)},
+        {"UTF-16 BE", utf16(QStringConverter::Utf16BE)},
+    };
+    for (const auto& [encoding, bytes] : kSaved) {
+        QFile::remove(space.Path("web/page.htm"));
+        WriteBytes(recording, bytes);
+        EXPECT_EQ(RunDesktopProgram(QuillmakerOptions{{}, recording.toStdString()}, {}), "")
+            << encoding;
+        EXPECT_EQ(ReadBytes(space.Path("web/page.htm")), page) << encoding;
+    }
 }
 
 TEST(QtRecording, ALineThatDoesNotFitStopsThePlayingWithABoxAndHandsOver) {

@@ -2,9 +2,11 @@
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/Transcript.h"
+#include "support/Utf16Files.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cerrno>
 #include <functional>
 #include <sstream>
@@ -15,6 +17,9 @@
 
 namespace qm {
 namespace {
+
+using test::Utf16File;
+using test::Utf16Units;
 
 struct WordsCase {
     const char* line;
@@ -123,13 +128,124 @@ private:
 };
 
 TEST(Script, ReadsOnWhereTheInputGoesOnAfterAnEnd) {
-    PausingInput bytes("enter\nesc", "ape\n");
-    std::istream input(&bytes);
+    // As UTF-8, and as UTF-16 (whose mark only the first part has).
+    const std::pair<std::string, std::string> kParts[] = {
+        {"enter\nesc", "ape\n"},
+        {Utf16File(u"enter\nesc", std::endian::little),
+         Utf16File(u"ape\n", std::endian::little).substr(2)},
+    };
+    for (const auto& [first, second] : kParts) {
+        PausingInput bytes(first, second);
+        std::istream input(&bytes);
+        Script script(input);
+        std::vector<std::string> verbs;
+        while (const std::optional<ScriptLine> line = script.Next()) verbs.push_back(line->verb);
+        // The pause ends the line that it cuts.
+        EXPECT_EQ(verbs, (std::vector<std::string>{"enter", "esc", "ape"})) << first;
+    }
+}
+
+// What a script file gives: the text of each action's line, and the line and message of the
+// ScriptError that ends the reading, if one does.
+struct ReadScript {
+    std::vector<std::string> lines;
+    std::string error;
+};
+
+ReadScript ReadWhole(const std::string& file) {
+    std::istringstream input(file);
     Script script(input);
-    std::vector<std::string> verbs;
-    while (const std::optional<ScriptLine> line = script.Next()) verbs.push_back(line->verb);
-    // The pause ends the line that it cuts.
-    EXPECT_EQ(verbs, (std::vector<std::string>{"enter", "esc", "ape"}));
+    ReadScript read;
+    try {
+        while (const std::optional<ScriptLine> line = script.Next())
+            read.lines.push_back(line->text);
+    } catch (const ScriptError& error) {
+        read.error = std::to_string(error.line) + ": " + error.message;
+    }
+    return read;
+}
+
+struct EncodingCase {
+    const char* what;
+    std::string file;
+    ReadScript read;
+};
+
+// A recording as a text editor saves it again: CR LF line ends, a letter outside ASCII and a
+// character outside the Basic Multilingual Plane, and a last line without a line end.
+const std::string kSaved =
+    "# Saved again\r\nclick 1028\r\ntype 1009 \"J\xC3\xBCrgen \xF0\x9F\x98\x80\"\r\nenter";
+const std::vector<std::string> kSavedLines{"click 1028",
+                                           "type 1009 \"J\xC3\xBCrgen \xF0\x9F\x98\x80\"", "enter"};
+
+const EncodingCase kEncodingCases[] = {
+    {"UTF-8", kSaved, {kSavedLines, ""}},
+    {"UTF-8 with a mark", "\xEF\xBB\xBF" + kSaved, {kSavedLines, ""}},
+    {"UTF-16 LE", Utf16File(Utf16Units(kSaved), std::endian::little), {kSavedLines, ""}},
+    {"UTF-16 BE", Utf16File(Utf16Units(kSaved), std::endian::big), {kSavedLines, ""}},
+    {"UTF-16 LE byte by byte",
+     std::string("\xFF\xFE"
+                 "e\0n\0t\0e\0r\0 \0\xFC\0\x3D\xD8\x00\xDE\r\0\n\0",
+                 24),
+     {{"enter \xC3\xBC\xF0\x9F\x98\x80"}, ""}},
+    {"only a UTF-8 mark", "\xEF\xBB\xBF", {}},
+    {"only a UTF-16 mark", "\xFE\xFF", {}},
+    // A mark anywhere else is a character of the text.
+    {"a mark after the start",
+     "enter\n\xEF\xBB\xBF"
+     "enter\n",
+     {{"enter",
+       "\xEF\xBB\xBF"
+       "enter"},
+      ""}},
+    {"a second mark in UTF-16",
+     Utf16File(u"\uFEFFenter\n", std::endian::little),
+     {{"\xEF\xBB\xBF"
+       "enter"},
+      ""}},
+    // Bytes that start as a mark does begin the first line.
+    {"a character that starts as the UTF-8 mark", "\xEF\xBC\xA1 1\n", {{"\xEF\xBC\xA1 1"}, ""}},
+    {"the first two bytes of the UTF-8 mark", "\xEF\xBB", {{"\xEF\xBB"}, ""}},
+    {"a byte that starts as a UTF-16 mark", "\xFE\xFD 1\n", {{"\xFE\xFD 1"}, ""}},
+    // A broken UTF-16 file is read up to its fault, which is told with its line and place.
+    {"UTF-16 of an odd length",
+     Utf16File(u"click 1\n", std::endian::little) + "e",
+     {{"click 1"},
+      "2: the UTF-16 text has an odd number of bytes (19), so its last character is cut"}},
+    {"a lone low surrogate",
+     Utf16File(u"click 1\ntype 1 \"a\xDC00\"\n", std::endian::big),
+     {{"click 1"}, "2: the UTF-16 text has a lone surrogate at byte offset 36"}},
+    {"a high surrogate before a letter",
+     Utf16File(u"enter\n\xD83Dx\n", std::endian::little),
+     {{"enter"}, "2: the UTF-16 text has a lone surrogate at byte offset 14"}},
+    {"a high surrogate at the end",
+     Utf16File(u"enter\n\xD83D", std::endian::big),
+     {{"enter"}, "2: the UTF-16 text has a lone surrogate at byte offset 14"}},
+    {"a pair cut by the end",
+     Utf16File(u"enter\n\xD83D", std::endian::little) + '\xDE',
+     {{"enter"},
+      "2: the UTF-16 text has an odd number of bytes (17), so its last character is cut"}},
+};
+
+TEST(Script, ReadsAMarkAtTheStartAndUtf16AsItsText) {
+    for (const EncodingCase& c : kEncodingCases) {
+        const ReadScript read = ReadWhole(c.file);
+        EXPECT_EQ(read.lines, c.read.lines) << c.what;
+        EXPECT_EQ(read.error, c.read.error) << c.what;
+    }
+}
+
+// A UTF-16 file is read 64 KiB at a time: the pair that the end of the first read cuts, and
+// the line that runs on past it, come through whole.
+TEST(Script, ReadsUtf16WholeAcrossItsReads) {
+    std::string line = "type 1 \"x";
+    for (int count = 0; count < 20000; ++count) line += "\xF0\x9F\x98\x80";
+    line += '"';
+    for (const std::endian order : {std::endian::little, std::endian::big}) {
+        const ReadScript read = ReadWhole(Utf16File(Utf16Units(line + "\r\nenter\r\n"), order));
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.lines, (std::vector<std::string>{line, "enter"}));
+    }
 }
 
 TEST(ScriptLine, RefusesMissingWordsAndNonNumbers) {
@@ -245,6 +361,17 @@ const TextCase kTextCases[] = {
     {"an old recording with a few Latin-1 bytes", "type 1001 \"caf\xE9 \x80 na\xEFve\"\n", true},
     {"a UTF-8 sequence cut by the end of what is looked at", "enter\n\xE2\x82", true},
     {"nothing", "", true},
+    {"UTF-8 with its mark",
+     "\xEF\xBB\xBF"
+     "click 1028\n",
+     true},
+    {"UTF-16 LE with its mark",
+     Utf16File(Utf16Units("click 1028\r\ntype 1 \"caf\xC3\xA9\"\r\n"), std::endian::little), true},
+    {"UTF-16 BE with its mark", Utf16File(u"click 1028\r\n", std::endian::big), true},
+    {"a UTF-16 mark before a NUL",
+     Utf16File(std::u16string(1, u'\0') + u"enter", std::endian::little), false},
+    {"a UTF-16 mark before control characters",
+     Utf16File(u"\x01\x02\x03\x04\x05", std::endian::big), false},
     {"a NUL", std::string("enter\n\0", 7), false},
     {"mostly bytes of no text",
      "\x89PNG\x1A\x01\x02\xFF\xFE\x80\x81\x90"

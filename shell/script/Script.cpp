@@ -2,11 +2,13 @@
 
 #include "shell/Interruption.h"
 #include "shell/script/ScriptError.h"
+#include "shell/script/Utf16Input.h"
 
 #include "shell/TextRules.h"
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace qm {
@@ -18,6 +20,42 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 // Whether a byte below 0x80 belongs in a text: printable, or a blank or line break.
 bool IsTextAscii(unsigned char byte) {
     return (byte >= 0x20 && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+// A byte-order mark that a text editor may write at the start of a file, and the order of a
+// UTF-16 text's bytes that it tells; a UTF-8 one tells none.
+struct ByteOrderMark {
+    std::string_view bytes;
+    std::optional<Utf16Order> utf16;
+};
+
+constexpr ByteOrderMark kByteOrderMarks[] = {
+    {"\xEF\xBB\xBF", std::nullopt},
+    {"\xFF\xFE", Utf16Order::LittleEndian},
+    {"\xFE\xFF", Utf16Order::BigEndian},
+};
+
+// Whether UTF-8 text (or what passes for it) looks like a script; see LooksLikeScriptText.
+bool LooksLikeUtf8ScriptText(std::string_view start) {
+    std::size_t strange = 0;
+    for (std::size_t at = 0; at < start.size();) {
+        // A run of ASCII is looked at byte by byte, with no character to read.
+        for (const std::size_t end = at + AsciiLength(start.substr(at)); at < end; ++at) {
+            const auto byte = static_cast<unsigned char>(start[at]);
+            if (byte == 0) return false;
+            if (!IsTextAscii(byte)) ++strange;
+        }
+        if (at == start.size()) break;
+        const TextCharacter character = ReadCharacter(start.substr(at));
+        // A byte outside ASCII read on its own is no part of valid UTF-8; but a sequence cut by
+        // the end of what was looked at is not held against the file.
+        const bool utf8 = character.length > 1;
+        const bool cutAtTheEnd = start.size() - at < 4;
+        if (!utf8 && !cutAtTheEnd) ++strange;
+        at += character.length;
+    }
+    // Old recordings may hold a few bytes of another encoding; a binary file is full of them.
+    return strange * 4 <= start.size();
 }
 
 int HexDigit(char c) {
@@ -84,25 +122,14 @@ std::string FolderUnusable(const std::string& folder, const std::string& reason)
 }
 
 bool LooksLikeScriptText(std::string_view start) {
-    std::size_t strange = 0;
-    for (std::size_t at = 0; at < start.size();) {
-        // A run of ASCII is looked at byte by byte, with no character to read.
-        for (const std::size_t end = at + AsciiLength(start.substr(at)); at < end; ++at) {
-            const auto byte = static_cast<unsigned char>(start[at]);
-            if (byte == 0) return false;
-            if (!IsTextAscii(byte)) ++strange;
-        }
-        if (at == start.size()) break;
-        const TextCharacter character = ReadCharacter(start.substr(at));
-        // A byte outside ASCII read on its own is no part of valid UTF-8; but a sequence cut by
-        // the end of what was looked at is not held against the file.
-        const bool utf8 = character.length > 1;
-        const bool cutAtTheEnd = start.size() - at < 4;
-        if (!utf8 && !cutAtTheEnd) ++strange;
-        at += character.length;
+    for (const ByteOrderMark& mark : kByteOrderMarks) {
+        if (!mark.utf16 || !start.starts_with(mark.bytes)) continue;
+        // What it holds up to a fault, which the reading then tells with its place.
+        std::string text;
+        AppendUtf8OfUtf16(text, start.substr(mark.bytes.size()), *mark.utf16);
+        return LooksLikeUtf8ScriptText(text);
     }
-    // Old recordings may hold a few bytes of another encoding; a binary file is full of them.
-    return strange * 4 <= start.size();
+    return LooksLikeUtf8ScriptText(start);
 }
 
 std::vector<std::string> SplitScriptWords(std::string_view line, std::int64_t lineNumber) {
@@ -131,23 +158,26 @@ std::vector<std::string> SplitScriptWords(std::string_view line, std::int64_t li
 
 Script::Script(std::istream& input) : input_(input) {}
 
+Script::~Script() = default;
+
 void Script::BeforeWaiting(std::function<void()> beforeWaiting) {
     beforeWaiting_ = std::move(beforeWaiting);
 }
 
 Script::LinePart Script::ReadLinePart(std::string& text, std::size_t room) {
+    std::istream& lines = Lines();
     const std::size_t before = text.size();
     text.resize(before + room);
     // The stream's own line reading takes the bytes a buffer at a time; it ends the bytes it
     // stores with a NUL, for which the string's terminator leaves room.
-    input_.getline(text.data() + before, static_cast<std::streamsize>(room) + 1);
-    const auto extracted = static_cast<std::size_t>(input_.gcount());
-    if (input_.eof()) {
+    lines.getline(text.data() + before, static_cast<std::streamsize>(room) + 1);
+    const auto extracted = static_cast<std::size_t>(lines.gcount());
+    if (lines.eof()) {
         text.resize(before + extracted);
         return LinePart::AtEndOfInput;
     }
-    if (input_.fail()) {
-        input_.clear();
+    if (lines.fail()) {
+        lines.clear();
         text.resize(before + extracted);
         return LinePart::Full;
     }
@@ -162,10 +192,14 @@ bool Script::ReadNextLine(std::string& text) {
     // written while a line is read, so what was written before it is all there is to flush.
     // That comes before the look for a request to end the run: a reader who ends the run on
     // seeing those lines may ask as they are written.
-    if (beforeWaiting_ && input_.rdbuf()->in_avail() <= 0) beforeWaiting_();
+    if (beforeWaiting_ && Lines().rdbuf()->in_avail() <= 0) beforeWaiting_();
     ThrowIfInterrupted();
     // The input may go on after an end that a terminal or an interrupted read gave.
-    input_.clear();
+    Lines().clear();
+    if (!lookedForMark_) {
+        lookedForMark_ = true;
+        TakeByteOrderMark(text);
+    }
     constexpr std::size_t kFirstRoom = 256;
     while (true) {
         const std::size_t room =
@@ -182,9 +216,34 @@ bool Script::ReadNextLine(std::string& text) {
     }
     // A signal that breaks off the wait for input ends it too: that is not the script's end.
     ThrowIfInterrupted();
+    // Nor is a fault of a UTF-16 input, which ends its text where it is.
+    if (utf16_ && !utf16_->problem().empty()) {
+        throw ScriptError{nextLineNumber(), utf16_->problem()};
+    }
     lineCutOff_ = true;
     return !text.empty();
 }
+
+void Script::TakeByteOrderMark(std::string& text) {
+    std::streambuf& bytes = *input_.rdbuf();
+    const auto isNext = [&bytes](char byte) {
+        return bytes.sgetc() == std::char_traits<char>::to_int_type(byte);
+    };
+    // The marks start with different bytes: the first byte tells which one it may be.
+    const auto* mark = std::ranges::find_if(kByteOrderMarks, [&](const ByteOrderMark& candidate) {
+        return isNext(candidate.bytes[0]);
+    });
+    if (mark == std::end(kByteOrderMarks)) return;
+    std::size_t taken = 0;
+    for (; taken < mark->bytes.size() && isNext(mark->bytes[taken]); ++taken) bytes.sbumpc();
+    if (taken < mark->bytes.size()) {
+        text.assign(mark->bytes.substr(0, taken));
+    } else if (mark->utf16) {
+        utf16_ = std::make_unique<Utf16Input>(bytes, *mark->utf16, mark->bytes.size());
+    }
+}
+
+std::istream& Script::Lines() const { return utf16_ ? utf16_->stream() : input_; }
 
 std::optional<ScriptLine> Script::Next() {
     if (readAhead_) return std::exchange(readAhead_, std::nullopt);

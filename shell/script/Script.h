@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 namespace qm {
 
 struct ScriptError;
+class Utf16Input;
 
 // One action of the user: its verb and its words, with quoted texts already unescaped.
 struct ScriptLine {
@@ -31,10 +33,14 @@ struct ScriptLine {
 
 // The user's actions, one a line. Blank lines and lines starting with '#' are skipped. Words are
 // separated by blanks; a text is a bare word or a double-quoted string with the escapes
-// \\ \" \r \n \t \xHH.
+// \\ \" \r \n \t \xHH. A byte-order mark at the very start of the input, as text editors
+// write, is no part of it; a UTF-16 one has the rest read as UTF-16.
 class Script {
 public:
     explicit Script(std::istream& input);
+    ~Script();
+    Script(const Script&) = delete;
+    Script& operator=(const Script&) = delete;
 
     // Called before each read that may have to wait for more of the script (one from a pipe or
     // a terminal, whose writer may wait for what the run has done so far).
@@ -69,12 +75,19 @@ private:
 
     // Reads the next line, without its line end, into `text`; false at the end of the input.
     bool ReadNextLine(std::string& text);
+    // Takes a byte-order mark from the start of the input. Bytes that start like one but are
+    // none are left in `text`, as the start of the first line.
+    void TakeByteOrderMark(std::string& text);
+    // Where the lines are read from: the input, or the text of a UTF-16 one.
+    std::istream& Lines() const;
     // Reads into `text` up to its end or `room` more bytes, whichever comes first.
     enum class LinePart { Ended, Full, AtEndOfInput };
     LinePart ReadLinePart(std::string& text, std::size_t room);
     const ReadLine* Recent(std::int64_t number) const;
 
     std::istream& input_;
+    bool lookedForMark_ = false;
+    std::unique_ptr<Utf16Input> utf16_;  // the input read as UTF-16, after a mark that says so
     std::function<void()> beforeWaiting_;
     std::int64_t lineNumber_ = 0;
     bool lineCutOff_ = false;  // the last line read has no line break
@@ -94,7 +107,8 @@ std::string HoldsNoActions(const std::string& path);
 std::string FolderUnusable(const std::string& folder, const std::string& reason);
 
 // Whether the start of a file (its first 64 KiB, say) is text that a script could be: no NUL,
-// and mostly printable ASCII and valid UTF-8.
+// and mostly printable ASCII and valid UTF-8; after a UTF-16 byte-order mark, the text it holds
+// looked at so.
 bool LooksLikeScriptText(std::string_view start);
 
 }  // namespace qm

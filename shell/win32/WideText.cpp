@@ -18,9 +18,6 @@ void AppendUtf16(std::wstring& wide, char32_t code) {
     wide += static_cast<wchar_t>(0xDC00 + (code & 0x3FF));
 }
 
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 }  // namespace
 
 std::wstring WideText(std::string_view bytes) {
@@ -42,7 +39,7 @@ std::string Utf8Text(std::wstring_view wide) {
         if (IsHighSurrogate(unit) && at + 1 < wide.size() &&
             IsLowSurrogate(static_cast<char32_t>(wide[at + 1]))) {
             const auto low = static_cast<char32_t>(wide[++at]);
-            AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+            AppendUtf8(text, SurrogatePairCharacter(unit, low));
         } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
             // A name the file system holds yet no UTF-8 can say.
             AppendUtf8(text, kReplacementCharacter);
