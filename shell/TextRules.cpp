@@ -227,8 +227,8 @@ char32_t SurrogatePairCharacter(char32_t high, char32_t low) {
 Utf16Converted AppendUtf8OfUtf16(std::string& text, std::string_view bytes, Utf16Order order) {
     constexpr std::size_t kUnit = 2;
     const auto unitAt = [&](std::size_t at) -> char32_t {
-        const auto first = static_cast<unsigned char>(bytes[at]);
-        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        const char32_t first = static_cast<unsigned char>(bytes[at]);
+        const char32_t second = static_cast<unsigned char>(bytes[at + 1]);
         return order == Utf16Order::LittleEndian ? first | (second << 8) : (first << 8) | second;
     };
     std::size_t at = 0;
