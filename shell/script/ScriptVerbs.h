@@ -106,4 +106,8 @@ std::vector<ScriptLineForm> ScriptLineForms();
 // A dialog as the user knows it, in the words of an error: by its caption.
 std::string DialogName(const Dialog& dialog);
 
+// Whether the line, played on the dialog as it now stands, cancels it: Escape, Close, a click of
+// its Cancel button or Enter that presses it. A line that could not be played there does not.
+bool CancelsDialog(const ScriptLine& line, const Dialog& dialog, const DialogWindow& window);
+
 }  // namespace qm
