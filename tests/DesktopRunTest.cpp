@@ -281,6 +281,8 @@ std::vector<std::string> Then(std::vector<std::string> first,
 
 const std::vector<std::string> kToTheBullets(6, "click 1028");
 const std::vector<std::string> kToTheLastPage(9, "click 1028");
+const std::vector<std::string> kNamedAndDone{"type 1001 \"page.htm\"", "click 1012", "answer yes",
+                                             "escape"};
 const std::string kLinesAfterTheEnd = ":3: the program has ended, but the script goes on";
 
 const TrailingLinesCase kTrailingLinesCases[] = {
@@ -321,6 +323,13 @@ const TrailingLinesCase kTrailingLinesCases[] = {
      Then(kToTheBullets, {"click 1022", "type 1023 \"half\"", "escape"}),
      {IDD_BULLETS},
      Then(kToTheBullets, {"click 1022", "type 1023 \"half\"", "escape", "escape"}),
+     "",
+     0},
+    // The summary has only OK, which Escape stands for.
+    {"Escape on the summary, the page written",
+     Then(kToTheLastPage, kNamedAndDone),
+     {},
+     Then(kToTheLastPage, kNamedAndDone),
      "",
      0},
     // The line does not fit, which a box says.

@@ -388,6 +388,13 @@ bool CancelUsable(const Dialog& dialog, const DialogWindow& window) {
     return dialog.dialogTemplate().Find(IDCANCEL) != nullptr && window.IsEnabled(IDCANCEL);
 }
 
+// Whether Escape cancels the dialog: a dialog with an OK button and no Cancel button only says
+// something, and Escape closes it as OK would.
+bool EscapeCancels(const Dialog& dialog) {
+    const DialogTemplate& layout = dialog.dialogTemplate();
+    return layout.Find(IDCANCEL) != nullptr || layout.Find(IDOK) == nullptr;
+}
+
 // Whether the line's one word names the control `id`; a word that is no number names none.
 bool NamesControl(const ScriptLine& line, int id) {
     try {
@@ -403,7 +410,7 @@ bool CancelsDialog(const ScriptLine& line, const Dialog& dialog, const DialogWin
     const ScriptVerb* verb = FindScriptVerb(line.verb);
     if (verb == nullptr) return false;
     const auto play = verb->playOnDialog;
-    if (play == &CancelDialog) return line.words.empty();
+    if (play == &CancelDialog) return line.words.empty() && EscapeCancels(dialog);
     if (play == &Click) return NamesControl(line, IDCANCEL) && CancelUsable(dialog, window);
     if (play == &PressEnter && line.words.empty()) {
         const EnterKeyEffect effect = EnterKeyOn(dialog.dialogTemplate(), window, window.Focus());
