@@ -523,6 +523,20 @@ Step EscapeFromPage(int templateId) {
     return OnDialog(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
 }
 
+// A step on the page of that template once it is handed over, not while lines are still played
+// on it: a played page holds back its painting until then.
+Step OnHandedOverPage(int templateId, std::function<void(QWidget* top)> act) {
+    Step step = OnDialog(templateId, std::move(act));
+    step.isFor = [onPage = std::move(step.isFor)](QWidget* top) {
+        return onPage(top) && top->updatesEnabled();
+    };
+    return step;
+}
+
+Step EscapeFromHandedOverPage(int templateId) {
+    return OnHandedOverPage(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
+}
+
 QByteArray Repeated(const QByteArray& line, int times) {
     QByteArray lines;
     for (int count = 0; count < times; ++count) lines += line;
@@ -732,7 +746,7 @@ TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
         int status = -1;
         const std::string errors =
             RunDesktopProgram(QuillmakerOptions{recording.toStdString(), script.toStdString()},
-                              {EscapeFromPage(run.templateId)}, &status);
+                              {EscapeFromHandedOverPage(run.templateId)}, &status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
                               " is kept as it was; this run's recording is in " +
@@ -748,7 +762,7 @@ TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
     WriteBytes(script, run.lines);
     const std::string errors =
         RunDesktopProgram(QuillmakerOptions{recording.toStdString(), script.toStdString()},
-                          {EscapeFromPage(run.templateId)});
+                          {EscapeFromHandedOverPage(run.templateId)});
     EXPECT_EQ(errors, "");
     EXPECT_EQ(Joined(Lines(ReadBytes(recording)).mid(2)), run.lines);
     EXPECT_FALSE(QFile::exists(recording + ".partial"));
@@ -774,11 +788,12 @@ TEST(QtRecording, ACancelledRecordingResumesOnThePageItWasCancelledOn) {
     int status = -1;
     const std::string errors = RunDesktopProgram(
         QuillmakerOptions{again.toStdString(), cancelled.toStdString()},
-        {OnDialog(IDD_TITLE,
-                  [](QWidget* top) {
-                      EXPECT_EQ(static_cast<QtDialogWindow*>(top)->Text(kTitle), "Half done");
-                      ClickControl(top, IDC_NEXT);
-                  }),
+        {OnHandedOverPage(IDD_TITLE,
+                          [](QWidget* top) {
+                              EXPECT_EQ(static_cast<QtDialogWindow*>(top)->Text(kTitle),
+                                        "Half done");
+                              ClickControl(top, IDC_NEXT);
+                          }),
          EscapeFromPage(IDD_BACKGROUND)},
         &status);
     EXPECT_EQ(status, 0);
@@ -1023,7 +1038,7 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     int status = -1;
     // The Escape that ends the script is left to the user.
     const std::string errors = RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()},
-                                                 {EscapeFromPage(IDD_INTRO)}, &status);
+                                                 {EscapeFromHandedOverPage(IDD_INTRO)}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(errors, "");
 
