@@ -768,8 +768,8 @@ TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
     EXPECT_FALSE(QFile::exists(recording + ".partial"));
 }
 
-// A run cancelled on the title page, recorded: played to its end without a display it ends as
-// it did, and resumed it hands the user the title page as it stood before the Escape.
+// A run cancelled on the title page, recorded: quillmaker-play plays it to its end, and resumed it
+// hands the user the title page as it stood before the Escape.
 TEST(QtRecording, ACancelledRecordingResumesOnThePageItWasCancelledOn) {
     const Workspace space;
     const QString cancelled = space.Path("cancelled.qms");
@@ -783,6 +783,11 @@ TEST(QtRecording, ACancelledRecordingResumesOnThePageItWasCancelledOn) {
     const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Half done\"\n";
     ASSERT_EQ(Joined(Lines(ReadBytes(cancelled)).mid(2)), played + "escape\n");
     PlayHeadless(cancelled);
+    // On the real dialogs too, the player plays every line.
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {QStringLiteral("--gui"), cancelled});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
 
     const QString again = space.Path("again.qms");
     int status = -1;
