@@ -17,6 +17,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace qm {
 
@@ -177,6 +178,17 @@ std::optional<std::string> PrepareToPlay(ScriptPlayer& player, const std::string
     return std::nullopt;
 }
 
+// The script's last action, from the file read anew to its end before anything of it is played
+// and before a recording, which may replace it, is begun; nothing where it cannot be read again.
+std::optional<ScriptLine> LastActionOf(Os& os, const std::string& path) {
+    try {
+        ScriptFile file(os, path);
+        return LastAction(file.stream());
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
 // Plays the script, then hands the run to the user.
 int Resume(ScriptFile& file, const std::string& path, const std::string& recordPath,
            DesktopBackEnd& backEnd, Os& os, std::ostream& err) {
@@ -186,6 +198,10 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
     ScriptPlayer player(script, transcript);
     const PlayedUi played = backEnd.MakePlayedUi(player, {}, ScriptEnd::HandOver, path);
     PlayedRun& run = *played.run;
+    // A recording of a run that the user cancelled ends with that Cancel; resumed, it stops there.
+    if (std::optional<ScriptLine> last = LastActionOf(os, path)) {
+        run.StopBeforeTrailingCancel(std::move(*last));
+    }
     try {
         if (const std::optional<std::string> why = PrepareToPlay(player, path, os)) {
             run.HandOver(*why);

@@ -398,13 +398,16 @@ TEST_F(CommandLine, FileNamesAreTakenAsTheirBytes) {
 
 #ifdef QM_QUILLMAKER
     // The wizard on the toolkit's offscreen platform, handed on from the command line: the
-    // script to resume ends the run on the first page, and the recording is written under the
-    // very name given.
-    const std::string resume = "esc\xfe.qms";
+    // script to resume runs to the page and the end, and the recording is written under the very
+    // name given.
+    const std::string resume = "run\xfe.qms";
     const std::string record =
         "rec\xfe"
         "2.qms";
-    directory_.WriteFile(resume, "escape\n");
+    const std::string toThePage = "type 1001 \"page.htm\"\nclick 1012\nanswer yes\nenter\n";
+    std::string lines;
+    for (int page = 0; page < 9; ++page) lines += "click 1028\n";
+    directory_.WriteFile(resume, lines + toThePage);
     directory_.MakeDirectory("runtime");
     ::chmod(directory_.Path("runtime").c_str(), 0700);
     ::setenv("XDG_RUNTIME_DIR", directory_.Path("runtime").c_str(), 1);
@@ -414,7 +417,7 @@ TEST_F(CommandLine, FileNamesAreTakenAsTheirBytes) {
     ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(recorded.status, 0) << recorded.errors;
     EXPECT_EQ(recorded.errors, "");
-    EXPECT_TRUE(Contains(directory_.ReadFile(record), "\nescape\n")) << directory_.ReadFile(record);
+    EXPECT_TRUE(directory_.ReadFile(record).ends_with(toThePage)) << directory_.ReadFile(record);
     for (const std::string& name : EntriesOf(directory_.path())) {
         EXPECT_FALSE(Contains(name, "\xef\xbf\xbd")) << name;
     }

@@ -23,11 +23,13 @@
 namespace qm {
 namespace {
 
-// A page on screen as the played run sees it. The user, handed it, presses Escape.
+// A page on screen as the played run sees it. The user, handed it, presses Escape; `takenOver`
+// gets its template.
 class InMemoryWindow final : public PlayedWindow {
 public:
-    InMemoryWindow(Dialog& dialog, ScriptWindow& window, UserActionObserver* observer)
-        : dialog_(dialog), window_(window), observer_(observer) {}
+    InMemoryWindow(Dialog& dialog, ScriptWindow& window, UserActionObserver* observer,
+                   std::vector<int>& takenOver)
+        : dialog_(dialog), window_(window), observer_(observer), takenOver_(takenOver) {}
 
     DialogWindow& controls() override { return window_; }
     void Show() override {}
@@ -38,6 +40,7 @@ public:
     void ThrowIfFailed() override {}
     std::string Picture() override { return {}; }
     void RunForUser() override {
+        takenOver_.push_back(dialog_.templateId());
         const UserAction escape{UserAction::Kind::Escape};
         if (observer_ != nullptr) observer_->Acting(window_, escape);
         dialog_.Command(IDCANCEL, Notification::Clicked);
@@ -49,6 +52,7 @@ private:
     Dialog& dialog_;
     ScriptWindow& window_;
     UserActionObserver* observer_;
+    std::vector<int>& takenOver_;
 };
 
 // The in-memory dialogs as a GUI back end's played interface: each page is run by the played
@@ -56,9 +60,11 @@ private:
 class InMemoryUi final : public ObservableUi {
 public:
     InMemoryUi(HostFiles& hostFiles, ScriptPlayer& player, ScriptEnd scriptEnd,
-               std::string scriptName, std::vector<std::string>& handOverBoxes)
+               std::string scriptName, std::vector<std::string>& handOverBoxes,
+               std::vector<int>& takenOver)
         : run(hostFiles, player, {}, scriptEnd, std::move(scriptName),
-              [&handOverBoxes](const std::string& text) { handOverBoxes.push_back(text); }) {}
+              [&handOverBoxes](const std::string& text) { handOverBoxes.push_back(text); }),
+          takenOver_(takenOver) {}
 
     PlayedRun run;
 
@@ -67,7 +73,7 @@ public:
         ScriptWindow window(dialog.dialogTemplate());
         const ShownDialog shown(dialog, window);
         if (observer_ != nullptr) observer_->DialogShown(dialog, window);
-        InMemoryWindow played(dialog, window, observer_);
+        InMemoryWindow played(dialog, window, observer_, takenOver_);
         const int result = run.RunWindow(dialog, played, observer_);
         if (observer_ != nullptr) observer_->DialogEnded(window);
         return result;
@@ -108,6 +114,7 @@ public:
     }
 
 private:
+    std::vector<int>& takenOver_;
     UserActionObserver* observer_ = nullptr;
     std::vector<std::function<void()>> messages_;
     bool quitting_ = false;
@@ -117,6 +124,7 @@ private:
 class InMemoryBackEnd final : public DesktopBackEnd {
 public:
     std::vector<std::string> handOverBoxes;
+    std::vector<int> dialogsTakenOver;  // the templates of the dialogs the user was handed
 
     std::unique_ptr<ObservableUi> MakeUi() override {
         ADD_FAILURE() << "a resumed run asked for the plain dialogs";
@@ -124,8 +132,8 @@ public:
     }
     PlayedUi MakePlayedUi(ScriptPlayer& player, std::string, ScriptEnd scriptEnd,
                           std::string scriptName) override {
-        auto ui = std::make_unique<InMemoryUi>(*hostFiles_, player, scriptEnd,
-                                               std::move(scriptName), handOverBoxes);
+        auto ui = std::make_unique<InMemoryUi>(
+            *hostFiles_, player, scriptEnd, std::move(scriptName), handOverBoxes, dialogsTakenOver);
         PlayedRun* run = &ui->run;
         return {std::move(ui), run};
     }
@@ -288,6 +296,107 @@ TEST(DesktopRun, AWizardStartedInItsOwnFolderGoesToTheUsersFolderWithTheFilesItW
         EXPECT_TRUE(std::filesystem::equivalent(options.resumePath, space.Path("started/run.qms")));
         EXPECT_EQ(std::filesystem::absolute(options.recordPath),
                   std::filesystem::path(space.Path("started/again.qms")));
+    }
+}
+
+// Which last lines a resumed run leaves for the user. A recording of a run that the user cancelled
+// ends with that Cancel, Escape or Close: resumed, it stops before it and hands that page over as
+// it stood. A cancel that did not end the run (more lines follow it, or it closed a dialog over a
+// page) is played, and so is one that the page could not take.
+struct TrailingLinesCase {
+    const char* what;
+    std::vector<std::string> lines;
+    std::vector<int> takenOver;         // the dialogs the user is handed, who presses Escape
+    std::vector<std::string> recorded;  // the new recording: the lines played, then the user's
+    std::string error;                  // told on standard error, after the script's name
+    std::size_t boxes;                  // hand-over boxes
+};
+
+std::vector<std::string> Then(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+const std::vector<std::string> kToTheBullets(6, "click 1028");
+const std::vector<std::string> kToTheLastPage(9, "click 1028");
+const std::vector<std::string> kNamedAndDone{"type 1001 \"page.htm\"", "click 1012", "answer yes",
+                                             "escape"};
+const std::string kLinesAfterTheEnd = ":3: the program has ended, but the script goes on";
+
+const TrailingLinesCase kTrailingLinesCases[] = {
+    {"Escape on a page, comments after it",
+     {"click 1028", "click 1028", "type 1009 \"New\"", "escape", "# cancelled here", ""},
+     {IDD_TITLE},
+     {"click 1028", "click 1028", "type 1009 \"New\"", "escape"},
+     "",
+     0},
+    {"Close on the first page", {"close"}, {IDD_WELCOME}, {"escape"}, "", 0},
+    {"a click of Cancel", {"click 1028", "click 2"}, {IDD_INTRO}, {"click 1028", "escape"}, "", 0},
+    {"Enter on Cancel",
+     {"click 1028", "focus 2", "enter"},
+     {IDD_INTRO},
+     {"click 1028", "focus 2", "escape"},
+     "",
+     0},
+    {"Enter on Next",
+     {"click 1028", "enter"},
+     {IDD_TITLE},
+     {"click 1028", "enter", "escape"},
+     "",
+     0},
+    {"a Cancel that more lines follow",
+     {"click 1028", "click 2", "click 1028"},
+     {},
+     {"click 1028", "click 2"},
+     kLinesAfterTheEnd + ", in the line 'click 1028'",
+     0},
+    // No page asks whether to cancel: the answer is a line after the end.
+    {"a Cancel answered as if a box asked to confirm it",
+     {"click 1028", "click 2", "answer yes"},
+     {},
+     {"click 1028", "click 2"},
+     kLinesAfterTheEnd + ", in the line 'answer yes'",
+     0},
+    {"Escape on the bullet text dialog, over the bullets page",
+     Then(kToTheBullets, {"click 1022", "type 1023 \"half\"", "escape"}),
+     {IDD_BULLETS},
+     Then(kToTheBullets, {"click 1022", "type 1023 \"half\"", "escape", "escape"}),
+     "",
+     0},
+    // The summary has only OK, which Escape stands for.
+    {"Escape on the summary, the page written",
+     Then(kToTheLastPage, kNamedAndDone),
+     {},
+     Then(kToTheLastPage, kNamedAndDone),
+     "",
+     0},
+    // The line does not fit, which a box says.
+    {"a click of Cancel on the last page, which has none",
+     Then(kToTheLastPage, {"click 2"}),
+     {IDD_COMPLETE},
+     Then(kToTheLastPage, {"escape"}),
+     "",
+     1},
+};
+
+TEST(DesktopRun, AResumedRunStopsBeforeTheCancelThatEndedTheRecordedRun) {
+    for (const TrailingLinesCase& c : kTrailingLinesCases) {
+        SCOPED_TRACE(c.what);
+        const Workspace space;
+        space.Write("run.qms", Joined(c.lines));
+        std::filesystem::current_path(space.Path("started"));
+
+        InMemoryBackEnd backEnd;
+        const std::string script = space.Path("run.qms");
+        const ResumedRun run = RunResumed(script, space.Path("made.qms"), backEnd);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.errors, c.error.empty() ? "" : "quillmaker: " + script + c.error + "\n");
+        EXPECT_EQ(backEnd.dialogsTakenOver, c.takenOver);
+        EXPECT_EQ(backEnd.handOverBoxes.size(), c.boxes);
+        const std::vector<std::string> recorded = space.Lines("made.qms");
+        ASSERT_GE(recorded.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(recorded.begin() + 2, recorded.end()), c.recorded);
     }
 }
 

@@ -524,6 +524,20 @@ Step EscapeFromPage(int templateId) {
     return OnDialog(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
 }
 
+// A step on the page of that template once it is handed over, not while lines are still played
+// on it: a played page holds back its painting until then.
+Step OnHandedOverPage(int templateId, std::function<void(QWidget* top)> act) {
+    Step step = OnDialog(templateId, std::move(act));
+    step.isFor = [onPage = std::move(step.isFor)](QWidget* top) {
+        return onPage(top) && top->updatesEnabled();
+    };
+    return step;
+}
+
+Step EscapeFromHandedOverPage(int templateId) {
+    return OnHandedOverPage(templateId, [](QWidget* top) { PressKey(top, Qt::Key_Escape); });
+}
+
 QByteArray Repeated(const QByteArray& line, int times) {
     QByteArray lines;
     for (int count = 0; count < times; ++count) lines += line;
@@ -709,16 +723,18 @@ private:
 };
 
 // Last month's recording, cancelled this month at a page: the old file stays whole, and this
-// run's lines are beside it.
+// run's lines are beside it. The script ends with the Escape, which the resumed run leaves to the
+// user, who presses it on the page handed over.
 struct CancelledRun {
     const char* page;
-    QByteArray lines;  // played, up to and including the Escape
+    int templateId;
+    QByteArray lines;  // played, then the user's Escape
 };
 
 const CancelledRun kCancelledRuns[] = {
-    {"the welcome page", "escape\n"},
-    {"the title page", "click 1028\nclick 1028\ntype 1009 \"New\"\nescape\n"},
-    {"the last page", Repeated("click 1028\n", 9) + "escape\n"},
+    {"the welcome page", IDD_WELCOME, "escape\n"},
+    {"the title page", IDD_TITLE, "click 1028\nclick 1028\ntype 1009 \"New\"\nescape\n"},
+    {"the last page", IDD_COMPLETE, Repeated("click 1028\n", 9) + "escape\n"},
 };
 
 TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
@@ -730,13 +746,14 @@ TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
         WriteBytes(recording, lastMonth);
         const QString script = space.Path("this-month.qms");
         WriteBytes(script, run.lines);
-        DesktopProcess quillmaker(
-            {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
-        EXPECT_EQ(quillmaker.Finish(), 0);
-        EXPECT_EQ(quillmaker.Errors(), "quillmaker: no page was written, so " +
-                                           recording.toStdString() +
-                                           " is kept as it was; this run's recording is in " +
-                                           recording.toStdString() + ".partial\n");
+        int status = -1;
+        const std::string errors =
+            RunDesktopProgram(QuillmakerOptions{recording.toStdString(), script.toStdString()},
+                              {EscapeFromHandedOverPage(run.templateId)}, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(errors, "quillmaker: no page was written, so " + recording.toStdString() +
+                              " is kept as it was; this run's recording is in " +
+                              recording.toStdString() + ".partial\n");
         EXPECT_EQ(ReadBytes(recording), lastMonth);
         EXPECT_EQ(Joined(Lines(ReadBytes(recording + ".partial")).mid(2)), run.lines);
     }
@@ -744,13 +761,53 @@ TEST(QtRecording, ARunCancelledAtAnyPageLeavesTheOldRecordingWhole) {
     const Workspace space;
     const QString recording = space.Path("first.qms");
     const QString script = space.Path("cancel.qms");
-    WriteBytes(script, kCancelledRuns[1].lines);
-    DesktopProcess quillmaker(
-        {QStringLiteral("--resume"), script, QStringLiteral("--record"), recording});
-    EXPECT_EQ(quillmaker.Finish(), 0);
-    EXPECT_EQ(quillmaker.Errors(), "");
-    EXPECT_EQ(Joined(Lines(ReadBytes(recording)).mid(2)), kCancelledRuns[1].lines);
+    const CancelledRun& run = kCancelledRuns[1];
+    WriteBytes(script, run.lines);
+    const std::string errors =
+        RunDesktopProgram(QuillmakerOptions{recording.toStdString(), script.toStdString()},
+                          {EscapeFromHandedOverPage(run.templateId)});
+    EXPECT_EQ(errors, "");
+    EXPECT_EQ(Joined(Lines(ReadBytes(recording)).mid(2)), run.lines);
     EXPECT_FALSE(QFile::exists(recording + ".partial"));
+}
+
+// A run cancelled on the title page, recorded: quillmaker-play plays it to its end, and resumed it
+// hands the user the title page as it stood before the Escape.
+TEST(QtRecording, ACancelledRecordingResumesOnThePageItWasCancelledOn) {
+    const Workspace space;
+    const QString cancelled = space.Path("cancelled.qms");
+    RunDesktopProgram(QuillmakerOptions{cancelled.toStdString(), {}},
+                      {OnDialog(IDD_WELCOME, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+                       OnDialog(IDD_INTRO, [](QWidget* top) { ClickControl(top, IDC_NEXT); }),
+                       OnDialog(IDD_TITLE, [](QWidget* top) {
+                           TypeInto(top, kTitle, QStringLiteral("Half done"));
+                           PressKey(top, Qt::Key_Escape);
+                       })});
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Half done\"\n";
+    ASSERT_EQ(Joined(Lines(ReadBytes(cancelled)).mid(2)), played + "escape\n");
+    PlayHeadless(cancelled);
+    // On the real dialogs too, the player plays every line.
+    QProcess player;
+    player.start(QStringLiteral(QUILLMAKER_PLAYER), {QStringLiteral("--gui"), cancelled});
+    ASSERT_TRUE(player.waitForFinished(60000));
+    EXPECT_EQ(player.exitCode(), 0) << player.readAllStandardError().toStdString();
+
+    const QString again = space.Path("again.qms");
+    int status = -1;
+    const std::string errors = RunDesktopProgram(
+        QuillmakerOptions{again.toStdString(), cancelled.toStdString()},
+        {OnHandedOverPage(IDD_TITLE,
+                          [](QWidget* top) {
+                              EXPECT_EQ(static_cast<QtDialogWindow*>(top)->Text(kTitle),
+                                        "Half done");
+                              ClickControl(top, IDC_NEXT);
+                          }),
+         EscapeFromPage(IDD_BACKGROUND)},
+        &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(errors, "");
+    // The Escape held back was never played, so the new recording does not have it.
+    EXPECT_EQ(Joined(Lines(ReadBytes(again)).mid(2)), played + "click 1028\nescape\n");
 }
 
 TEST(QtRecording, ARunKilledOutrightLeavesItsLinesInThePartialFileWhichResumesThere) {
@@ -1034,8 +1091,9 @@ TEST(QtRecording, AScriptOrRecordingThatCannotBeUsedIsTold) {
     const QString script = space.Path("cancel.qms");
     WriteBytes(script, "enter\nescape\n");
     int status = -1;
-    const std::string errors =
-        RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()}, {}, &status);
+    // The Escape that ends the script is left to the user.
+    const std::string errors = RunDesktopProgram(QuillmakerOptions{{}, script.toStdString()},
+                                                 {EscapeFromHandedOverPage(IDD_INTRO)}, &status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(errors, "");
 

@@ -151,6 +151,9 @@ bool ScriptPlayer::AtEnd() {
     return script_.AtEnd();
 }
 
+// AtEnd() has read that action ahead: its line is the last one read.
+std::int64_t ScriptPlayer::NextActionLine() const { return script_.nextLineNumber() - 1; }
+
 void ScriptPlayer::FlushTranscript() { transcript_.Flush(); }
 
 void ScriptPlayer::TellPlayedLines(PlayedLineListener listener) {

@@ -3,6 +3,7 @@
 #include "shell/Ui.h"
 #include "shell/script/Script.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ public:
     void RequireEnd();
     // Whether the script has no action left. Everything read so far has then been played.
     bool AtEnd();
+    // The number of the next action's line; only once AtEnd() has said there is one.
+    std::int64_t NextActionLine() const;
 
     // Told of each line once it has been played: when the player goes on past it. A line that
     // ended the playing with an error is not told.

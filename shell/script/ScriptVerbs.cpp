@@ -381,4 +381,42 @@ std::string DialogName(const Dialog& dialog) {
     return "dialog " + Quote(dialog.dialogTemplate().caption);
 }
 
+namespace {
+
+// Whether the dialog's Cancel button is there for a click.
+bool CancelUsable(const Dialog& dialog, const DialogWindow& window) {
+    return dialog.dialogTemplate().Find(IDCANCEL) != nullptr && window.IsEnabled(IDCANCEL);
+}
+
+// Whether Escape cancels the dialog: a dialog with an OK button and no Cancel button only says
+// something, and Escape closes it as OK would.
+bool EscapeCancels(const Dialog& dialog) {
+    const DialogTemplate& layout = dialog.dialogTemplate();
+    return layout.Find(IDCANCEL) != nullptr || layout.Find(IDOK) == nullptr;
+}
+
+// Whether the line's one word names the control `id`; a word that is no number names none.
+bool NamesControl(const ScriptLine& line, int id) {
+    try {
+        return line.words.size() == 1 && line.Number(0) == id;
+    } catch (const ScriptError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool CancelsDialog(const ScriptLine& line, const Dialog& dialog, const DialogWindow& window) {
+    const ScriptVerb* verb = FindScriptVerb(line.verb);
+    if (verb == nullptr) return false;
+    const auto play = verb->playOnDialog;
+    if (play == &CancelDialog) return line.words.empty() && EscapeCancels(dialog);
+    if (play == &Click) return NamesControl(line, IDCANCEL) && CancelUsable(dialog, window);
+    if (play == &PressEnter && line.words.empty()) {
+        const EnterKeyEffect effect = EnterKeyOn(dialog.dialogTemplate(), window, window.Focus());
+        return effect.kind == EnterKeyEffect::Kind::Click && effect.controlId == IDCANCEL;
+    }
+    return false;
+}
+
 }  // namespace qm

@@ -106,4 +106,9 @@ std::vector<ScriptLineForm> ScriptLineForms();
 // A dialog as the user knows it, in the words of an error: by its caption.
 std::string DialogName(const Dialog& dialog);
 
+// Whether the line, played on the dialog as it now stands, cancels it: a click of its Cancel
+// button or Enter that presses it, or Escape or Close, unless the dialog has OK and no Cancel
+// (they then close it as OK does). A line that could not be played there does not.
+bool CancelsDialog(const ScriptLine& line, const Dialog& dialog, const DialogWindow& window);
+
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include "shell/UserActionObserver.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptPlayer.h"
+#include "shell/script/ScriptVerbs.h"
 
 #include <cstdio>
 #include <utility>
@@ -21,6 +22,18 @@ std::string ScreenshotName(int count, int templateId) {
     return std::string(number) + '-' + std::to_string(templateId) + ".png";
 }
 
+// Counts a dialog among those being run for as long as it is.
+class Running {
+public:
+    explicit Running(int& count) : count_(++count) {}
+    ~Running() { --count_; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    int& count_;
+};
+
 }  // namespace
 
 PlayedRun::PlayedRun(HostFiles& hostFiles, ScriptPlayer& player, std::string screenshotDirectory,
@@ -32,12 +45,17 @@ PlayedRun::PlayedRun(HostFiles& hostFiles, ScriptPlayer& player, std::string scr
       scriptName_(std::move(scriptName)),
       handOverBox_(std::move(handOverBox)) {}
 
+void PlayedRun::StopBeforeTrailingCancel(ScriptLine lastAction) {
+    trailingCancel_ = std::move(lastAction);
+}
+
 int PlayedRun::RunWindow(Dialog& dialog, PlayedWindow& window, UserActionObserver* observer) {
+    const Running running(dialogsRunning_);
     // Asked first, so that a window handed over is the user's before it is on screen.
     if (Playing()) window.Show();
     player_.DialogShown(dialog, window.controls());
     SaveScreenshot(dialog, window);
-    while (!window.HasEnded() && Playing()) {
+    while (!window.HasEnded() && Playing() && !StopsBeforeTrailingCancel(dialog, window)) {
         Play([&] {
             player_.PerformNext(dialog, window.controls());
             window.RethrowFailure();
@@ -94,6 +112,16 @@ std::optional<std::optional<Rgb>> PlayedRun::AnswerColorDialog() {
     return chosen;
 }
 
+bool PlayedRun::StopsBeforeTrailingCancel(const Dialog& dialog, PlayedWindow& window) {
+    // A dialog that another one opened gives the run back to that one when it is cancelled; only
+    // one with none beneath it ends the run.
+    if (!trailingCancel_ || dialogsRunning_ != 1) return false;
+    if (player_.NextActionLine() != trailingCancel_->number) return false;
+    if (!CancelsDialog(*trailingCancel_, dialog, window.controls())) return false;
+    handedOver_ = true;
+    return true;
+}
+
 bool PlayedRun::Playing() {
     if (handedOver_) return false;
     if (scriptEnd_ == ScriptEnd::Error) return true;
@@ -128,6 +156,17 @@ void PlayedRun::HandOver(const std::string& why) {
     handedOver_ = true;
     player_.FlushTranscript();
     handOverBox_(why);
+}
+
+std::optional<ScriptLine> LastAction(std::istream& input) {
+    Script script(input);
+    std::optional<ScriptLine> last;
+    try {
+        while (std::optional<ScriptLine> line = script.Next()) last = std::move(line);
+    } catch (const ScriptError&) {
+        return std::nullopt;
+    }
+    return last;
 }
 
 }  // namespace qm

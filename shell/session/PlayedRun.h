@@ -1,9 +1,11 @@
 #pragma once
 
 #include "shell/Ui.h"
+#include "shell/script/Script.h"
 
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +66,11 @@ public:
 
     // Whether the user has been handed the run.
     bool handedOver() const { return handedOver_; }
+    // With ScriptEnd::HandOver: where `lastAction`, the script's last action (see LastAction),
+    // cancels a dialog with no other beneath it, which ends the run, playing stops before it and
+    // the user is handed that dialog as it stood. So a recording of a run that the user cancelled
+    // resumes where they left it rather than ending at once.
+    void StopBeforeTrailingCancel(ScriptLine lastAction);
     // Hands the run to the user before it starts, telling why in the box.
     void HandOver(const std::string& why);
 
@@ -84,6 +91,9 @@ private:
     void SaveScreenshot(const Dialog& dialog, PlayedWindow& window);
     // Whether the script is still being played, and has an action left.
     bool Playing();
+    // Whether the next line is the trailing cancel, met on the dialog that it would cancel; the
+    // user is then handed the run.
+    bool StopsBeforeTrailingCancel(const Dialog& dialog, PlayedWindow& window);
     // Plays a line. With ScriptEnd::HandOver a line that does not fit stops the playing: the
     // user is told which line and why, and takes over.
     void Play(const std::function<void()>& playLine);
@@ -96,7 +106,14 @@ private:
     std::string scriptName_;
     HandOverBox handOverBox_;
     int dialogsShown_ = 0;
+    // The dialogs being run, each in the one beneath it.
+    int dialogsRunning_ = 0;
+    std::optional<ScriptLine> trailingCancel_;
     bool handedOver_ = false;
 };
+
+// The last action of the script that `input` holds, read to its end; nothing where it holds none
+// or a line cannot be read, for playing stops at that line anyway.
+std::optional<ScriptLine> LastAction(std::istream& input);
 
 }  // namespace qm

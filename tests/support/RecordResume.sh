@@ -6,6 +6,8 @@
 # the recording that the scenario recorded-on-windows plays on both systems. Windows are waited
 # for by their captions, polling. Then a recording with a line that does not fit the welcome page
 # hands the run over in a box, and what the user does next is recorded after the lines played.
+# Last, a recording of a run cancelled on the title page hands that page over as it stood before
+# its Escape, which is not played.
 #   RecordResume.sh WINE QUILLMAKER PLAYER SCENARIOS
 set -u
 wine=$1
@@ -81,5 +83,31 @@ printf '%s\n' 'folder "C:\\qm-handover\\WEB"' 'click 1028' 'escape' >"$handover/
 tail -n +2 "$handover/made.qms" >"$handover/made-body"
 cmp "$handover/made-body" "$handover/expected-body" ||
     fail "the handed-over recording differs: $(diff "$handover/expected-body" "$handover/made-body")"
+
+# A cancelled run: its last line, the Escape, is left to the user, who goes on to the next page by
+# Enter and leaves there.
+cancelled=$WINEPREFIX/drive_c/qm-cancelled
+rm -rf "$cancelled"
+mkdir -p "$cancelled" || fail "cannot make $cancelled"
+played='folder "C:\\qm-cancelled"
+click 1028
+click 1028
+type 1009 "Half done"'
+printf '%s\n' "$played" escape >"$cancelled/cancelled.qms"
+cd "$cancelled"
+"$wine" "$program" --resume 'C:\qm-cancelled\cancelled.qms' --record 'C:\qm-cancelled\made.qms' \
+    2>"$cancelled/errors" &
+pid=$!
+wait_for_window '^Select a Title for your WEB page$'
+xdotool key Return
+wait_for_window '^Specify a background color or bitmap$'
+xdotool key Escape
+wait_for_end
+[ "$status" -eq 0 ] || fail "the cancelled run ended with status $status: $(cat "$cancelled/errors")"
+printf '%s\n' "$played" enter escape >"$cancelled/expected-body"
+tail -n +2 "$cancelled/made.qms" >"$cancelled/made-body"
+cmp "$cancelled/made-body" "$cancelled/expected-body" ||
+    fail "the cancelled run's recording differs: $(diff "$cancelled/expected-body" "$cancelled/made-body")"
 echo "resumed at the paragraph page, finished by keys, recorded, and played back to the same page;"
-echo "a line that did not fit handed the run over, and the user's Escape was recorded"
+echo "a line that did not fit handed the run over, and the user's Escape was recorded;"
+echo "a cancelled run was handed over on the page it was cancelled on"
