@@ -124,8 +124,14 @@ Picture ReadPng(const std::string& png) {
     return picture;
 }
 
-// The typical run played with --gui by `player`; returns the picture of the background page.
-Picture BackgroundPage(const fs::path& player) {
+// The pictures of the background page and the bullets page of the typical run, played with
+// --gui by `player`.
+struct PlayedPages {
+    Picture background;
+    Picture bullets;
+};
+
+PlayedPages PlayTypicalRun(const fs::path& player) {
     qm::test::ScratchDirectory scratch;
     qm::test::CopyTree(kTypicalRun / "files", scratch.path());
     const fs::path shots = scratch.path() / "shots";
@@ -137,7 +143,7 @@ Picture BackgroundPage(const fs::path& player) {
                        scratch.path());
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(result.output, ReadFile(kTypicalRun / "transcript"));
-    return ReadPng(ReadFile(shots / "04-214.png"));
+    return {ReadPng(ReadFile(shots / "04-214.png")), ReadPng(ReadFile(shots / "07-212.png"))};
 }
 
 // Points of the background page's window at 96 dpi: the dialog's face beside the text, a column
@@ -147,6 +153,10 @@ constexpr int kFaceX = 415, kFaceY = 200;
 constexpr int kEditX = 335, kEditOutsideY = 229;
 constexpr Rgb kPanelFoot{0, 24, 128};
 constexpr int kPanelFootX = 10, kPanelFootY = 300;
+// Points of the bullets page's window at 96 dpi: the face of the up button left of its arrow,
+// and the face of the Insert button below its text.
+constexpr int kArrowFaceX = 336, kArrowFaceY = 318;
+constexpr int kInsertFaceX = 212, kInsertFaceY = 315;
 
 struct LookCase {
     const char* name;
@@ -158,7 +168,8 @@ class WindowsScreenshot : public testing::TestWithParam<LookCase> {};
 
 TEST_P(WindowsScreenshot, ShowsTheLookAtKnownPoints) {
     const LookCase& look = GetParam();
-    const Picture page = BackgroundPage(look.player);
+    const PlayedPages pages = PlayTypicalRun(look.player);
+    const Picture& page = pages.background;
     const Rgb white{255, 255, 255};
     const Rgb face = look.threeD ? SystemColor(COLOR_3DFACE) : white;
     if (look.threeD) {
@@ -180,6 +191,12 @@ TEST_P(WindowsScreenshot, ShowsTheLookAtKnownPoints) {
     }
     EXPECT_EQ(page.At(kPanelFootX, kPanelFootY), kPanelFoot);
     EXPECT_NE(page.At(kPanelFootX, kPanelFootY), face);
+
+    // The arrow buttons have the face of the push buttons beside them, in either look.
+    const Rgb buttonFace = SystemColor(COLOR_BTNFACE);
+    ASSERT_NE(buttonFace, (Rgb{192, 192, 192})) << "the system's buttons have the artwork's face";
+    EXPECT_EQ(pages.bullets.At(kInsertFaceX, kInsertFaceY), buttonFace);
+    EXPECT_EQ(pages.bullets.At(kArrowFaceX, kArrowFaceY), buttonFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, WindowsScreenshot,

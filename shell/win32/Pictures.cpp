@@ -78,6 +78,23 @@ void Picture::Draw(HDC dc, const RECT& target) const {
     ::DeleteDC(source);
 }
 
+void Picture::Recolour(COLORREF from, COLORREF to) {
+    if (bitmap_ == nullptr) return;
+    HDC dc = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = ::SelectObject(dc, bitmap_);
+    RGBQUAD colours[256];
+    const UINT count = ::GetDIBColorTable(dc, 0, 256, colours);
+    for (UINT index = 0; index < count; ++index) {
+        RGBQUAD& colour = colours[index];
+        if (RGB(colour.rgbRed, colour.rgbGreen, colour.rgbBlue) == from) {
+            colour = RGBQUAD{GetBValue(to), GetGValue(to), GetRValue(to), 0};
+        }
+    }
+    ::SetDIBColorTable(dc, 0, count, colours);
+    ::SelectObject(dc, previous);
+    ::DeleteDC(dc);
+}
+
 HICON LoadProgramIcon(std::string_view name, unsigned dpi, int side) {
     HMODULE module = ProgramModule();
     HRSRC found =

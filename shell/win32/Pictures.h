@@ -27,6 +27,9 @@ public:
     SIZE size() const { return size_; }
     // Draws the whole picture scaled smoothly into `target`.
     void Draw(HDC dc, const RECT& target) const;
+    // Paints what the picture shows in colour `from` in colour `to`. The program's pictures are
+    // drawn in a palette of sixteen colours, which is what changes.
+    void Recolour(COLORREF from, COLORREF to);
 
 private:
     HBITMAP bitmap_ = nullptr;

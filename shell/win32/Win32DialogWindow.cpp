@@ -22,6 +22,8 @@ namespace {
 
 // Icons are drawn at their own size, whatever their place in the template.
 constexpr int kIconSide = 32;
+// The silver of the artwork's palette, in which it draws a button's face.
+constexpr COLORREF kArtworkFace = RGB(192, 192, 192);
 // How far inside a picture button its focus rectangle is drawn.
 constexpr int kFocusInset = 3;
 
@@ -122,6 +124,10 @@ INT_PTR Win32DialogWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             Perform(UserAction{UserAction::Kind::Close});
             return TRUE;
+        case WM_SYSCOLORCHANGE:
+            // The buttons' face may have changed with the system's colours.
+            ReloadPictureButtons();
+            return FALSE;
         case WM_DRAWITEM:
             DrawPictureButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
@@ -428,12 +434,25 @@ void Win32DialogWindow::Center() {
     ::SetWindowPos(window_, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Win32DialogWindow::ReloadPictureButtons() {
+    for (const Control& control : controls_) {
+        if (!control.normal.empty()) LoadPictureButton(control.layout->id);
+    }
+}
+
 void Win32DialogWindow::LoadPictureButton(int controlId) {
     Control& control = At(controlId);
     if (control.layout->kind != ControlKind::PictureButton) return;
     const unsigned dpi = Dpi();
     control.normal = Picture(control.held + "U", dpi);
     control.pressed = Picture(control.held + "D", dpi);
+    if (controlId != IDC_PICTURE_PANEL) {
+        // The other picture buttons are buttons, drawn on the artwork's silver face: they take
+        // the face of the system's buttons beside them.
+        const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+        control.normal.Recolour(kArtworkFace, face);
+        control.pressed.Recolour(kArtworkFace, face);
+    }
     ::InvalidateRect(control.window, nullptr, FALSE);
 }
 

@@ -82,6 +82,8 @@ private:
 
     void OnCommand(WPARAM wParam, LPARAM lParam);
     void DrawPictureButton(const DRAWITEMSTRUCT& item);
+    // Loads again the pictures of the picture buttons that have them.
+    void ReloadPictureButtons();
     // Runs Enter, Escape and the arrow keys by the program's rules; true when the message is done
     // with.
     bool PreTranslate(MSG& message);
