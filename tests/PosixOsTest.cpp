@@ -188,6 +188,73 @@ TEST_F(PosixOsTest, ASymbolicLinkStaysAndTheFileItLeadsToIsReplaced) {
               (std::vector<std::string>{"later.htm", "page.htm"}));
 }
 
+// Makes a file of root's that only root may read or write.
+void WriteRootsOwnFile(const TemporaryDirectory& directory, const std::string& name) {
+    directory.WriteFile(name, "root's own");
+    std::filesystem::permissions(directory.Path(name), std::filesystem::perms(0600));
+}
+
+// Run as root in a folder of an ordinary user, who plants the links there. That user's link to
+// a file of root's is refused by the link's name, for the page, the look at what it would
+// replace and the recording alike, and also where root's own link leads on to it; the file
+// stays as it was. Root's own link, and the user's link to the user's own file, are followed.
+TEST_F(PosixOsTest, AnotherUsersLinkIsFollowedOnlyToThatUsersOwnFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root runs with links of another user";
+    namespace fs = std::filesystem;
+    fs::permissions(directory_.path(), fs::perms(0755));
+    WriteRootsOwnFile(directory_, "secret");
+    WriteRootsOwnFile(directory_, "roots-page.htm");
+    directory_.MakeDirectory("home");
+    ASSERT_EQ(::chown(directory_.Path("home").c_str(), kOrdinaryUser, kOrdinaryGroup), 0);
+    const int planted = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 1;
+        directory_.WriteFile("home/own.htm", "the user's own");
+        const bool linked = ::symlink("../secret", directory_.Path("home/page.htm").c_str()) == 0 &&
+                            ::symlink("own.htm", directory_.Path("home/mine.htm").c_str()) == 0;
+        return linked ? 0 : 2;
+    });
+    ASSERT_EQ(planted, 0) << "the ordinary user could not plant the links";
+    fs::create_symlink("page.htm", directory_.Path("home/chain.htm"));
+    fs::create_symlink("../roots-page.htm", directory_.Path("home/roots.htm"));
+
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> open;
+    } uses[] = {
+        {"the page", [&](const std::string& path) { WriteThrough(os_, path, "the page"); }},
+        {"what the page replaces",
+         [&](const std::string& path) { os_.OpenReplacementTarget(path); }},
+        {"the recording",
+         [&](const std::string& path) {
+             const auto draft = os_.CreateDraft(path);
+             draft->WriteAll(std::string_view("the recording"));
+             draft->Publish();
+         }},
+    };
+    const std::vector<std::string> entries = EntriesOf(directory_.Path("home"));
+    for (const auto& use : uses) {
+        for (const char* name : {"home/page.htm", "home/chain.htm"}) {
+            SCOPED_TRACE(std::string(use.what) + " at " + name);
+            try {
+                use.open(directory_.Path(name));
+                ADD_FAILURE() << "the link was followed";
+            } catch (const FileError& failure) {
+                EXPECT_PRED2(Contains, failure.reason(),
+                             "\"" + directory_.Path("home/page.htm") + "\"");
+            }
+            EXPECT_EQ(directory_.ReadFile("secret"), "root's own");
+            EXPECT_EQ(PermissionsOf(directory_.Path("secret")), 0600u);
+            EXPECT_EQ(EntriesOf(directory_.Path("home")), entries);
+        }
+    }
+
+    WriteThrough(os_, directory_.Path("home/roots.htm"), "root's page");
+    EXPECT_EQ(directory_.ReadFile("roots-page.htm"), "root's page");
+    WriteThrough(os_, directory_.Path("home/mine.htm"), "the user's page");
+    EXPECT_EQ(directory_.ReadFile("home/own.htm"), "the user's page");
+    EXPECT_TRUE(fs::is_symlink(directory_.Path("home/mine.htm")));
+}
+
 // Starts a run of its own that replaces the page with `size` bytes of `letter`, many times
 // over and in pieces.
 pid_t StartReplacingRun(const std::string& page, char letter, std::size_t size) {

@@ -239,20 +239,40 @@ std::unique_ptr<Handle> Adopt(int descriptor, Arguments&&... arguments) {
     }
 }
 
+// The status of the file at `path` itself, a link not followed; none where there is none.
+std::optional<struct stat> StatusOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+// Whether a replacement may go through the symbolic link `link` to what it leads to: a link of
+// this user's own, or one whose owner owns what it leads to as well (as the system decides
+// for a link in a folder that anyone may write). Any other link can have been planted to make
+// this run replace a file that the link's owner may not: root's, a page in another's folder.
+bool MayFollowLink(const struct stat& link, const std::optional<struct stat>& leadsTo) {
+    return link.st_uid == ::geteuid() || (leadsTo && leadsTo->st_uid == link.st_uid);
+}
+
 // The file that a path finally leads to, following symbolic links in its last part; a link
-// that leads nowhere yet gives the path where the file would be made. Throws FileError.
+// that leads nowhere yet gives the path where the file would be made. A link that may not be
+// followed (MayFollowLink) is refused by its name. Throws FileError.
 std::string FollowLinks(const std::string& hostPath, const std::string& shownName) {
     std::filesystem::path path(hostPath);
     for (int hop = 0; hop < kMostLinks; ++hop) {
+        const std::optional<struct stat> link = StatusOf(path);
+        if (!link || !S_ISLNK(link->st_mode)) return path.native();
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-            return path.native();
-        }
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) throw Failure("Cannot create", shownName, error.value());
+        const std::string linkName = hop == 0 ? shownName : path.native();
         // A relative target is found from the link's directory, which keeps its bytes as they
         // were written (parent_path() would drop a doubled slash); an absolute one replaces it.
         path.replace_filename(target);
+        if (!MayFollowLink(*link, StatusOf(path))) {
+            throw Failure("Cannot replace", shownName,
+                          "The symbolic link \"" + linkName + "\" belongs to another user");
+        }
     }
     throw Failure("Cannot create", shownName, ELOOP);
 }
