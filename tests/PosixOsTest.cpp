@@ -2,6 +2,7 @@
 
 #include "OsTestSupport.h"
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/PathRules.h"
 #include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixSharedLibrary.h"
@@ -14,6 +15,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -315,6 +319,79 @@ TEST_F(PosixOsTest, OnlyRegularFilesAreRead) {
             EXPECT_PRED2(Contains, failure.what(), "\"" + path + "\"");
         }
     }
+}
+
+// Tells whether a pipe was ever opened for reading: a writer's open of it waits until a reader
+// opens it, which a descriptor of its path alone (O_PATH) does not.
+class PipeReaderWatch {
+public:
+    explicit PipeReaderWatch(std::string pipe)
+        : pipe_(std::move(pipe)), writer_([this] { WaitForAReader(); }) {}
+    ~PipeReaderWatch() { Stop(); }
+    PipeReaderWatch(const PipeReaderWatch&) = delete;
+    PipeReaderWatch& operator=(const PipeReaderWatch&) = delete;
+
+    // Ends the watch and tells whether a reader opened the pipe before.
+    bool Stop() {
+        if (writer_.joinable()) {
+            stopped_ = true;
+            // Our own reader lets the writer's open return where nothing else has.
+            const int reader = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writer_.join();
+            if (reader >= 0) ::close(reader);
+        }
+        return opened_;
+    }
+
+private:
+    void WaitForAReader() {
+        const int writer = ::open(pipe_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (!stopped_) opened_ = true;
+        if (writer >= 0) ::close(writer);
+    }
+
+    std::string pipe_;
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> opened_{false};
+    std::thread writer_;
+};
+
+// A pipe that takes a regular file's name while the file is being opened, again and again, is
+// never opened for reading, neither to read it nor to check a command line's file; whenever
+// the regular file has the name, it is read whole.
+TEST_F(PosixOsTest, APipeSwappedInForARegularFileIsNeverOpened) {
+    const std::string name = directory_.Path("script.qms");
+    const std::string swapped = directory_.Path("swapped");
+    directory_.WriteFile("script.qms", "the regular file");
+    ASSERT_EQ(::mkfifo(swapped.c_str(), 0600), 0);
+    // The watch opens the pipe by a name that stays its own.
+    ASSERT_EQ(::link(swapped.c_str(), directory_.Path("pipe").c_str()), 0);
+    const HangGuard guard;
+    PipeReaderWatch watch(directory_.Path("pipe"));
+    std::atomic<bool> swapping{true};
+    std::thread swapper([&] {
+        while (swapping)
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+    });
+    int read = 0;
+    int wrong = 0;
+    for (int round = 0; round < 20000; ++round) {
+        try {
+            if (ReadThrough(os_, name) == "the regular file") {
+                ++read;
+            } else {
+                ++wrong;
+            }
+        } catch (const FileError&) {
+            // The pipe had the name.
+        }
+        UnreadableFileReason(name);
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_FALSE(watch.Stop()) << "the pipe was opened for reading";
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PosixOsTest, ATargetThatIsNotARegularFileIsNotReplaced) {

@@ -46,8 +46,11 @@ FileError Failure(const char* action, const std::string& shownName, int error) {
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    // Keeps errno, which the failure that gives the descriptor up has set.
     ~Descriptor() {
+        const int error = errno;
         if (descriptor_ >= 0) ::close(descriptor_);
+        errno = error;
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(Descriptor&& other) noexcept {
@@ -61,11 +64,13 @@ private:
     int descriptor_;
 };
 
+constexpr const char* kNotRegularReason = "It is not a regular file";
+
 // Why a file of this type cannot be read or replaced, or nothing for a regular file.
 std::optional<std::string> RefusedType(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
     if (S_ISDIR(mode)) return Reason(EISDIR);
-    return "It is not a regular file";
+    return kNotRegularReason;
 }
 
 // An open descriptor. Bytes move unchanged. A request to end the run (Interruption.h) stops a
@@ -164,10 +169,16 @@ std::string NameNewFile(const std::string& targetName, const std::string& shownN
     }
 }
 
+// The path in /proc that leads to the file that `descriptor` holds open, whatever its name is
+// now.
+std::string PathByDescriptor(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
 // Links an unnamed file (O_TMPFILE) into a directory. Through /proc, which any user may; the
 // file's own descriptor serves only those who may look up any file by its descriptor.
 bool LinkUnnamedFile(int descriptor, int directory, const std::string& name) {
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
+    const std::string byDescriptor = PathByDescriptor(descriptor);
     if (::linkat(AT_FDCWD, byDescriptor.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return true;
     }
@@ -377,33 +388,42 @@ void KeepWhatTheTargetHad(int descriptor, const std::string& targetPath, const s
     }
 }
 
+// The regular file at `hostPath` as a path alone (O_PATH), which opens nothing, or -1 with errno
+// set or kNotARegularFile (see OpenRegularFileForReading).
+int FindRegularFile(const std::string& hostPath) {
+    Descriptor found(OpenRetrying(AT_FDCWD, hostPath, O_PATH | O_CLOEXEC));
+    if (found.get() < 0) return -1;
+    struct stat status {};
+    if (::fstat(found.get(), &status) != 0) return -1;
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) return kNotARegularFile;
+    return found.release();
+}
+
 }  // namespace
+
+int OpenRegularFileForReading(const std::string& hostPath) {
+    const Descriptor found(FindRegularFile(hostPath));
+    if (found.get() < 0) return found.get();
+    return OpenRetrying(AT_FDCWD, PathByDescriptor(found.get()),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+int CheckRegularFileForReading(const std::string& hostPath) {
+    const Descriptor found(FindRegularFile(hostPath));
+    if (found.get() < 0) return found.get();
+    return ::faccessat(AT_FDCWD, PathByDescriptor(found.get()).c_str(), R_OK, AT_EACCESS);
+}
 
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName) {
-    // Looked at before it is opened: opening a device may do what reading it would, and
-    // opening a pipe waits for a writer.
-    struct stat before {};
-    if (::stat(hostPath.c_str(), &before) != 0) throw Failure("Cannot open", shownName, errno);
-    if (const auto refused = RefusedType(before.st_mode)) {
-        throw Failure("Cannot open", shownName, *refused);
-    }
-    const int descriptor =
-        OpenRetrying(AT_FDCWD, hostPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenRegularFileForReading(hostPath);
+    if (descriptor == kNotARegularFile) throw Failure("Cannot open", shownName, kNotRegularReason);
     if (descriptor < 0) throw Failure("Cannot open", shownName, errno);
-    auto file = Adopt<PosixFile>(descriptor, shownName);
-    // And again once open, in case another file took its name meanwhile.
-    struct stat after {};
-    if (::fstat(descriptor, &after) != 0) throw Failure("Cannot open", shownName, errno);
-    if (const auto refused = RefusedType(after.st_mode)) {
-        throw Failure("Cannot open", shownName, *refused);
-    }
-    if (after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
-        throw Failure("Cannot open", shownName, "It was replaced while it was opened");
-    }
-    // O_NONBLOCK stays: a file that passes for regular yet would make a read wait (a kernel
-    // log) fails that read instead.
-    return file;
+    return Adopt<PosixFile>(descriptor, shownName);
 }
 
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,
