@@ -47,7 +47,8 @@ bool StandardOutputIsTerminal();
 
 // A file or folder that a command line names, checked before the program opens anything else.
 // Each gives the system's words for what is wrong, or nothing when all is well. No file but a
-// regular one is opened to check it, so that no device or FIFO is touched.
+// regular one is opened to check it (on POSIX systems none), so that no device or FIFO is
+// touched.
 std::optional<std::string> UnreadableFileReason(const std::string& path);
 // `access` as for access(2): W_OK | X_OK for a folder to write in, X_OK for one to enter.
 std::optional<std::string> UnusableFolderReason(const std::string& path, int access);

@@ -73,8 +73,9 @@ public:
     // as it was. A new file gets the permissions that creating it would give; a replaced one
     // keeps its own, and of its owner, group and extended attributes (ACLs among them) what the
     // user may set. Other hard links to the old file keep the old bytes. A symbolic link is
-    // followed, and the file it leads to is replaced. A target that exists and is not a regular
-    // file, or that this user may not write, is refused. Throws FileError.
+    // followed, and the file it leads to is replaced, where the link is this user's or its owner
+    // owns what it leads to; another user's link is refused by its name. A target that exists
+    // and is not a regular file, or that this user may not write, is refused. Throws FileError.
     //
     // Across a crash or a power loss: once Close has returned, the new file is on the disk under
     // the target's name. Before that, the name leads to the old file or, from the moment of the

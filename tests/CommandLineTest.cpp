@@ -425,6 +425,34 @@ TEST_F(CommandLine, FileNamesAreTakenAsTheirBytes) {
 }
 
 #ifdef QM_QUILLMAKER
+// Run as root in a folder of an ordinary user: a recording to that user's link to a file of
+// root's is refused by the link's name, before the wizard starts, and the file stays.
+TEST_F(CommandLine, ARecordingThroughAnotherUsersLinkIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root runs with links of another user";
+    std::filesystem::permissions(directory_.path(), std::filesystem::perms(0755));
+    directory_.WriteFile("secret", "root's own");
+    ::chmod(directory_.Path("secret").c_str(), 0600);
+    directory_.MakeDirectory("home");
+    ASSERT_EQ(::chown(directory_.Path("home").c_str(), kOrdinaryUser, kOrdinaryGroup), 0);
+    const int planted = RunInChild([&] {
+        const bool linked = BecomeOrdinaryUser() &&
+                            ::symlink("../secret", directory_.Path("home/rec.qms").c_str()) == 0;
+        return linked ? 0 : 1;
+    });
+    ASSERT_EQ(planted, 0) << "the ordinary user could not plant the link";
+    directory_.MakeDirectory("runtime");
+    ::chmod(directory_.Path("runtime").c_str(), 0700);
+    ::setenv("XDG_RUNTIME_DIR", directory_.Path("runtime").c_str(), 1);
+    const Outcome outcome =
+        RunProgram({QM_QUILLMAKER, "-platform", "offscreen", "--record", "home/rec.qms"},
+                   directory_.path(), "", "/dev/null", User::Invoking);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_TRUE(outcome.errors.starts_with("quillmaker: cannot record to '")) << outcome.errors;
+    EXPECT_PRED2(Contains, outcome.errors, "home/rec.qms\" belongs to another user\n");
+    EXPECT_EQ(directory_.ReadFile("secret"), "root's own");
+}
+
 TEST_F(CommandLine, TheDesktopPlayersTranscriptOnAFullDiskEndsTheRun) {
     directory_.MakeDirectory("runtime");
     ::chmod(directory_.Path("runtime").c_str(), 0700);

@@ -100,11 +100,13 @@ inline int RunInChild(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Makes a root process the system's unprivileged user, whom permissions stop where they never
-// stop root; any other user is left as it is. False when that fails.
+// The system's unprivileged user and its group, whom permissions stop where they never stop root.
+inline constexpr uid_t kOrdinaryUser = 65534;
+inline constexpr gid_t kOrdinaryGroup = 65534;
+
+// Makes a root process the ordinary user; any other user is left as it is. False when that fails.
 inline bool BecomeOrdinaryUser() {
-    constexpr uid_t kNobody = 65534;
-    return ::geteuid() != 0 || (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+    return ::geteuid() != 0 || (::setgid(kOrdinaryGroup) == 0 && ::setuid(kOrdinaryUser) == 0);
 }
 
 // Limits the size of the files this process may write, the way a full disk would stop it. The

@@ -2,6 +2,7 @@
 
 #include "OsTestSupport.h"
 #include "shell/FileError.h"
+#include "shell/HostSystem.h"
 #include "shell/PathRules.h"
 #include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixSharedLibrary.h"
@@ -14,6 +15,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +24,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -188,6 +192,73 @@ TEST_F(PosixOsTest, ASymbolicLinkStaysAndTheFileItLeadsToIsReplaced) {
               (std::vector<std::string>{"later.htm", "page.htm"}));
 }
 
+// Makes a file of root's that only root may read or write.
+void WriteRootsOwnFile(const TemporaryDirectory& directory, const std::string& name) {
+    directory.WriteFile(name, "root's own");
+    std::filesystem::permissions(directory.Path(name), std::filesystem::perms(0600));
+}
+
+// Run as root in a folder of an ordinary user, who plants the links there. That user's link to
+// a file of root's is refused by the link's name, for the page, the look at what it would
+// replace and the recording alike, and also where root's own link leads on to it; the file
+// stays as it was. Root's own link, and the user's link to the user's own file, are followed.
+TEST_F(PosixOsTest, AnotherUsersLinkIsFollowedOnlyToThatUsersOwnFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root runs with links of another user";
+    namespace fs = std::filesystem;
+    fs::permissions(directory_.path(), fs::perms(0755));
+    WriteRootsOwnFile(directory_, "secret");
+    WriteRootsOwnFile(directory_, "roots-page.htm");
+    directory_.MakeDirectory("home");
+    ASSERT_EQ(::chown(directory_.Path("home").c_str(), kOrdinaryUser, kOrdinaryGroup), 0);
+    const int planted = RunInChild([&] {
+        if (!BecomeOrdinaryUser()) return 1;
+        directory_.WriteFile("home/own.htm", "the user's own");
+        const bool linked = ::symlink("../secret", directory_.Path("home/page.htm").c_str()) == 0 &&
+                            ::symlink("own.htm", directory_.Path("home/mine.htm").c_str()) == 0;
+        return linked ? 0 : 2;
+    });
+    ASSERT_EQ(planted, 0) << "the ordinary user could not plant the links";
+    fs::create_symlink("page.htm", directory_.Path("home/chain.htm"));
+    fs::create_symlink("../roots-page.htm", directory_.Path("home/roots.htm"));
+
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> open;
+    } uses[] = {
+        {"the page", [&](const std::string& path) { WriteThrough(os_, path, "the page"); }},
+        {"what the page replaces",
+         [&](const std::string& path) { os_.OpenReplacementTarget(path); }},
+        {"the recording",
+         [&](const std::string& path) {
+             const auto draft = os_.CreateDraft(path);
+             draft->WriteAll(std::string_view("the recording"));
+             draft->Publish();
+         }},
+    };
+    const std::vector<std::string> entries = EntriesOf(directory_.Path("home"));
+    for (const auto& use : uses) {
+        for (const char* name : {"home/page.htm", "home/chain.htm"}) {
+            SCOPED_TRACE(std::string(use.what) + " at " + name);
+            try {
+                use.open(directory_.Path(name));
+                ADD_FAILURE() << "the link was followed";
+            } catch (const FileError& failure) {
+                EXPECT_PRED2(Contains, failure.reason(),
+                             "\"" + directory_.Path("home/page.htm") + "\"");
+            }
+            EXPECT_EQ(directory_.ReadFile("secret"), "root's own");
+            EXPECT_EQ(PermissionsOf(directory_.Path("secret")), 0600u);
+            EXPECT_EQ(EntriesOf(directory_.Path("home")), entries);
+        }
+    }
+
+    WriteThrough(os_, directory_.Path("home/roots.htm"), "root's page");
+    EXPECT_EQ(directory_.ReadFile("roots-page.htm"), "root's page");
+    WriteThrough(os_, directory_.Path("home/mine.htm"), "the user's page");
+    EXPECT_EQ(directory_.ReadFile("home/own.htm"), "the user's page");
+    EXPECT_TRUE(fs::is_symlink(directory_.Path("home/mine.htm")));
+}
+
 // Starts a run of its own that replaces the page with `size` bytes of `letter`, many times
 // over and in pieces.
 pid_t StartReplacingRun(const std::string& page, char letter, std::size_t size) {
@@ -248,6 +319,79 @@ TEST_F(PosixOsTest, OnlyRegularFilesAreRead) {
             EXPECT_PRED2(Contains, failure.what(), "\"" + path + "\"");
         }
     }
+}
+
+// Tells whether a pipe was ever opened for reading: a writer's open of it waits until a reader
+// opens it, which a descriptor of its path alone (O_PATH) does not.
+class PipeReaderWatch {
+public:
+    explicit PipeReaderWatch(std::string pipe)
+        : pipe_(std::move(pipe)), writer_([this] { WaitForAReader(); }) {}
+    ~PipeReaderWatch() { Stop(); }
+    PipeReaderWatch(const PipeReaderWatch&) = delete;
+    PipeReaderWatch& operator=(const PipeReaderWatch&) = delete;
+
+    // Ends the watch and tells whether a reader opened the pipe before.
+    bool Stop() {
+        if (writer_.joinable()) {
+            stopped_ = true;
+            // Our own reader lets the writer's open return where nothing else has.
+            const int reader = ::open(pipe_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            writer_.join();
+            if (reader >= 0) ::close(reader);
+        }
+        return opened_;
+    }
+
+private:
+    void WaitForAReader() {
+        const int writer = ::open(pipe_.c_str(), O_WRONLY | O_CLOEXEC);
+        if (!stopped_) opened_ = true;
+        if (writer >= 0) ::close(writer);
+    }
+
+    std::string pipe_;
+    std::atomic<bool> stopped_{false};
+    std::atomic<bool> opened_{false};
+    std::thread writer_;
+};
+
+// A pipe that takes a regular file's name while the file is being opened, again and again, is
+// never opened for reading, neither to read it nor to check a command line's file; whenever
+// the regular file has the name, it is read whole.
+TEST_F(PosixOsTest, APipeSwappedInForARegularFileIsNeverOpened) {
+    const std::string name = directory_.Path("script.qms");
+    const std::string swapped = directory_.Path("swapped");
+    directory_.WriteFile("script.qms", "the regular file");
+    ASSERT_EQ(::mkfifo(swapped.c_str(), 0600), 0);
+    // The watch opens the pipe by a name that stays its own.
+    ASSERT_EQ(::link(swapped.c_str(), directory_.Path("pipe").c_str()), 0);
+    const HangGuard guard;
+    PipeReaderWatch watch(directory_.Path("pipe"));
+    std::atomic<bool> swapping{true};
+    std::thread swapper([&] {
+        while (swapping)
+            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, swapped.c_str(), RENAME_EXCHANGE);
+    });
+    int read = 0;
+    int wrong = 0;
+    for (int round = 0; round < 20000; ++round) {
+        try {
+            if (ReadThrough(os_, name) == "the regular file") {
+                ++read;
+            } else {
+                ++wrong;
+            }
+        } catch (const FileError&) {
+            // The pipe had the name.
+        }
+        UnreadableFileReason(name);
+    }
+    swapping = false;
+    swapper.join();
+    EXPECT_FALSE(watch.Stop()) << "the pipe was opened for reading";
+    EXPECT_GT(read, 0);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PosixOsTest, ATargetThatIsNotARegularFileIsNotReplaced) {

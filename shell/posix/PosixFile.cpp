@@ -46,8 +46,11 @@ FileError Failure(const char* action, const std::string& shownName, int error) {
 class Descriptor {
 public:
     explicit Descriptor(int descriptor) : descriptor_(descriptor) {}
+    // Keeps errno, which the failure that gives the descriptor up has set.
     ~Descriptor() {
+        const int error = errno;
         if (descriptor_ >= 0) ::close(descriptor_);
+        errno = error;
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(Descriptor&& other) noexcept {
@@ -61,11 +64,13 @@ private:
     int descriptor_;
 };
 
+constexpr const char* kNotRegularReason = "It is not a regular file";
+
 // Why a file of this type cannot be read or replaced, or nothing for a regular file.
 std::optional<std::string> RefusedType(mode_t mode) {
     if (S_ISREG(mode)) return std::nullopt;
     if (S_ISDIR(mode)) return Reason(EISDIR);
-    return "It is not a regular file";
+    return kNotRegularReason;
 }
 
 // An open descriptor. Bytes move unchanged. A request to end the run (Interruption.h) stops a
@@ -164,10 +169,16 @@ std::string NameNewFile(const std::string& targetName, const std::string& shownN
     }
 }
 
+// The path in /proc that leads to the file that `descriptor` holds open, whatever its name is
+// now.
+std::string PathByDescriptor(int descriptor) {
+    return "/proc/self/fd/" + std::to_string(descriptor);
+}
+
 // Links an unnamed file (O_TMPFILE) into a directory. Through /proc, which any user may; the
 // file's own descriptor serves only those who may look up any file by its descriptor.
 bool LinkUnnamedFile(int descriptor, int directory, const std::string& name) {
-    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(descriptor);
+    const std::string byDescriptor = PathByDescriptor(descriptor);
     if (::linkat(AT_FDCWD, byDescriptor.c_str(), directory, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
         return true;
     }
@@ -239,20 +250,40 @@ std::unique_ptr<Handle> Adopt(int descriptor, Arguments&&... arguments) {
     }
 }
 
+// The status of the file at `path` itself, a link not followed; none where there is none.
+std::optional<struct stat> StatusOf(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return std::nullopt;
+    return status;
+}
+
+// Whether a replacement may go through the symbolic link `link` to what it leads to: a link of
+// this user's own, or one whose owner owns what it leads to as well (as the system decides
+// for a link in a folder that anyone may write). Any other link can have been planted to make
+// this run replace a file that the link's owner may not: root's, a page in another's folder.
+bool MayFollowLink(const struct stat& link, const std::optional<struct stat>& leadsTo) {
+    return link.st_uid == ::geteuid() || (leadsTo && leadsTo->st_uid == link.st_uid);
+}
+
 // The file that a path finally leads to, following symbolic links in its last part; a link
-// that leads nowhere yet gives the path where the file would be made. Throws FileError.
+// that leads nowhere yet gives the path where the file would be made. A link that may not be
+// followed (MayFollowLink) is refused by its name. Throws FileError.
 std::string FollowLinks(const std::string& hostPath, const std::string& shownName) {
     std::filesystem::path path(hostPath);
     for (int hop = 0; hop < kMostLinks; ++hop) {
+        const std::optional<struct stat> link = StatusOf(path);
+        if (!link || !S_ISLNK(link->st_mode)) return path.native();
         std::error_code error;
-        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
-            return path.native();
-        }
         const std::filesystem::path target = std::filesystem::read_symlink(path, error);
         if (error) throw Failure("Cannot create", shownName, error.value());
+        const std::string linkName = hop == 0 ? shownName : path.native();
         // A relative target is found from the link's directory, which keeps its bytes as they
         // were written (parent_path() would drop a doubled slash); an absolute one replaces it.
         path.replace_filename(target);
+        if (!MayFollowLink(*link, StatusOf(path))) {
+            throw Failure("Cannot replace", shownName,
+                          "The symbolic link \"" + linkName + "\" belongs to another user");
+        }
     }
     throw Failure("Cannot create", shownName, ELOOP);
 }
@@ -357,33 +388,42 @@ void KeepWhatTheTargetHad(int descriptor, const std::string& targetPath, const s
     }
 }
 
+// The regular file at `hostPath` as a path alone (O_PATH), which opens nothing, or -1 with errno
+// set or kNotARegularFile (see OpenRegularFileForReading).
+int FindRegularFile(const std::string& hostPath) {
+    Descriptor found(OpenRetrying(AT_FDCWD, hostPath, O_PATH | O_CLOEXEC));
+    if (found.get() < 0) return -1;
+    struct stat status {};
+    if (::fstat(found.get(), &status) != 0) return -1;
+    if (S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) return kNotARegularFile;
+    return found.release();
+}
+
 }  // namespace
+
+int OpenRegularFileForReading(const std::string& hostPath) {
+    const Descriptor found(FindRegularFile(hostPath));
+    if (found.get() < 0) return found.get();
+    return OpenRetrying(AT_FDCWD, PathByDescriptor(found.get()),
+                        O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+int CheckRegularFileForReading(const std::string& hostPath) {
+    const Descriptor found(FindRegularFile(hostPath));
+    if (found.get() < 0) return found.get();
+    return ::faccessat(AT_FDCWD, PathByDescriptor(found.get()).c_str(), R_OK, AT_EACCESS);
+}
 
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName) {
-    // Looked at before it is opened: opening a device may do what reading it would, and
-    // opening a pipe waits for a writer.
-    struct stat before {};
-    if (::stat(hostPath.c_str(), &before) != 0) throw Failure("Cannot open", shownName, errno);
-    if (const auto refused = RefusedType(before.st_mode)) {
-        throw Failure("Cannot open", shownName, *refused);
-    }
-    const int descriptor =
-        OpenRetrying(AT_FDCWD, hostPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int descriptor = OpenRegularFileForReading(hostPath);
+    if (descriptor == kNotARegularFile) throw Failure("Cannot open", shownName, kNotRegularReason);
     if (descriptor < 0) throw Failure("Cannot open", shownName, errno);
-    auto file = Adopt<PosixFile>(descriptor, shownName);
-    // And again once open, in case another file took its name meanwhile.
-    struct stat after {};
-    if (::fstat(descriptor, &after) != 0) throw Failure("Cannot open", shownName, errno);
-    if (const auto refused = RefusedType(after.st_mode)) {
-        throw Failure("Cannot open", shownName, *refused);
-    }
-    if (after.st_dev != before.st_dev || after.st_ino != before.st_ino) {
-        throw Failure("Cannot open", shownName, "It was replaced while it was opened");
-    }
-    // O_NONBLOCK stays: a file that passes for regular yet would make a read wait (a kernel
-    // log) fails that read instead.
-    return file;
+    return Adopt<PosixFile>(descriptor, shownName);
 }
 
 std::unique_ptr<FileHandle> CreatePosixReplacement(const std::string& hostPath,

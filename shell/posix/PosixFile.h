@@ -14,9 +14,24 @@ namespace qm {
 // names the file by `shownName`: the name the program was given, which may differ from the
 // host path it leads to.
 
-// A regular file, opened for reading without waiting: a pipe, a device or a directory is
-// refused before it is opened, and checked again once it is open. Reads never wait: a file that
-// passes for regular yet has nothing to give yet (a kernel log) fails the read.
+// What the regular-file functions below return for a file of another kind than a regular file
+// or a directory: a pipe, a device, a socket.
+inline constexpr int kNotARegularFile = -2;
+
+// Opens the regular file at `hostPath` for reading without waiting, and returns its descriptor;
+// -1 with errno set where that fails (EISDIR for a directory), kNotARegularFile for another kind
+// of file. Nothing but a regular file is ever opened: the path is first opened as a path alone
+// (O_PATH), which neither opens a device nor waits for a pipe's writer, and only once that
+// descriptor shows a regular file is the same file opened through it, which no other file can
+// take the place of meanwhile. O_NONBLOCK stays: a file that passes for regular yet would make
+// a read wait (a kernel log) fails that read instead.
+int OpenRegularFileForReading(const std::string& hostPath);
+
+// Whether the file at `hostPath` is a regular file that this user may read, found as
+// OpenRegularFileForReading finds it but not opened: 0 where it is, else as that returns.
+int CheckRegularFileForReading(const std::string& hostPath);
+
+// A regular file, opened for reading without waiting (OpenRegularFileForReading).
 std::unique_ptr<FileHandle> OpenPosixFileForReading(const std::string& hostPath,
                                                     const std::string& shownName);
 

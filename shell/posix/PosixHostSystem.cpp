@@ -2,6 +2,7 @@
 
 #include "shell/HostSystem.h"
 
+#include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/PosixSharedLibrary.h"
 #include "shell/posix/ProcessSignals.h"
@@ -50,14 +51,12 @@ std::string UserDocumentsFolder() {
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
+// Checked without opening the file, which the run opens once to read it: opening a file of the
+// kernel's (a log) may do what reading it would.
 std::optional<std::string> UnreadableFileReason(const std::string& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return CLibraryErrorReason(errno);
-    if (S_ISDIR(status.st_mode)) return CLibraryErrorReason(EISDIR);
-    if (!S_ISREG(status.st_mode)) return "not a regular file";
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (file < 0) return CLibraryErrorReason(errno);
-    ::close(file);
+    const int checked = CheckRegularFileForReading(path);
+    if (checked == kNotARegularFile) return "not a regular file";
+    if (checked < 0) return CLibraryErrorReason(errno);
     return std::nullopt;
 }
 

@@ -371,17 +371,20 @@ std::unique_ptr<FileHandle> OpenWin32FileForReading(const std::string& path,
         throw Failure("Cannot open", shownName, ::GetLastError());
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) throw Failure("Cannot open", shownName, kIsAFolder);
-    Handle file(::CreateFileW(systemPath.c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-    if (!file.IsOpen()) throw Failure("Cannot open", shownName, ::GetLastError());
-    // And again once open, in case another file took its name meanwhile.
+    // Opened first for its attributes alone, and only once that handle shows a file on a disk
+    // opened for reading, through the handle: the same file, whatever took its name meanwhile.
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const Handle found(::CreateFileW(systemPath.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                     OPEN_EXISTING, 0, nullptr));
+    if (!found.IsOpen()) throw Failure("Cannot open", shownName, ::GetLastError());
     BY_HANDLE_FILE_INFORMATION information{};
-    if (::GetFileType(file.get()) != FILE_TYPE_DISK ||
-        !::GetFileInformationByHandle(file.get(), &information) ||
+    if (::GetFileType(found.get()) != FILE_TYPE_DISK ||
+        !::GetFileInformationByHandle(found.get(), &information) ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         throw Failure("Cannot open", shownName, kNotADiskFile);
     }
+    Handle file(::ReOpenFile(found.get(), GENERIC_READ, kShareAll, FILE_FLAG_SEQUENTIAL_SCAN));
+    if (!file.IsOpen()) throw Failure("Cannot open", shownName, ::GetLastError());
     auto opened = std::make_unique<Win32File>(file.get(), shownName);
     file.release();
     return opened;
