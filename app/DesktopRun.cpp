@@ -11,12 +11,10 @@
 #include "shell/session/SessionRecorder.h"
 #include "wizard/WizardApp.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace qm {
@@ -147,12 +145,7 @@ int FinishRun(const WizardEnd& end, Recording* recording) {
 }
 
 // A path that still leads to the same file once the current directory changes.
-std::string Absolute(const std::string& path) {
-    if (path.empty()) return path;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
-}
+std::string Absolute(const std::string& path) { return path.empty() ? path : AbsolutePath(path); }
 
 // The current directory, or nothing where it is gone.
 std::string CurrentDirectoryOf(Os& os) {
@@ -237,9 +230,7 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
 void LeaveProgramFolder(QuillmakerOptions& options, const std::string& programFolder,
                         const std::string& usersFolder) {
     if (programFolder.empty() || usersFolder.empty()) return;
-    std::error_code error;
-    const std::filesystem::path started = std::filesystem::current_path(error);
-    if (error || !std::filesystem::equivalent(started, programFolder, error)) return;
+    if (!IsCurrentDirectory(programFolder)) return;
     const std::string resumePath = Absolute(options.resumePath);
     const std::string recordPath = Absolute(options.recordPath);
     if (!ChangeDirectory(usersFolder).empty()) return;

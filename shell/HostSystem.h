@@ -37,6 +37,11 @@ std::string CLibraryErrorReason(int error);
 
 // Makes `path` the current directory; the system's reason when it cannot, else empty.
 std::string ChangeDirectory(const std::string& path);
+// `path` made full from the current directory by the system's own rule, so that it leads to the
+// same file once the current directory changes; `path` as it is where that cannot be told.
+std::string AbsolutePath(const std::string& path);
+// Whether the current directory is the folder `path` names, by whatever name.
+bool IsCurrentDirectory(const std::string& path);
 // The folder of the running program, or empty when the system does not tell it.
 std::string ProgramFolder();
 // The folder where the user keeps their own files: Documents on Windows, the home folder on

@@ -2,6 +2,7 @@
 
 #include "shell/HostSystem.h"
 
+#include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/PosixSharedLibrary.h"
 #include "shell/posix/ProcessSignals.h"
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace qm {
@@ -32,6 +35,15 @@ std::string CLibraryErrorReason(int error) { return std::strerror(error); }
 std::string ChangeDirectory(const std::string& path) {
     return ::chdir(path.c_str()) == 0 ? std::string() : CLibraryErrorReason(errno);
 }
+
+// A POSIX path is its bytes, which the standard library keeps as they are.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.native();
+}
+
+bool IsCurrentDirectory(const std::string& path) { return IsSamePosixFile(".", path); }
 
 std::string ProgramFolder() { return ProgramDirectory(); }
 

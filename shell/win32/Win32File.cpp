@@ -34,20 +34,6 @@ const char kIsAFolder[] = "It is a folder";
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-std::wstring FullPath(const std::wstring& path) {
-    std::wstring full(kShortPathLimit, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-        if (length == 0) return path;
-        if (length < full.size()) {
-            full.resize(length);
-            return full;
-        }
-        full.resize(length);
-    }
-}
-
 // The path with what comes before its first folder taken away: a "\\?\" or "\\?\UNC\" prefix,
 // a drive ("C:"), or a UNC server and share.
 std::string_view PathBelowRoot(std::string_view path) {
@@ -349,6 +335,20 @@ bool IsDeviceName(std::string_view path) {
     if (upper == "CON" || upper == "NUL" || upper == "AUX" || upper == "PRN") return true;
     return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
            upper[3] >= '1' && upper[3] <= '9';
+}
+
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(kShortPathLimit, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return path;
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
 }
 
 std::wstring SystemPath(const std::string& path) {

@@ -18,6 +18,10 @@ std::string Win32Reason(unsigned long error);
 // with any extension: a name that Windows opens as a device in any folder.
 bool IsDeviceName(std::string_view path);
 
+// The full path that the system makes of `path` from the current directory; `path` as it is
+// where the system cannot make one.
+std::wstring FullPath(const std::wstring& path);
+
 // The wide path the system is handed: long paths take the "\\?\" form that lifts the 260
 // characters' limit.
 std::wstring SystemPath(const std::string& path);

@@ -106,6 +106,10 @@ std::string ChangeDirectory(const std::string& path) {
     return Win32Reason(::GetLastError());
 }
 
+std::string AbsolutePath(const std::string& path) { return Utf8Text(FullPath(WideText(path))); }
+
+bool IsCurrentDirectory(const std::string& path) { return IsSameWin32File(".", path); }
+
 std::string ProgramFolder() {
     std::wstring program(MAX_PATH, L'\0');
     for (;;) {
