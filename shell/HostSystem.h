@@ -56,5 +56,9 @@ bool StandardOutputIsTerminal();
 std::optional<std::string> UnreadableFileReason(const std::string& path);
 // `access` as for access(2): W_OK | X_OK for a folder to write in, X_OK for one to enter.
 std::optional<std::string> UnusableFolderReason(const std::string& path, int access);
+// A name that the system would take for another, or for none: on Windows, one that ends in a
+// dot or a space, which the system drops ("rec." is "rec"), or that holds a character no name
+// may hold; on POSIX, none. The system's words for it, as a file of that name is refused.
+std::optional<std::string> InvalidNameReason(const std::string& path);
 
 }  // namespace qm

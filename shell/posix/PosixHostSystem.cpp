@@ -82,4 +82,7 @@ std::optional<std::string> UnusableFolderReason(const std::string& path, int acc
     return std::nullopt;
 }
 
+// Every byte but NUL and the separator may be in a name, and a name means itself.
+std::optional<std::string> InvalidNameReason(const std::string&) { return std::nullopt; }
+
 }  // namespace qm

@@ -47,29 +47,6 @@ std::string_view PathBelowRoot(std::string_view path) {
     return path;
 }
 
-// Whether a path holds a name that Windows would read as something else, or not at all: a
-// character that no name may hold (the ':' of a data stream, "page.htm:hidden", among them),
-// or a name that ends in a dot or a space, which Windows drops, so that "page.htm." would be
-// "page.htm".
-bool HasBadName(std::string_view path) {
-    path = PathBelowRoot(path);
-    std::size_t partStart = 0;
-    for (std::size_t at = 0; at <= path.size(); ++at) {
-        const char c = at < path.size() ? path[at] : '\\';
-        if (c == '\\' || c == '/') {
-            const std::string_view part = path.substr(partStart, at - partStart);
-            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
-                return true;
-            }
-            partStart = at + 1;
-        } else if (static_cast<unsigned char>(c) < 32 ||
-                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Owns a handle of the system until it is handed on.
 class Handle {
 public:
@@ -335,6 +312,25 @@ bool IsDeviceName(std::string_view path) {
     if (upper == "CON" || upper == "NUL" || upper == "AUX" || upper == "PRN") return true;
     return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
            upper[3] >= '1' && upper[3] <= '9';
+}
+
+bool HasBadName(std::string_view path) {
+    path = PathBelowRoot(path);
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        const char c = at < path.size() ? path[at] : '\\';
+        if (c == '\\' || c == '/') {
+            const std::string_view part = path.substr(partStart, at - partStart);
+            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
+                return true;
+            }
+            partStart = at + 1;
+        } else if (static_cast<unsigned char>(c) < 32 ||
+                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::wstring FullPath(const std::wstring& path) {
