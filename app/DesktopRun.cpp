@@ -11,12 +11,10 @@
 #include "shell/session/SessionRecorder.h"
 #include "wizard/WizardApp.h"
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 namespace qm {
@@ -96,16 +94,23 @@ private:
     SessionRecorder recorder_;
 };
 
+// The recording's file: as the command line gave it, and made full where the program started.
+struct RecordingName {
+    std::string given;
+    std::string full;
+};
+
 // Starts the run's recording, if one is asked for; false, with the reason told, when it cannot
-// be made.
-bool StartRecording(std::optional<Recording>& recording, const std::string& path, Os& os,
+// be made. The reason names the file as the user gave it: made full, a device name, say, would
+// be another ("CON" is "\\.\CON").
+bool StartRecording(std::optional<Recording>& recording, const RecordingName& name, Os& os,
                     std::ostream& err) {
-    if (path.empty()) return true;
+    if (name.given.empty()) return true;
     try {
-        recording.emplace(path, os, err);
+        recording.emplace(name.full, os, err);
         return true;
     } catch (const FileError& error) {
-        err << "quillmaker: cannot record to '" << path << "': " << error.reason() << '\n';
+        err << "quillmaker: cannot record to '" << name.given << "': " << error.reason() << '\n';
         return false;
     }
 }
@@ -147,12 +152,7 @@ int FinishRun(const WizardEnd& end, Recording* recording) {
 }
 
 // A path that still leads to the same file once the current directory changes.
-std::string Absolute(const std::string& path) {
-    if (path.empty()) return path;
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    return error ? path : absolute.string();
-}
+std::string Absolute(const std::string& path) { return path.empty() ? path : AbsolutePath(path); }
 
 // The current directory, or nothing where it is gone.
 std::string CurrentDirectoryOf(Os& os) {
@@ -190,7 +190,7 @@ std::optional<ScriptLine> LastActionOf(Os& os, const std::string& path) {
 }
 
 // Plays the script, then hands the run to the user.
-int Resume(ScriptFile& file, const std::string& path, const std::string& recordPath,
+int Resume(ScriptFile& file, const std::string& path, const RecordingName& recordName,
            DesktopBackEnd& backEnd, Os& os, std::ostream& err) {
     Script script(file.stream());
     std::ostream nowhere(nullptr);
@@ -212,7 +212,7 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
     }
     // Made in the folder the run is played in, which its own folder line names.
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
+    if (!StartRecording(recording, recordName, os, err)) return kRecordingFailed;
     if (recording) {
         player.TellPlayedLines([&recording](const ScriptLine& line) {
             recording->recorder().WritePlayedLine(line.text);
@@ -237,9 +237,7 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
 void LeaveProgramFolder(QuillmakerOptions& options, const std::string& programFolder,
                         const std::string& usersFolder) {
     if (programFolder.empty() || usersFolder.empty()) return;
-    std::error_code error;
-    const std::filesystem::path started = std::filesystem::current_path(error);
-    if (error || !std::filesystem::equivalent(started, programFolder, error)) return;
+    if (!IsCurrentDirectory(programFolder)) return;
     const std::string resumePath = Absolute(options.resumePath);
     const std::string recordPath = Absolute(options.recordPath);
     if (!ChangeDirectory(usersFolder).empty()) return;
@@ -250,7 +248,7 @@ void LeaveProgramFolder(QuillmakerOptions& options, const std::string& programFo
 int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os,
                std::ostream& err) {
     // The recording's name is taken where the program was started, wherever the script leads.
-    const std::string recordPath = Absolute(options.recordPath);
+    const RecordingName recordName{options.recordPath, Absolute(options.recordPath)};
     if (!options.resumePath.empty()) {
         std::optional<ScriptFile> script;
         try {
@@ -259,10 +257,10 @@ int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os
             err << "quillmaker: " << error.what() << '\n';
             return kUnusableScript;
         }
-        return Resume(*script, options.resumePath, recordPath, backEnd, os, err);
+        return Resume(*script, options.resumePath, recordName, backEnd, os, err);
     }
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
+    if (!StartRecording(recording, recordName, os, err)) return kRecordingFailed;
     const std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
     Recording* recorded = recording ? &*recording : nullptr;
     return FinishRun(RunWizard(*ui, os, recorded), recorded);

@@ -3,13 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/Player.h"
 #include "app/VersionText.h"
+#include "shell/HostSystem.h"
 #include "shell/script/ScriptVerbs.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
@@ -187,11 +187,8 @@ std::variant<int, PlayerOptions> ReadPlayerCommandLine(int argc, const char* con
         // Found where the player was started, as it was checked, however --cwd moves the
         // current directory.
         PlayerOptions& options = commandLine.options;
-        std::error_code unknownDirectory;
-        const std::filesystem::path screenshots =
-            std::filesystem::absolute(options.screenshotDirectory, unknownDirectory);
-        if (!options.screenshotDirectory.empty() && !unknownDirectory) {
-            options.screenshotDirectory = screenshots.string();
+        if (!options.screenshotDirectory.empty()) {
+            options.screenshotDirectory = AbsolutePath(options.screenshotDirectory);
         }
         return std::move(options);
     } catch (const CommandLineError& error) {

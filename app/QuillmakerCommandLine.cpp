@@ -2,6 +2,8 @@
 
 #include "app/CommandLine.h"
 #include "app/VersionText.h"
+#include "shell/Os.h"
+#include "shell/PathRules.h"
 
 #include <unistd.h>
 
@@ -143,11 +145,16 @@ Request Parse(int argc, const char* const* argv, QuillmakerCommandLine& commandL
     return request;
 }
 
-// The folder that holds `path`, as the bytes of `path` name it.
+// The folder that holds `path`, as the bytes of `path` name it by this system's separators.
 std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string folder = MakeHostOs()->Paths().Split(path).directory;
+    return folder.empty() ? "." : folder;
+}
+
+// Why a recording cannot be made at `path`, as far as can be told before anything is made.
+std::optional<std::string> UnusableRecordingReason(const std::string& path) {
+    if (std::optional<std::string> reason = InvalidNameReason(path)) return reason;
+    return UnusableFolderReason(FolderOf(path), W_OK | X_OK);
 }
 
 void CheckFiles(const QuillmakerOptions& options) {
@@ -157,10 +164,10 @@ void CheckFiles(const QuillmakerOptions& options) {
         }
     }
     // Whether the recording itself can be made is seen when it is; a folder that is not there
-    // or not writable is told now, before the user has done anything.
+    // or not writable, and a name that the system would take for another, are told now, before
+    // the user has done anything.
     if (!options.recordPath.empty()) {
-        const std::string folder = FolderOf(options.recordPath);
-        if (const std::optional<std::string> reason = UnusableFolderReason(folder, W_OK | X_OK)) {
+        if (const std::optional<std::string> reason = UnusableRecordingReason(options.recordPath)) {
             throw CommandLineError{"cannot record to '" + options.recordPath + "': " + *reason,
                                    HelpHint::Omit};
         }

@@ -37,6 +37,11 @@ std::string CLibraryErrorReason(int error);
 
 // Makes `path` the current directory; the system's reason when it cannot, else empty.
 std::string ChangeDirectory(const std::string& path);
+// `path` made full from the current directory by the system's own rule, so that it leads to the
+// same file once the current directory changes; `path` as it is where that cannot be told.
+std::string AbsolutePath(const std::string& path);
+// Whether the current directory is the folder `path` names, by whatever name.
+bool IsCurrentDirectory(const std::string& path);
 // The folder of the running program, or empty when the system does not tell it.
 std::string ProgramFolder();
 // The folder where the user keeps their own files: Documents on Windows, the home folder on
@@ -52,5 +57,9 @@ bool StandardOutputIsTerminal();
 std::optional<std::string> UnreadableFileReason(const std::string& path);
 // `access` as for access(2): W_OK | X_OK for a folder to write in, X_OK for one to enter.
 std::optional<std::string> UnusableFolderReason(const std::string& path, int access);
+// A name that the system would take for another, or for none: on Windows, one that ends in a
+// dot or a space, which the system drops ("rec." is "rec"), or that holds a character no name
+// may hold; on POSIX, none. The system's words for it, as a file of that name is refused.
+std::optional<std::string> InvalidNameReason(const std::string& path);
 
 }  // namespace qm

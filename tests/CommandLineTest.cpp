@@ -399,11 +399,11 @@ TEST_F(CommandLine, FileNamesAreTakenAsTheirBytes) {
 #ifdef QM_QUILLMAKER
     // The wizard on the toolkit's offscreen platform, handed on from the command line: the
     // script to resume runs to the page and the end, and the recording is written under the very
-    // name given.
+    // name given, which may end in a dot here as no name may on Windows.
     const std::string resume = "run\xfe.qms";
     const std::string record =
         "rec\xfe"
-        "2.qms";
+        "2.qms.";
     const std::string toThePage = "type 1001 \"page.htm\"\nclick 1012\nanswer yes\nenter\n";
     std::string lines;
     for (int page = 0; page < 9; ++page) lines += "click 1028\n";

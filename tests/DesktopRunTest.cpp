@@ -142,6 +142,15 @@ private:
     const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
 };
 
+// A path of the host's from the program's text, UTF-8, and back, on both systems.
+std::filesystem::path HostPath(const std::string& text) {
+    return std::u8string(text.begin(), text.end());
+}
+std::string TextOf(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
 // A folder of the host's for one test, removed with what it holds; the current directory is
 // given back as it was.
 class Workspace {
@@ -160,18 +169,23 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string Path(const std::string& relative) const {
+        return TextOf(root_ / HostPath(relative));
+    }
+    void MakeFolder(const std::string& relative) const {
+        std::filesystem::create_directory(root_ / HostPath(relative));
+    }
     void Write(const std::string& relative, const std::string& text) const {
-        std::ofstream(root_ / relative, std::ios::binary) << text;
+        std::ofstream(root_ / HostPath(relative), std::ios::binary) << text;
     }
     std::vector<std::string> Lines(const std::string& relative) const {
-        std::ifstream file(root_ / relative, std::ios::binary);
+        std::ifstream file(root_ / HostPath(relative), std::ios::binary);
         std::vector<std::string> lines;
         for (std::string line; std::getline(file, line);) lines.push_back(line);
         return lines;
     }
     bool Exists(const std::string& relative) const {
-        return std::filesystem::exists(root_ / relative);
+        return std::filesystem::exists(root_ / HostPath(relative));
     }
 
 private:
@@ -297,6 +311,32 @@ TEST(DesktopRun, AWizardStartedInItsOwnFolderGoesToTheUsersFolderWithTheFilesItW
         EXPECT_EQ(std::filesystem::absolute(options.recordPath),
                   std::filesystem::path(space.Path("started/again.qms")));
     }
+}
+
+// Every file that the command line names, and the program's folder, named by characters that are
+// not ASCII, in UTF-8 as all of the program's text: the wizard started in its own folder leaves it
+// for the user's, plays the script it was given there and records the run beside it.
+TEST(DesktopRun, FindsEveryFileOfItsCommandLineByTheCharactersOfItsName) {
+    const Workspace space;
+    const std::string program = "programme Zo\xC3\xAB \xF0\x9D\x84\x9E";
+    space.MakeFolder(program);
+    const std::vector<std::string> actions = WholeRun(space.Path("pages/page.htm"));
+    space.Write(program + "/r\xC3\xA9sum\xC3\xA9.qms", Joined(actions));
+    std::filesystem::current_path(HostPath(space.Path(program)));
+
+    QuillmakerOptions options{"enregistr\xC3\xA9.qms", "r\xC3\xA9sum\xC3\xA9.qms"};
+    LeaveProgramFolder(options, space.Path(program), space.Path("pages"));
+    InMemoryBackEnd backEnd;
+    const std::unique_ptr<Os> os = MakeHostOs();
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(options, backEnd, *os, errors), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_TRUE(space.Exists("pages/page.htm"));
+    const std::vector<std::string> recorded = space.Lines(program + "/enregistr\xC3\xA9.qms");
+    ASSERT_EQ(recorded.size(), actions.size() + 2);
+    EXPECT_EQ(recorded[1], "folder " + Quote(os->CurrentDirectory()));
+    EXPECT_TRUE(os->IsSameFile(os->CurrentDirectory(), space.Path("pages")));
+    EXPECT_EQ(std::vector<std::string>(recorded.begin() + 2, recorded.end()), actions);
 }
 
 // Which last lines a resumed run leaves for the user. A recording of a run that the user cancelled

@@ -261,6 +261,17 @@ add_test(NAME Windows.RecordResume
 set_tests_properties(Windows.RecordResume PROPERTIES FIXTURES_REQUIRED "xvfb-96;wine-96"
     ENVIRONMENT "${gui_environment_96}" RESOURCE_LOCK desktop-96 TIMEOUT 180)
 
+# Both programs given names that are not ASCII in every file option, on the display at 96 dpi.
+add_executable(windows_file_name_tests WindowsFileNamesTest.cpp support/WindowsPlayerProcess.cpp
+    support/TestFiles.cpp)
+target_link_libraries(windows_file_name_tests PRIVATE quillmaker-core GTest::gtest
+    GTest::gtest_main)
+target_include_directories(windows_file_name_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(windows_file_name_tests PRIVATE
+    QUILLMAKER_PLAYER="$<TARGET_FILE:quillmaker-play>" QUILLMAKER_WIZARD="$<TARGET_FILE:quillmaker>")
+add_dependencies(windows_file_name_tests quillmaker quillmaker-play)
+quillmaker_add_windows_gui_test(windows_file_name_tests 96 $<TARGET_FILE:windows_file_name_tests>)
+
 # quillmaker.exe driven by real keys at each resolution: every dialog of a walk read back by the
 # window probe against its template, and a page written by the keyboard alone against the bytes
 # that the player writes from the same run's script.

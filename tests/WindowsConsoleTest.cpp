@@ -9,11 +9,13 @@
 #include "shell/win32/Win32File.h"
 #include "shell/win32/WindowsApi.h"
 #include "support/PlayerProcess.h"
+#include "support/TestFiles.h"
 #include "windows/ChildProcess.h"
 #include "windows/CommandLineQuoting.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -300,6 +302,54 @@ TEST(WindowsQuillmaker, TellsWhatItsCommandLineAsksInTheFileOrPipeItIsGiven) {
         const qm::test::PlayResult throughPipe = ThroughPipe(answer.arguments);
         EXPECT_EQ(throughPipe.status, static_cast<int>(answer.status));
         EXPECT_EQ(throughPipe.output, answer.shown + answer.told);
+    }
+}
+
+// A name given for a file to write that Windows would take for another is refused before the run
+// starts, as the page's name is, and so is one in a folder that is not there, by either separator;
+// the file of the name that the system would have used keeps its bytes. A device is refused as
+// the recording is made, and named as it was given.
+struct RefusedNameCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string told;
+};
+
+TEST(WindowsCommandLine, RefusesANameThatWindowsWouldTakeForAnother) {
+    const std::string invalid = qm::Win32Reason(ERROR_INVALID_NAME);
+    const std::string missing = qm::Win32Reason(ERROR_FILE_NOT_FOUND);
+    const auto recording = [](const std::string& name, const std::string& reason) {
+        return "quillmaker: cannot record to '" + name + "': " + reason + "\n";
+    };
+    const RefusedNameCase cases[] = {
+        {{QUILLMAKER_WIZARD, "--record", "rec.qms."}, 2, recording("rec.qms.", invalid)},
+        {{QUILLMAKER_WIZARD, "--record", "rec.qms "}, 2, recording("rec.qms ", invalid)},
+        {{QUILLMAKER_WIZARD, "--record", "shots.\\rec.qms"},
+         2,
+         recording("shots.\\rec.qms", invalid)},
+        {{QUILLMAKER_WIZARD, "--record", "rec.qms:hidden"},
+         2,
+         recording("rec.qms:hidden", invalid)},
+        {{QUILLMAKER_WIZARD, "--record", "gone\\rec.qms"}, 2, recording("gone\\rec.qms", missing)},
+        {{QUILLMAKER_WIZARD, "--record", "gone/rec.qms"}, 2, recording("gone/rec.qms", missing)},
+        {{QUILLMAKER_WIZARD, "--record", "CON"}, 1, recording("CON", "It is not a regular file")},
+        {{QUILLMAKER_PLAYER, "--gui", "--screenshots", "shots.", "script"},
+         2,
+         "quillmaker-play: cannot save screenshots in 'shots.': " + invalid + "\n"},
+    };
+    for (const RefusedNameCase& c : cases) {
+        SCOPED_TRACE(c.arguments[2]);
+        qm::test::ScratchDirectory scratch;
+        qm::test::WriteFile(scratch.path() / "rec.qms", "the old recording");
+        qm::test::WriteFile(scratch.path() / "script", "escape\n");
+        std::filesystem::create_directory(scratch.path() / "shots");
+        const qm::test::PlayResult result = qm::test::Play(c.arguments, scratch.path());
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.errors, c.told);
+        EXPECT_EQ(qm::test::ReadFile(scratch.path() / "rec.qms"), "the old recording");
+        EXPECT_EQ(qm::test::NamesIn(scratch.path()),
+                  (std::vector<std::string>{"rec.qms", "script", "shots"}));
+        EXPECT_EQ(qm::test::NamesIn(scratch.path() / "shots"), std::vector<std::string>{});
     }
 }
 

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace qm {
@@ -33,6 +35,15 @@ std::string CLibraryErrorReason(int error) { return std::strerror(error); }
 std::string ChangeDirectory(const std::string& path) {
     return ::chdir(path.c_str()) == 0 ? std::string() : CLibraryErrorReason(errno);
 }
+
+// A POSIX path is its bytes, which the standard library keeps as they are.
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.native();
+}
+
+bool IsCurrentDirectory(const std::string& path) { return IsSamePosixFile(".", path); }
 
 std::string ProgramFolder() { return ProgramDirectory(); }
 
@@ -68,5 +79,8 @@ std::optional<std::string> UnusableFolderReason(const std::string& path, int acc
         return CLibraryErrorReason(errno);
     return std::nullopt;
 }
+
+// Every byte but NUL and the separator may be in a name, and a name means itself.
+std::optional<std::string> InvalidNameReason(const std::string&) { return std::nullopt; }
 
 }  // namespace qm

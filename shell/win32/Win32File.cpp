@@ -34,20 +34,6 @@ const char kIsAFolder[] = "It is a folder";
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
-std::wstring FullPath(const std::wstring& path) {
-    std::wstring full(kShortPathLimit, L'\0');
-    for (;;) {
-        const DWORD length =
-            ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-        if (length == 0) return path;
-        if (length < full.size()) {
-            full.resize(length);
-            return full;
-        }
-        full.resize(length);
-    }
-}
-
 // The path with what comes before its first folder taken away: a "\\?\" or "\\?\UNC\" prefix,
 // a drive ("C:"), or a UNC server and share.
 std::string_view PathBelowRoot(std::string_view path) {
@@ -59,29 +45,6 @@ std::string_view PathBelowRoot(std::string_view path) {
     }
     if (path.size() >= 2 && path[1] == ':') path.remove_prefix(2);
     return path;
-}
-
-// Whether a path holds a name that Windows would read as something else, or not at all: a
-// character that no name may hold (the ':' of a data stream, "page.htm:hidden", among them),
-// or a name that ends in a dot or a space, which Windows drops, so that "page.htm." would be
-// "page.htm".
-bool HasBadName(std::string_view path) {
-    path = PathBelowRoot(path);
-    std::size_t partStart = 0;
-    for (std::size_t at = 0; at <= path.size(); ++at) {
-        const char c = at < path.size() ? path[at] : '\\';
-        if (c == '\\' || c == '/') {
-            const std::string_view part = path.substr(partStart, at - partStart);
-            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
-                return true;
-            }
-            partStart = at + 1;
-        } else if (static_cast<unsigned char>(c) < 32 ||
-                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Owns a handle of the system until it is handed on.
@@ -349,6 +312,39 @@ bool IsDeviceName(std::string_view path) {
     if (upper == "CON" || upper == "NUL" || upper == "AUX" || upper == "PRN") return true;
     return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
            upper[3] >= '1' && upper[3] <= '9';
+}
+
+bool HasBadName(std::string_view path) {
+    path = PathBelowRoot(path);
+    std::size_t partStart = 0;
+    for (std::size_t at = 0; at <= path.size(); ++at) {
+        const char c = at < path.size() ? path[at] : '\\';
+        if (c == '\\' || c == '/') {
+            const std::string_view part = path.substr(partStart, at - partStart);
+            if (part != "." && part != ".." && (part.ends_with('.') || part.ends_with(' '))) {
+                return true;
+            }
+            partStart = at + 1;
+        } else if (static_cast<unsigned char>(c) < 32 ||
+                   std::string_view(R"(<>:"|?*)").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::wstring FullPath(const std::wstring& path) {
+    std::wstring full(kShortPathLimit, L'\0');
+    for (;;) {
+        const DWORD length =
+            ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0) return path;
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
 }
 
 std::wstring SystemPath(const std::string& path) {

@@ -18,6 +18,16 @@ std::string Win32Reason(unsigned long error);
 // with any extension: a name that Windows opens as a device in any folder.
 bool IsDeviceName(std::string_view path);
 
+// Whether a path holds a name that Windows would read as something else, or not at all: a
+// character that no name may hold (the ':' of a data stream, "page.htm:hidden", among them),
+// or a name that ends in a dot or a space, which Windows drops, so that "page.htm." would be
+// "page.htm".
+bool HasBadName(std::string_view path);
+
+// The full path that the system makes of `path` from the current directory; `path` as it is
+// where the system cannot make one.
+std::wstring FullPath(const std::wstring& path);
+
 // The wide path the system is handed: long paths take the "\\?\" form that lifts the 260
 // characters' limit.
 std::wstring SystemPath(const std::string& path);

@@ -106,6 +106,10 @@ std::string ChangeDirectory(const std::string& path) {
     return Win32Reason(::GetLastError());
 }
 
+std::string AbsolutePath(const std::string& path) { return Utf8Text(FullPath(WideText(path))); }
+
+bool IsCurrentDirectory(const std::string& path) { return IsSameWin32File(".", path); }
+
 std::string ProgramFolder() {
     std::wstring program(MAX_PATH, L'\0');
     for (;;) {
@@ -139,11 +143,17 @@ std::optional<std::string> UnreadableFileReason(const std::string& path) {
 }
 
 // A folder's read-only attribute does not stop files being made in it, so a folder that is
-// there is one to use.
+// there is one to use, unless its name is one that Windows takes for another's.
 std::optional<std::string> UnusableFolderReason(const std::string& path, int) {
+    if (std::optional<std::string> reason = InvalidNameReason(path)) return reason;
     const DWORD attributes = ::GetFileAttributesW(SystemPath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return Win32Reason(::GetLastError());
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) return Win32Reason(ERROR_DIRECTORY);
+    return std::nullopt;
+}
+
+std::optional<std::string> InvalidNameReason(const std::string& path) {
+    if (HasBadName(path)) return Win32Reason(ERROR_INVALID_NAME);
     return std::nullopt;
 }
 
