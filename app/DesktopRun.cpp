@@ -3,6 +3,7 @@
 #include "shell/FileError.h"
 #include "shell/HostSystem.h"
 #include "shell/Os.h"
+#include "shell/Ui.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptFile.h"
@@ -26,15 +27,15 @@ namespace {
 constexpr int kRecordingFailed = 1;
 constexpr int kUnusableScript = 2;
 
-// The recording: its lines go, one write each, to a draft beside FILE (FILE.partial), which
-// any end of the program leaves as it stands. Only a run that wrote its page replaces FILE
-// with it; a run that wrote none makes it FILE only where there was no FILE. A failed write
-// stops the recording; the run itself goes on.
+// The recording: its lines go, one write each, to a draft beside FILE (FILE.partial, or a name
+// of its own where an older draft is kept), which any end of the program leaves as it stands.
+// Only a run that wrote its page replaces FILE with it; a run that wrote none makes it FILE only
+// where there was no FILE. A failed write stops the recording; the run itself goes on.
 class Recording {
 public:
-    Recording(const std::string& path, Os& os, std::ostream& err)
+    Recording(const std::string& path, OlderDraft older, Os& os, std::ostream& err)
         : path_(path),
-          draft_(os.CreateDraft(path)),
+          draft_(os.CreateDraft(path, older)),
           err_(err),
           recorder_([this](std::string_view line) { Write(line); }, os) {}
     Recording(const Recording&) = delete;
@@ -48,6 +49,7 @@ public:
     }
 
     SessionRecorder& recorder() { return recorder_; }
+    const std::string& DraftName() const { return draft_->Name(); }
 
     // Puts the recording where it belongs, as the end of the run allows; false when it could
     // not be written.
@@ -69,8 +71,6 @@ public:
     }
 
 private:
-    std::string DraftName() const { return path_ + std::string(kDraftSuffix); }
-
     void Write(std::string_view line) {
         if (failed_) return;
         const std::string bytes = std::string(line) + '\n';
@@ -96,13 +96,23 @@ private:
     SessionRecorder recorder_;
 };
 
+// The name of a recording's first draft, which a run that does not write its page leaves.
+std::string UnfinishedName(const std::string& path) { return path + std::string(kDraftSuffix); }
+
 // Starts the run's recording, if one is asked for; false, with the reason told, when it cannot
-// be made.
-bool StartRecording(std::optional<Recording>& recording, const std::string& path, Os& os,
-                    std::ostream& err) {
+// be made. A kept older draft is named, and how to go on from it.
+bool StartRecording(std::optional<Recording>& recording, const std::string& path, OlderDraft older,
+                    Os& os, std::ostream& err) {
     if (path.empty()) return true;
     try {
-        recording.emplace(path, os, err);
+        recording.emplace(path, older, os, err);
+        const std::string unfinished = UnfinishedName(path);
+        if (recording->DraftName() != unfinished) {
+            err << "quillmaker: " << unfinished
+                << " holds an unfinished recording, which is kept (to go on from it: quillmaker"
+                << " --resume " << unfinished << " --record " << path << "); this run records to "
+                << recording->DraftName() << '\n';
+        }
         return true;
     } catch (const FileError& error) {
         err << "quillmaker: cannot record to '" << path << "': " << error.reason() << '\n';
@@ -210,9 +220,14 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
         run.HandOver("Line " + std::to_string(error.line) + " of " + path + " does not fit here: " +
                      player.Explain(error) + ".\n\nNothing of it is played; the run is yours.");
     }
-    // Made in the folder the run is played in, which its own folder line names.
+    // Made in the folder the run is played in, which its own folder line names. The draft being
+    // resumed is the one place where an unfinished recording is replaced: its lines go on in the
+    // new one.
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
+    const OlderDraft older = !recordPath.empty() && os.IsSameFile(path, UnfinishedName(recordPath))
+                                 ? OlderDraft::Replace
+                                 : OlderDraft::Keep;
+    if (!StartRecording(recording, recordPath, older, os, err)) return kRecordingFailed;
     if (recording) {
         player.TellPlayedLines([&recording](const ScriptLine& line) {
             recording->recorder().WritePlayedLine(line.text);
@@ -230,6 +245,41 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
         }
     }
     return FinishRun(end, recorded);
+}
+
+// Plays the script at `path`, then hands the run to the user; status 2 when it cannot be read.
+int ResumeFrom(const std::string& path, const std::string& recordPath, DesktopBackEnd& backEnd,
+               Os& os, std::ostream& err) {
+    std::optional<ScriptFile> script;
+    try {
+        script.emplace(os, path);
+    } catch (const std::runtime_error& error) {
+        err << "quillmaker: " << error.what() << '\n';
+        return kUnusableScript;
+    }
+    return Resume(*script, path, recordPath, backEnd, os, err);
+}
+
+// Whether an unfinished recording at `path` can be resumed: a file there that can be read.
+bool IsResumable(Os& os, const std::string& path) {
+    try {
+        os.OpenForReading(path);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// Asks the user whether to resume the unfinished recording at `path` rather than start afresh.
+bool UserResumes(Ui& ui, const std::string& path) {
+    const std::string text =
+        "An earlier run that was recorded here did not finish; its recording "
+        "is in " +
+        path +
+        ".\n\nDo you want to resume it? Yes plays it and hands the run "
+        "over to you where it ended; No starts afresh, and the earlier "
+        "recording is kept as it is.";
+    return ui.MessageBox(text, "Quillmaker", BoxIcon::Question, BoxButtons::YesNo) == IDYES;
 }
 
 }  // namespace
@@ -252,18 +302,20 @@ int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os
     // The recording's name is taken where the program was started, wherever the script leads.
     const std::string recordPath = Absolute(options.recordPath);
     if (!options.resumePath.empty()) {
-        std::optional<ScriptFile> script;
-        try {
-            script.emplace(os, options.resumePath);
-        } catch (const std::runtime_error& error) {
-            err << "quillmaker: " << error.what() << '\n';
-            return kUnusableScript;
-        }
-        return Resume(*script, options.resumePath, recordPath, backEnd, os, err);
+        return ResumeFrom(options.resumePath, recordPath, backEnd, os, err);
+    }
+    std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
+    // A recording that a run left unfinished is never replaced; the user may go on from it, as
+    // --resume FILE.partial --record FILE does.
+    const std::string unfinished = UnfinishedName(recordPath);
+    if (!recordPath.empty() && IsResumable(os, unfinished) && UserResumes(*ui, unfinished)) {
+        ui.reset();
+        return ResumeFrom(unfinished, recordPath, backEnd, os, err);
     }
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordPath, os, err)) return kRecordingFailed;
-    const std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
+    if (!StartRecording(recording, recordPath, OlderDraft::Keep, os, err)) {
+        return kRecordingFailed;
+    }
     Recording* recorded = recording ? &*recording : nullptr;
     return FinishRun(RunWizard(*ui, os, recorded), recorded);
 }

@@ -445,13 +445,27 @@ bool IsSamePosixFile(const std::string& first, const std::string& second) {
 
 namespace {
 
+// Renames `from` to `to` where no file has that name yet; false, with errno set, where that
+// fails (EEXIST: the name is taken).
+bool RenameIfNew(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot rename without replacing can still give a second name.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 class PosixDraft final : public DraftFile {
 public:
-    PosixDraft(int descriptor, const std::string& shownName, std::string draftPath,
-               std::string targetPath)
+    PosixDraft(int descriptor, const std::string& shownName, std::string shownDraft,
+               std::string draftPath, std::string targetPath)
         : descriptor_(descriptor),
-          file_(descriptor, shownName + std::string(kDraftSuffix)),
+          file_(descriptor, shownDraft),
           shownName_(shownName),
+          shownDraft_(std::move(shownDraft)),
           draftPath_(std::move(draftPath)),
           targetPath_(std::move(targetPath)) {}
 
@@ -466,20 +480,12 @@ public:
 
     bool PublishIfNew() override {
         Finish();
-        if (::renameat2(AT_FDCWD, draftPath_.c_str(), AT_FDCWD, targetPath_.c_str(),
-                        RENAME_NOREPLACE) == 0) {
-            return true;
-        }
+        if (RenameIfNew(draftPath_, targetPath_)) return true;
         if (errno == EEXIST) return false;
-        if (errno != EINVAL && errno != ENOSYS) throw Failure("Cannot create", shownName_, errno);
-        // A file system that cannot rename without replacing can still give a second name.
-        if (::link(draftPath_.c_str(), targetPath_.c_str()) != 0) {
-            if (errno == EEXIST) return false;
-            throw Failure("Cannot create", shownName_, errno);
-        }
-        ::unlink(draftPath_.c_str());
-        return true;
+        throw Failure("Cannot create", shownName_, errno);
     }
+
+    const std::string& Name() const override { return shownDraft_; }
 
 private:
     // Every byte on the disk before the name moves, so that a crash leaves a whole file.
@@ -491,14 +497,33 @@ private:
     int descriptor_;
     PosixFile file_;
     std::string shownName_;
+    std::string shownDraft_;
     std::string draftPath_;
     std::string targetPath_;
 };
 
+// Gives the draft made whole at `temporaryPath` its name beside its target: the first draft's,
+// over any older one, or with the older kept, the first name of DraftSuffix's that no file has.
+// Returns that name's number. Throws FileError.
+int NameDraft(const std::string& temporaryPath, const std::string& targetPath,
+              const std::string& shownDraft, OlderDraft older) {
+    if (older == OlderDraft::Replace) {
+        if (::rename(temporaryPath.c_str(), (targetPath + DraftSuffix(1)).c_str()) != 0) {
+            throw Failure("Cannot create", shownDraft, errno);
+        }
+        return 1;
+    }
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (RenameIfNew(temporaryPath, targetPath + DraftSuffix(number))) return number;
+        if (errno != EEXIST) throw Failure("Cannot create", shownDraft, errno);
+    }
+    throw Failure("Cannot create", shownDraft, EEXIST);
+}
+
 }  // namespace
 
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
-                                            const std::string& shownName) {
+                                            const std::string& shownName, OlderDraft older) {
     const Target target = FindTarget(hostPath, shownName, AtALink::Follow);
     const std::string targetPath = target.directory + target.name;
     const std::string draftName = target.name + std::string(kDraftSuffix);
@@ -514,16 +539,16 @@ std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
         });
     // Made whole under another name and then renamed, so that whoever reads an older draft of
     // that name (a run resuming it) goes on reading the older one.
+    int number = 0;
     try {
         if (target.status) KeepWhatTheTargetHad(file.get(), targetPath, *target.status, shownName);
-        if (::rename(temporaryPath.c_str(), (target.directory + draftName).c_str()) != 0) {
-            throw Failure("Cannot create", shownDraft, errno);
-        }
+        number = NameDraft(temporaryPath, targetPath, shownDraft, older);
     } catch (...) {
         ::unlink(temporaryPath.c_str());
         throw;
     }
-    return Adopt<PosixDraft>(file.release(), shownName, target.directory + draftName, targetPath);
+    return Adopt<PosixDraft>(file.release(), shownName, shownName + DraftSuffix(number),
+                             targetPath + DraftSuffix(number), targetPath);
 }
 
 }  // namespace qm

@@ -283,9 +283,11 @@ private:
 
 class Win32Draft final : public DraftFile {
 public:
-    Win32Draft(HANDLE handle, const std::string& shownName, Target target, std::wstring draftPath)
-        : file_(handle, shownName + std::string(kDraftSuffix)),
+    Win32Draft(HANDLE handle, const std::string& shownName, std::string shownDraft, Target target,
+               std::wstring draftPath)
+        : file_(handle, shownDraft),
           shownName_(shownName),
+          shownDraft_(std::move(shownDraft)),
           target_(std::move(target)),
           draftPath_(std::move(draftPath)) {}
 
@@ -310,12 +312,15 @@ public:
         throw Failure("Cannot create", shownName_, error);
     }
 
+    const std::string& Name() const override { return shownDraft_; }
+
 private:
     // Every byte on the disk before the name moves, so that a crash leaves a whole file.
     void Finish() { file_.FlushAndClose(); }
 
     Win32File file_;
     std::string shownName_;
+    std::string shownDraft_;
     Target target_;
     std::wstring draftPath_;
 };
@@ -407,23 +412,48 @@ std::unique_ptr<FileHandle> OpenWin32ReplacementTarget(const std::string& path,
     return OpenWin32FileForReading(path, shownName);
 }
 
-std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName) {
+namespace {
+
+// Gives the draft made at `temporary` its name beside its target: the first draft's, over any
+// older one, or with the older kept, the first name of DraftSuffix's that no file has. Returns
+// that name's number, or 0 with the error left for GetLastError.
+int NameDraft(const std::wstring& temporary, const Target& target, OlderDraft older) {
+    if (older == OlderDraft::Replace) {
+        const std::wstring draftPath = target.path + WideText(DraftSuffix(1));
+        return ::MoveFileExW(temporary.c_str(), draftPath.c_str(), MOVEFILE_REPLACE_EXISTING) ? 1
+                                                                                              : 0;
+    }
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        const std::wstring draftPath = target.path + WideText(DraftSuffix(number));
+        if (::MoveFileExW(temporary.c_str(), draftPath.c_str(), 0)) return number;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName,
+                                            OlderDraft older) {
     Target target = FindTarget(path, shownName);
     const std::wstring draftName = target.name + WideText(kDraftSuffix);
-    const std::wstring draftPath = target.directory + draftName;
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
     std::wstring temporary;
     const HANDLE file = CreateFileBeside(target.directory, draftName, shownDraft, temporary);
-    // Made under another name and then renamed over any older draft, so that whoever reads the
-    // older one (a run resuming it) goes on reading it.
-    if (!::MoveFileExW(temporary.c_str(), draftPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    // Made under another name and then renamed, so that whoever reads an older draft of that
+    // name (a run resuming it) goes on reading it.
+    const int number = NameDraft(temporary, target, older);
+    if (number == 0) {
         const DWORD error = ::GetLastError();
         ::CloseHandle(file);
         ::DeleteFileW(temporary.c_str());
         throw Failure("Cannot create", shownDraft, error);
     }
+    const std::wstring draftPath = target.path + WideText(DraftSuffix(number));
     try {
-        return std::make_unique<Win32Draft>(file, shownName, std::move(target), draftPath);
+        return std::make_unique<Win32Draft>(file, shownName, shownName + DraftSuffix(number),
+                                            std::move(target), draftPath);
     } catch (...) {
         ::CloseHandle(file);
         throw;
