@@ -33,9 +33,9 @@ constexpr int kUnusableScript = 2;
 // where there was no FILE. A failed write stops the recording; the run itself goes on.
 class Recording {
 public:
-    Recording(const std::string& path, OlderDraft older, Os& os, std::ostream& err)
+    Recording(const std::string& path, std::unique_ptr<DraftFile> draft, Os& os, std::ostream& err)
         : path_(path),
-          draft_(os.CreateDraft(path, older)),
+          draft_(std::move(draft)),
           err_(err),
           recorder_([this](std::string_view line) { Write(line); }, os) {}
     Recording(const Recording&) = delete;
@@ -99,24 +99,32 @@ private:
 // The name of a recording's first draft, which a run that does not write its page leaves.
 std::string UnfinishedName(const std::string& path) { return path + std::string(kDraftSuffix); }
 
-// Starts the run's recording, if one is asked for; false, with the reason told, when it cannot
-// be made. A kept older draft is named, and how to go on from it.
-bool StartRecording(std::optional<Recording>& recording, const std::string& path, OlderDraft older,
-                    Os& os, std::ostream& err) {
+// Starts the draft of the run's recording, if one is asked for; false, with the reason told,
+// when it cannot be made (another run recording to the same file among the reasons).
+bool StartDraft(std::unique_ptr<DraftFile>& draft, const std::string& path, OlderDraft older,
+                Os& os, std::ostream& err) {
     if (path.empty()) return true;
     try {
-        recording.emplace(path, older, os, err);
-        const std::string unfinished = UnfinishedName(path);
-        if (recording->DraftName() != unfinished) {
-            err << "quillmaker: " << unfinished
-                << " holds an unfinished recording, which is kept (to go on from it: quillmaker"
-                << " --resume " << unfinished << " --record " << path << "); this run records to "
-                << recording->DraftName() << '\n';
-        }
+        draft = os.CreateDraft(path, older);
         return true;
     } catch (const FileError& error) {
         err << "quillmaker: cannot record to '" << path << "': " << error.reason() << '\n';
         return false;
+    }
+}
+
+// Starts the run's recording in its draft, if it has one. A kept older draft is named, and how to
+// go on from it.
+void StartRecording(std::optional<Recording>& recording, const std::string& path,
+                    std::unique_ptr<DraftFile> draft, Os& os, std::ostream& err) {
+    if (!draft) return;
+    recording.emplace(path, std::move(draft), os, err);
+    const std::string unfinished = UnfinishedName(path);
+    if (recording->DraftName() != unfinished) {
+        err << "quillmaker: " << unfinished
+            << " holds an unfinished recording, which is kept (to go on from it: quillmaker"
+            << " --resume " << unfinished << " --record " << path << "); this run records to "
+            << recording->DraftName() << '\n';
     }
 }
 
@@ -227,7 +235,9 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
     const OlderDraft older = !recordPath.empty() && os.IsSameFile(path, UnfinishedName(recordPath))
                                  ? OlderDraft::Replace
                                  : OlderDraft::Keep;
-    if (!StartRecording(recording, recordPath, older, os, err)) return kRecordingFailed;
+    std::unique_ptr<DraftFile> draft;
+    if (!StartDraft(draft, recordPath, older, os, err)) return kRecordingFailed;
+    StartRecording(recording, recordPath, std::move(draft), os, err);
     if (recording) {
         player.TellPlayedLines([&recording](const ScriptLine& line) {
             recording->recorder().WritePlayedLine(line.text);
@@ -304,18 +314,26 @@ int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os
     if (!options.resumePath.empty()) {
         return ResumeFrom(options.resumePath, recordPath, backEnd, os, err);
     }
+    // Refused at once where another run records to the same file.
+    std::unique_ptr<DraftFile> draft;
+    if (!StartDraft(draft, recordPath, OlderDraft::Keep, os, err)) return kRecordingFailed;
     std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
     // A recording that a run left unfinished is never replaced; the user may go on from it, as
-    // --resume FILE.partial --record FILE does.
+    // --resume FILE.partial --record FILE does, which takes its place with a draft of its own.
     const std::string unfinished = UnfinishedName(recordPath);
-    if (!recordPath.empty() && IsResumable(os, unfinished) && UserResumes(*ui, unfinished)) {
+    if (draft && draft->Name() != unfinished && IsResumable(os, unfinished) &&
+        UserResumes(*ui, unfinished)) {
+        try {
+            draft->Remove();
+        } catch (const FileError&) {
+            // Another file has taken its name, and is left as it is.
+        }
+        draft.reset();
         ui.reset();
         return ResumeFrom(unfinished, recordPath, backEnd, os, err);
     }
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordPath, OlderDraft::Keep, os, err)) {
-        return kRecordingFailed;
-    }
+    StartRecording(recording, recordPath, std::move(draft), os, err);
     Recording* recorded = recording ? &*recording : nullptr;
     return FinishRun(RunWizard(*ui, os, recorded), recorded);
 }

@@ -510,5 +510,28 @@ TEST(DesktopRun, AnUnfinishedRecordingIsNeverReplacedAndTheUserMayResumeIt) {
     }
 }
 
+TEST(DesktopRun, ARunRecordingToAFileThatAnotherRunRecordsToIsRefusedAtOnce) {
+    const Workspace space;
+    std::filesystem::current_path(space.Path("started"));
+    const std::string recordPath =
+        (std::filesystem::path(space.Path("started")) / "rec.qms").string();
+    const std::unique_ptr<Os> os = MakeHostOs();
+    // The other run's draft, open and being written.
+    std::unique_ptr<DraftFile> theirs = os->CreateDraft(recordPath, OlderDraft::Keep);
+    theirs->WriteAll(std::string_view("# theirs\n"));
+
+    InMemoryBackEnd backEnd;
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(QuillmakerOptions{"rec.qms", ""}, backEnd, *os, errors), 1);
+    EXPECT_EQ(errors.str(), "quillmaker: cannot record to '" + recordPath +
+                                "': " + std::string(kBeingRecorded) + "\n");
+    EXPECT_TRUE(backEnd.userBoxes.texts.empty());
+    EXPECT_TRUE(backEnd.dialogsTakenOver.empty());
+    // Read once closed, which Windows asks of a file open for writing without sharing that.
+    theirs.reset();
+    EXPECT_EQ(space.Lines("started/rec.qms.partial"), std::vector<std::string>{"# theirs"});
+    EXPECT_FALSE(space.Exists("started/rec.qms.2.partial"));
+}
+
 }  // namespace
 }  // namespace qm

@@ -690,6 +690,57 @@ TEST_F(PosixOsTest, ADraftThatKeepsTheOlderOnesTakesTheFirstFreeNameBesideThem) 
               (std::vector<std::string>{"rec.qms", "rec.qms.2.partial", "rec.qms.partial"}));
 }
 
+// What another run meets that starts a draft of `target`: its refusal, or "made".
+std::string AnotherRunsDraft(const std::string& target, OlderDraft older) {
+    try {
+        PosixOs().CreateDraft(target, older);
+        return "made";
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+TEST_F(PosixOsTest, ADraftIsLockedAgainstAnotherRunUntilItIsPublished) {
+    const std::string target = directory_.Path("rec.qms");
+    const std::string refusal =
+        "Cannot create \"" + target + ".partial\": " + std::string(kBeingRecorded) + ".";
+    const std::unique_ptr<DraftFile> draft = os_.CreateDraft(target, OlderDraft::Keep);
+    draft->WriteAll(std::string_view("lines\n"));
+    // Another process, whichever way it would treat an older draft, is refused at once.
+    for (const OlderDraft older : {OlderDraft::Keep, OlderDraft::Replace}) {
+        EXPECT_EQ(RunInChild([&] { return AnotherRunsDraft(target, older) == refusal ? 0 : 1; }),
+                  0);
+    }
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"rec.qms.partial"});
+    draft->Publish();
+    EXPECT_EQ(
+        RunInChild([&] { return AnotherRunsDraft(target, OlderDraft::Keep) == "made" ? 0 : 1; }),
+        0);
+}
+
+TEST_F(PosixOsTest, ADraftWhoseNameAnotherFileTookIsNeitherPublishedNorRemoved) {
+    directory_.WriteFile("rec.qms", "old\n");
+    directory_.WriteFile("theirs", "another run's\n");
+    for (const DraftEnding::End end :
+         {DraftEnding::End::Publish, DraftEnding::End::PublishIfNew, DraftEnding::End::Abandon}) {
+        const std::unique_ptr<DraftFile> draft =
+            os_.CreateDraft(directory_.Path("rec.qms"), OlderDraft::Replace);
+        draft->WriteAll(std::string_view("ours\n"));
+        std::filesystem::copy_file(directory_.Path("theirs"), directory_.Path("theirs.new"));
+        std::filesystem::rename(directory_.Path("theirs.new"), directory_.Path("rec.qms.partial"));
+        try {
+            if (end == DraftEnding::End::Publish) draft->Publish();
+            if (end == DraftEnding::End::PublishIfNew) draft->PublishIfNew();
+            if (end == DraftEnding::End::Abandon) draft->Remove();
+            ADD_FAILURE() << "another run's file was taken for the draft";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.reason(), kDraftTakenOver);
+        }
+        EXPECT_EQ(directory_.ReadFile("rec.qms"), "old\n");
+        EXPECT_EQ(directory_.ReadFile("rec.qms.partial"), "another run's\n");
+    }
+}
+
 TEST_F(PosixOsTest, ADraftOfWhatIsNoRegularFileIsRefused) {
     directory_.MakeDirectory("folder.qms");
     EXPECT_THROW(os_.CreateDraft(directory_.Path("folder.qms"), OlderDraft::Keep), FileError);

@@ -353,6 +353,21 @@ TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {
     EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt"});
 }
 
+TEST_F(Win32OsTest, ADraftIsLockedAgainstAnotherUntilItIsPublished) {
+    auto draft = os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep);
+    draft->WriteAll(std::string("ours"));
+    // The lock keeps no reader out: a run resuming the draft reads it.
+    EXPECT_EQ(Read(PathOf("rec.txt.partial")), "ours");
+    for (const qm::OlderDraft older : {qm::OlderDraft::Keep, qm::OlderDraft::Replace}) {
+        EXPECT_EQ(ReasonOf([&] { os_.CreateDraft(PathOf("rec.txt"), older); }),
+                  std::string(qm::kBeingRecorded));
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt.partial"});
+    draft->Publish();
+    EXPECT_EQ(ReasonOf([&] { os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep); }),
+              "no error");
+}
+
 TEST_F(Win32OsTest, TheCurrentDirectoryIsAFullDosPath) {
     const std::string current = os_.CurrentDirectory();
     ASSERT_GE(current.size(), 3u);

@@ -5,6 +5,7 @@
 #include "shell/Interruption.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -476,22 +477,46 @@ public:
         if (::rename(draftPath_.c_str(), targetPath_.c_str()) != 0) {
             throw Failure("Cannot replace", shownName_, errno);
         }
+        file_.Close();
     }
 
     bool PublishIfNew() override {
         Finish();
-        if (RenameIfNew(draftPath_, targetPath_)) return true;
+        if (RenameIfNew(draftPath_, targetPath_)) {
+            file_.Close();
+            return true;
+        }
         if (errno == EEXIST) return false;
         throw Failure("Cannot create", shownName_, errno);
+    }
+
+    void Remove() override {
+        ThrowIfNotOurs();
+        ::unlink(draftPath_.c_str());
+        file_.Close();
     }
 
     const std::string& Name() const override { return shownDraft_; }
 
 private:
-    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file. The
+    // draft stays open, and so locked, until it has moved.
     void Finish() {
         if (::fsync(descriptor_) != 0) throw Failure("Cannot write", shownName_, errno);
-        file_.Close();
+        ThrowIfNotOurs();
+    }
+
+    // Refuses to move or remove whatever has taken the draft's name meanwhile (another run's).
+    void ThrowIfNotOurs() const {
+        struct stat ours {};
+        struct stat named {};
+        if (::fstat(descriptor_, &ours) != 0) throw Failure("Cannot write", shownDraft_, errno);
+        if (::lstat(draftPath_.c_str(), &named) != 0) {
+            throw Failure("Cannot write", shownDraft_, errno);
+        }
+        if (named.st_dev != ours.st_dev || named.st_ino != ours.st_ino) {
+            throw Failure("Cannot write", shownDraft_, std::string(kDraftTakenOver));
+        }
     }
 
     int descriptor_;
@@ -501,6 +526,26 @@ private:
     std::string draftPath_;
     std::string targetPath_;
 };
+
+// Whether the regular file at `path` is a draft that a run holds locked as it writes it.
+bool IsLockedDraft(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const Descriptor file(
+        OpenRetrying(AT_FDCWD, path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return false;
+    return ::flock(file.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Refuses a draft of a target that another run is recording to: one of its drafts is locked.
+void ThrowIfBeingRecorded(const std::string& targetPath, const std::string& shownName) {
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (IsLockedDraft(targetPath + DraftSuffix(number))) {
+            throw Failure("Cannot create", shownName + DraftSuffix(number),
+                          std::string(kBeingRecorded));
+        }
+    }
+}
 
 // Gives the draft made whole at `temporaryPath` its name beside its target: the first draft's,
 // over any older one, or with the older kept, the first name of DraftSuffix's that no file has.
@@ -529,6 +574,7 @@ std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
     const std::string draftName = target.name + std::string(kDraftSuffix);
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
     const mode_t mode = target.status ? (target.status->st_mode & 0777) : 0666;
+    ThrowIfBeingRecorded(targetPath, shownName);
     Descriptor file(-1);
     const std::string temporaryPath =
         target.directory + NameNewFile(draftName, shownDraft, [&](const std::string& name) {
@@ -541,6 +587,10 @@ std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
     // that name (a run resuming it) goes on reading the older one.
     int number = 0;
     try {
+        // Locked before it has its name, for as long as it is open.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            throw Failure("Cannot create", shownDraft, errno);
+        }
         if (target.status) KeepWhatTheTargetHad(file.get(), targetPath, *target.status, shownName);
         number = NameDraft(temporaryPath, targetPath, shownDraft, older);
     } catch (...) {

@@ -149,6 +149,8 @@ public:
         }
     }
 
+    HANDLE handle() const { return handle_.get(); }
+
     // Flushes the file to the disk and closes it. Throws FileError.
     void FlushAndClose() {
         if (!::FlushFileBuffers(handle_.get())) {
@@ -210,7 +212,8 @@ std::wstring TemporaryNameBeside(const std::wstring& targetName) {
 }
 
 // A new file of a new name beside `targetName` in `directory`, open for writing and shared for
-// reading and renaming only; its full path goes to `path`. Throws FileError.
+// reading and renaming only; its full path goes to `path`. Throws
+// FileError.
 HANDLE CreateFileBeside(const std::wstring& directory, const std::wstring& targetName,
                         const std::string& shownName, std::wstring& path) {
     for (;;) {
@@ -281,6 +284,52 @@ private:
     std::wstring temporary_;  // empty once it has taken the target's place
 };
 
+// Which file an open handle is: its volume and its index there; nothing where it cannot be told.
+using FileIdentity = std::array<DWORD, 3>;
+std::optional<FileIdentity> IdentityOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file, &information)) return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                        information.nFileIndexLow};
+}
+
+// Which file a full path of the system's leads to; nothing where none.
+std::optional<FileIdentity> IdentityAt(const std::wstring& systemPath) {
+    const Handle file(::CreateFileW(systemPath.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.IsOpen()) return std::nullopt;
+    return IdentityOf(file.get());
+}
+
+// A draft's lock: one byte far past any end the file will have, so that it keeps no reader out.
+OVERLAPPED DraftLockPlace() {
+    OVERLAPPED place{};
+    place.Offset = 0xFFFFFFFEu;
+    place.OffsetHigh = 0x7FFFFFFFu;
+    return place;
+}
+
+bool LockDraft(HANDLE file) {
+    OVERLAPPED place = DraftLockPlace();
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &place) != 0;
+}
+
+// Whether the file at `systemPath` is a draft that a run holds locked as it writes it.
+bool IsLockedDraft(const std::wstring& systemPath) {
+    const Handle file(::CreateFileW(systemPath.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen() || ::GetFileType(file.get()) != FILE_TYPE_DISK) return false;
+    if (LockDraft(file.get())) {
+        OVERLAPPED place = DraftLockPlace();
+        ::UnlockFileEx(file.get(), 0, 1, 0, &place);
+        return false;
+    }
+    return ::GetLastError() == ERROR_LOCK_VIOLATION;
+}
+
 class Win32Draft final : public DraftFile {
 public:
     Win32Draft(HANDLE handle, const std::string& shownName, std::string shownDraft, Target target,
@@ -312,11 +361,33 @@ public:
         throw Failure("Cannot create", shownName_, error);
     }
 
+    void Remove() override {
+        ThrowIfNotOurs();
+        file_.Close();
+        ::DeleteFileW(draftPath_.c_str());
+    }
+
     const std::string& Name() const override { return shownDraft_; }
 
 private:
-    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
-    void Finish() { file_.FlushAndClose(); }
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file; and
+    // only the file this run made moves.
+    void Finish() {
+        ThrowIfNotOurs();
+        file_.FlushAndClose();
+    }
+
+    // Refuses to move or remove whatever has taken the draft's name meanwhile (another run's).
+    // By the file's index alone: whatever has the name is on the volume of the draft's folder,
+    // and a handle open only for writing may not be told its volume (Wine gives none).
+    void ThrowIfNotOurs() const {
+        const std::optional<FileIdentity> ours = IdentityOf(file_.handle());
+        if (!ours) throw Failure("Cannot write", shownDraft_, ::GetLastError());
+        const std::optional<FileIdentity> named = IdentityAt(draftPath_);
+        if (!named || (*named)[1] != (*ours)[1] || (*named)[2] != (*ours)[2]) {
+            throw Failure("Cannot write", shownDraft_, std::string(kDraftTakenOver));
+        }
+    }
 
     Win32File file_;
     std::string shownName_;
@@ -437,13 +508,20 @@ int NameDraft(const std::wstring& temporary, const Target& target, OlderDraft ol
 std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName,
                                             OlderDraft older) {
     Target target = FindTarget(path, shownName);
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (IsLockedDraft(target.path + WideText(DraftSuffix(number)))) {
+            throw Failure("Cannot create", shownName + DraftSuffix(number),
+                          std::string(kBeingRecorded));
+        }
+    }
     const std::wstring draftName = target.name + WideText(kDraftSuffix);
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
     std::wstring temporary;
     const HANDLE file = CreateFileBeside(target.directory, draftName, shownDraft, temporary);
-    // Made under another name and then renamed, so that whoever reads an older draft of that
-    // name (a run resuming it) goes on reading it.
-    const int number = NameDraft(temporary, target, older);
+    // Locked before it has its name, for as long as it is open; made under another name and then
+    // renamed, so that whoever reads an older draft of that name (a run resuming it) goes on
+    // reading it.
+    const int number = LockDraft(file) ? NameDraft(temporary, target, older) : 0;
     if (number == 0) {
         const DWORD error = ::GetLastError();
         ::CloseHandle(file);
@@ -461,18 +539,9 @@ std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::
 }
 
 bool IsSameWin32File(const std::string& first, const std::string& second) {
-    const auto identity = [](const std::string& path) -> std::optional<std::array<DWORD, 3>> {
+    const auto identity = [](const std::string& path) -> std::optional<FileIdentity> {
         if (IsDeviceName(path) || HasBadName(path)) return std::nullopt;
-        const Handle file(::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                        nullptr));
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (!file.IsOpen() || !::GetFileInformationByHandle(file.get(), &information)) {
-            return std::nullopt;
-        }
-        return std::array{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                          information.nFileIndexLow};
+        return IdentityAt(SystemPath(path));
     };
     const auto firstIdentity = identity(first);
     return firstIdentity && firstIdentity == identity(second);
