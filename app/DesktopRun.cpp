@@ -96,9 +96,6 @@ private:
     SessionRecorder recorder_;
 };
 
-// The name of a recording's first draft, which a run that does not write its page leaves.
-std::string UnfinishedName(const std::string& path) { return path + std::string(kDraftSuffix); }
-
 // Starts the draft of the run's recording, if one is asked for; false, with the reason told,
 // when it cannot be made (another run recording to the same file among the reasons).
 bool StartDraft(std::unique_ptr<DraftFile>& draft, const std::string& path, OlderDraft older,
@@ -113,19 +110,27 @@ bool StartDraft(std::unique_ptr<DraftFile>& draft, const std::string& path, Olde
     }
 }
 
+// Gives up a draft that the run does not need after all.
+void RemoveDraft(DraftFile& draft) {
+    try {
+        draft.Remove();
+    } catch (const FileError&) {
+        // Another file has taken its name, and is left as it is.
+    }
+}
+
 // Starts the run's recording in its draft, if it has one. A kept older draft is named, and how to
 // go on from it.
 void StartRecording(std::optional<Recording>& recording, const std::string& path,
                     std::unique_ptr<DraftFile> draft, Os& os, std::ostream& err) {
     if (!draft) return;
-    recording.emplace(path, std::move(draft), os, err);
-    const std::string unfinished = UnfinishedName(path);
-    if (recording->DraftName() != unfinished) {
-        err << "quillmaker: " << unfinished
+    if (draft->Name() != draft->FirstName()) {
+        err << "quillmaker: " << draft->FirstName()
             << " holds an unfinished recording, which is kept (to go on from it: quillmaker"
-            << " --resume " << unfinished << " --record " << path << "); this run records to "
-            << recording->DraftName() << '\n';
+            << " --resume " << draft->FirstName() << " --record " << path
+            << "); this run records to " << draft->Name() << '\n';
     }
+    recording.emplace(path, std::move(draft), os, err);
 }
 
 // How the wizard ended.
@@ -232,11 +237,13 @@ int Resume(ScriptFile& file, const std::string& path, const std::string& recordP
     // resumed is the one place where an unfinished recording is replaced: its lines go on in the
     // new one.
     std::optional<Recording> recording;
-    const OlderDraft older = !recordPath.empty() && os.IsSameFile(path, UnfinishedName(recordPath))
-                                 ? OlderDraft::Replace
-                                 : OlderDraft::Keep;
     std::unique_ptr<DraftFile> draft;
-    if (!StartDraft(draft, recordPath, older, os, err)) return kRecordingFailed;
+    if (!StartDraft(draft, recordPath, OlderDraft::Keep, os, err)) return kRecordingFailed;
+    if (draft && os.IsSameFile(path, draft->FirstName())) {
+        RemoveDraft(*draft);
+        draft.reset();
+        if (!StartDraft(draft, recordPath, OlderDraft::Replace, os, err)) return kRecordingFailed;
+    }
     StartRecording(recording, recordPath, std::move(draft), os, err);
     if (recording) {
         player.TellPlayedLines([&recording](const ScriptLine& line) {
@@ -320,14 +327,10 @@ int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os
     std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
     // A recording that a run left unfinished is never replaced; the user may go on from it, as
     // --resume FILE.partial --record FILE does, which takes its place with a draft of its own.
-    const std::string unfinished = UnfinishedName(recordPath);
+    const std::string unfinished = draft ? draft->FirstName() : std::string();
     if (draft && draft->Name() != unfinished && IsResumable(os, unfinished) &&
         UserResumes(*ui, unfinished)) {
-        try {
-            draft->Remove();
-        } catch (const FileError&) {
-            // Another file has taken its name, and is left as it is.
-        }
+        RemoveDraft(*draft);
         draft.reset();
         ui.reset();
         return ResumeFrom(unfinished, recordPath, backEnd, os, err);

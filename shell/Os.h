@@ -50,8 +50,12 @@ public:
     virtual bool PublishIfNew() = 0;
     // Removes the draft, which is then given up.
     virtual void Remove() = 0;
-    // The draft's name, as its target was named to CreateDraft with DraftSuffix added.
+    // The draft's name, as its target was named to CreateDraft with DraftSuffix added; where a
+    // symbolic link was followed, the name of the file written, beside the link's target.
     virtual const std::string& Name() const = 0;
+    // The name, in the same folder, of the target's first draft (kDraftSuffix), which is Name()
+    // unless an older draft was kept.
+    virtual const std::string& FirstName() const = 0;
 };
 
 // What the name of a draft adds to its target's name.

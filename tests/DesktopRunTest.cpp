@@ -533,5 +533,47 @@ TEST(DesktopRun, ARunRecordingToAFileThatAnotherRunRecordsToIsRefusedAtOnce) {
     EXPECT_FALSE(space.Exists("started/rec.qms.2.partial"));
 }
 
+#ifndef _WIN32
+TEST(DesktopRun, ARecordingThroughASymbolicLinkIsNamedWhereItIsWritten) {
+    const Workspace space;
+    space.Write("pages/rec.qms", "# last month's\n");
+    space.Write("pages/rec.qms.partial", "# unfinished\n");
+    std::filesystem::create_symlink(space.Path("pages/rec.qms"), space.Path("started/link.qms"));
+    std::filesystem::current_path(space.Path("started"));
+
+    InMemoryBackEnd backEnd;
+    backEnd.userBoxes.answers = {IDNO};
+    const std::unique_ptr<Os> os = MakeHostOs();
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(QuillmakerOptions{"link.qms", ""}, backEnd, *os, errors), 0);
+    // The drafts are beside the file that the link leads to, and every message says so.
+    const std::string unfinished = space.Path("pages/rec.qms.partial");
+    const std::string own = space.Path("pages/rec.qms.2.partial");
+    const std::string link = space.Path("started/link.qms");
+    ASSERT_EQ(backEnd.userBoxes.texts.size(), 1u);
+    EXPECT_NE(backEnd.userBoxes.texts[0].find(" is in " + unfinished + "."), std::string::npos)
+        << backEnd.userBoxes.texts[0];
+    EXPECT_EQ(errors.str(), "quillmaker: " + unfinished +
+                                " holds an unfinished recording, which is kept (to go on from it: "
+                                "quillmaker --resume " +
+                                unfinished + " --record " + link + "); this run records to " + own +
+                                "\nquillmaker: no page was written, so " + link +
+                                " is kept as it was; this run's recording is in " + own + "\n");
+    EXPECT_EQ(space.Lines("pages/rec.qms.partial"), std::vector<std::string>{"# unfinished"});
+    const std::vector<std::string> recorded = space.Lines("pages/rec.qms.2.partial");
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(recorded.back(), "escape");
+    EXPECT_FALSE(space.Exists("started/link.qms.partial"));
+
+    // Resumed as the message says, the unfinished recording is the one its new draft replaces.
+    const ResumedRun resumed = RunResumed(unfinished, "link.qms", backEnd);
+    EXPECT_EQ(resumed.errors, "quillmaker: no page was written, so " + link +
+                                  " is kept as it was; this run's recording is in " + unfinished +
+                                  "\n");
+    EXPECT_EQ(space.Lines("pages/rec.qms"), std::vector<std::string>{"# last month's"});
+    EXPECT_FALSE(space.Exists("pages/rec.qms.3.partial"));
+}
+#endif
+
 }  // namespace
 }  // namespace qm

@@ -461,13 +461,14 @@ bool RenameIfNew(const std::string& from, const std::string& to) {
 
 class PosixDraft final : public DraftFile {
 public:
-    PosixDraft(int descriptor, const std::string& shownName, std::string shownDraft,
-               std::string draftPath, std::string targetPath)
+    PosixDraft(int descriptor, const std::string& shownName, const std::string& shownTarget,
+               int number, std::string targetPath)
         : descriptor_(descriptor),
-          file_(descriptor, shownDraft),
+          file_(descriptor, shownTarget + DraftSuffix(number)),
           shownName_(shownName),
-          shownDraft_(std::move(shownDraft)),
-          draftPath_(std::move(draftPath)),
+          shownDraft_(shownTarget + DraftSuffix(number)),
+          shownFirst_(shownTarget + DraftSuffix(1)),
+          draftPath_(targetPath + DraftSuffix(number)),
           targetPath_(std::move(targetPath)) {}
 
     void WriteAll(std::span<const char> bytes) override { file_.WriteAll(bytes); }
@@ -497,6 +498,7 @@ public:
     }
 
     const std::string& Name() const override { return shownDraft_; }
+    const std::string& FirstName() const override { return shownFirst_; }
 
 private:
     // Every byte on the disk before the name moves, so that a crash leaves a whole file. The
@@ -523,6 +525,7 @@ private:
     PosixFile file_;
     std::string shownName_;
     std::string shownDraft_;
+    std::string shownFirst_;
     std::string draftPath_;
     std::string targetPath_;
 };
@@ -597,8 +600,10 @@ std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
         ::unlink(temporaryPath.c_str());
         throw;
     }
-    return Adopt<PosixDraft>(file.release(), shownName, shownName + DraftSuffix(number),
-                             targetPath + DraftSuffix(number), targetPath);
+    // Named as the user named the target, unless a link led elsewhere: then as the file written.
+    const bool followedALink = targetPath != hostPath;
+    return Adopt<PosixDraft>(file.release(), shownName, followedALink ? targetPath : shownName,
+                             number, targetPath);
 }
 
 }  // namespace qm

@@ -332,11 +332,12 @@ bool IsLockedDraft(const std::wstring& systemPath) {
 
 class Win32Draft final : public DraftFile {
 public:
-    Win32Draft(HANDLE handle, const std::string& shownName, std::string shownDraft, Target target,
+    Win32Draft(HANDLE handle, const std::string& shownName, int number, Target target,
                std::wstring draftPath)
-        : file_(handle, shownDraft),
+        : file_(handle, shownName + DraftSuffix(number)),
           shownName_(shownName),
-          shownDraft_(std::move(shownDraft)),
+          shownDraft_(shownName + DraftSuffix(number)),
+          shownFirst_(shownName + DraftSuffix(1)),
           target_(std::move(target)),
           draftPath_(std::move(draftPath)) {}
 
@@ -368,6 +369,7 @@ public:
     }
 
     const std::string& Name() const override { return shownDraft_; }
+    const std::string& FirstName() const override { return shownFirst_; }
 
 private:
     // Every byte on the disk before the name moves, so that a crash leaves a whole file; and
@@ -392,6 +394,7 @@ private:
     Win32File file_;
     std::string shownName_;
     std::string shownDraft_;
+    std::string shownFirst_;
     Target target_;
     std::wstring draftPath_;
 };
@@ -530,8 +533,7 @@ std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::
     }
     const std::wstring draftPath = target.path + WideText(DraftSuffix(number));
     try {
-        return std::make_unique<Win32Draft>(file, shownName, shownName + DraftSuffix(number),
-                                            std::move(target), draftPath);
+        return std::make_unique<Win32Draft>(file, shownName, number, std::move(target), draftPath);
     } catch (...) {
         ::CloseHandle(file);
         throw;
