@@ -3,6 +3,7 @@
 #include "shell/FileError.h"
 #include "shell/HostSystem.h"
 #include "shell/Os.h"
+#include "shell/Ui.h"
 #include "shell/script/Script.h"
 #include "shell/script/ScriptError.h"
 #include "shell/script/ScriptFile.h"
@@ -24,15 +25,15 @@ namespace {
 constexpr int kRecordingFailed = 1;
 constexpr int kUnusableScript = 2;
 
-// The recording: its lines go, one write each, to a draft beside FILE (FILE.partial), which
-// any end of the program leaves as it stands. Only a run that wrote its page replaces FILE
-// with it; a run that wrote none makes it FILE only where there was no FILE. A failed write
-// stops the recording; the run itself goes on.
+// The recording: its lines go, one write each, to a draft beside FILE (FILE.partial, or a name
+// of its own where an older draft is kept), which any end of the program leaves as it stands.
+// Only a run that wrote its page replaces FILE with it; a run that wrote none makes it FILE only
+// where there was no FILE. A failed write stops the recording; the run itself goes on.
 class Recording {
 public:
-    Recording(const std::string& path, Os& os, std::ostream& err)
+    Recording(const std::string& path, std::unique_ptr<DraftFile> draft, Os& os, std::ostream& err)
         : path_(path),
-          draft_(os.CreateDraft(path)),
+          draft_(std::move(draft)),
           err_(err),
           recorder_([this](std::string_view line) { Write(line); }, os) {}
     Recording(const Recording&) = delete;
@@ -46,6 +47,7 @@ public:
     }
 
     SessionRecorder& recorder() { return recorder_; }
+    const std::string& DraftName() const { return draft_->Name(); }
 
     // Puts the recording where it belongs, as the end of the run allows; false when it could
     // not be written.
@@ -67,8 +69,6 @@ public:
     }
 
 private:
-    std::string DraftName() const { return path_ + std::string(kDraftSuffix); }
-
     void Write(std::string_view line) {
         if (failed_) return;
         const std::string bytes = std::string(line) + '\n';
@@ -100,19 +100,43 @@ struct RecordingName {
     std::string full;
 };
 
-// Starts the run's recording, if one is asked for; false, with the reason told, when it cannot
-// be made. The reason names the file as the user gave it: made full, a device name, say, would
-// be another ("CON" is "\\.\CON").
-bool StartRecording(std::optional<Recording>& recording, const RecordingName& name, Os& os,
-                    std::ostream& err) {
+// Starts the draft of the run's recording, if one is asked for; false, with the reason told,
+// when it cannot be made (another run recording to the same file among the reasons). The reason
+// names the file as the user gave it: made full, a device name, say, would be another ("CON" is
+// "\\.\CON").
+bool StartDraft(std::unique_ptr<DraftFile>& draft, const RecordingName& name, OlderDraft older,
+                Os& os, std::ostream& err) {
     if (name.given.empty()) return true;
     try {
-        recording.emplace(name.full, os, err);
+        draft = os.CreateDraft(name.full, older);
         return true;
     } catch (const FileError& error) {
         err << "quillmaker: cannot record to '" << name.given << "': " << error.reason() << '\n';
         return false;
     }
+}
+
+// Gives up a draft that the run does not need after all.
+void RemoveDraft(DraftFile& draft) {
+    try {
+        draft.Remove();
+    } catch (const FileError&) {
+        // Another file has taken its name, and is left as it is.
+    }
+}
+
+// Starts the run's recording in its draft, if it has one. A kept older draft is named, and how to
+// go on from it.
+void StartRecording(std::optional<Recording>& recording, const std::string& path,
+                    std::unique_ptr<DraftFile> draft, Os& os, std::ostream& err) {
+    if (!draft) return;
+    if (draft->Name() != draft->FirstName()) {
+        err << "quillmaker: " << draft->FirstName()
+            << " holds an unfinished recording, which is kept (to go on from it: quillmaker"
+            << " --resume " << draft->FirstName() << " --record " << path
+            << "); this run records to " << draft->Name() << '\n';
+    }
+    recording.emplace(path, std::move(draft), os, err);
 }
 
 // How the wizard ended.
@@ -210,9 +234,18 @@ int Resume(ScriptFile& file, const std::string& path, const RecordingName& recor
         run.HandOver("Line " + std::to_string(error.line) + " of " + path + " does not fit here: " +
                      player.Explain(error) + ".\n\nNothing of it is played; the run is yours.");
     }
-    // Made in the folder the run is played in, which its own folder line names.
+    // Made in the folder the run is played in, which its own folder line names. The draft being
+    // resumed is the one place where an unfinished recording is replaced: its lines go on in the
+    // new one.
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordName, os, err)) return kRecordingFailed;
+    std::unique_ptr<DraftFile> draft;
+    if (!StartDraft(draft, recordName, OlderDraft::Keep, os, err)) return kRecordingFailed;
+    if (draft && os.IsSameFile(path, draft->FirstName())) {
+        RemoveDraft(*draft);
+        draft.reset();
+        if (!StartDraft(draft, recordName, OlderDraft::Replace, os, err)) return kRecordingFailed;
+    }
+    StartRecording(recording, recordName.full, std::move(draft), os, err);
     if (recording) {
         player.TellPlayedLines([&recording](const ScriptLine& line) {
             recording->recorder().WritePlayedLine(line.text);
@@ -230,6 +263,41 @@ int Resume(ScriptFile& file, const std::string& path, const RecordingName& recor
         }
     }
     return FinishRun(end, recorded);
+}
+
+// Plays the script at `path`, then hands the run to the user; status 2 when it cannot be read.
+int ResumeFrom(const std::string& path, const RecordingName& recordName, DesktopBackEnd& backEnd,
+               Os& os, std::ostream& err) {
+    std::optional<ScriptFile> script;
+    try {
+        script.emplace(os, path);
+    } catch (const std::runtime_error& error) {
+        err << "quillmaker: " << error.what() << '\n';
+        return kUnusableScript;
+    }
+    return Resume(*script, path, recordName, backEnd, os, err);
+}
+
+// Whether an unfinished recording at `path` can be resumed: a file there that can be read.
+bool IsResumable(Os& os, const std::string& path) {
+    try {
+        os.OpenForReading(path);
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// Asks the user whether to resume the unfinished recording at `path` rather than start afresh.
+bool UserResumes(Ui& ui, const std::string& path) {
+    const std::string text =
+        "An earlier run that was recorded here did not finish; its recording "
+        "is in " +
+        path +
+        ".\n\nDo you want to resume it? Yes plays it and hands the run "
+        "over to you where it ended; No starts afresh, and the earlier "
+        "recording is kept as it is.";
+    return ui.MessageBox(text, "Quillmaker", BoxIcon::Question, BoxButtons::YesNo) == IDYES;
 }
 
 }  // namespace
@@ -250,18 +318,24 @@ int RunDesktop(const QuillmakerOptions& options, DesktopBackEnd& backEnd, Os& os
     // The recording's name is taken where the program was started, wherever the script leads.
     const RecordingName recordName{options.recordPath, Absolute(options.recordPath)};
     if (!options.resumePath.empty()) {
-        std::optional<ScriptFile> script;
-        try {
-            script.emplace(os, options.resumePath);
-        } catch (const std::runtime_error& error) {
-            err << "quillmaker: " << error.what() << '\n';
-            return kUnusableScript;
-        }
-        return Resume(*script, options.resumePath, recordName, backEnd, os, err);
+        return ResumeFrom(options.resumePath, recordName, backEnd, os, err);
+    }
+    // Refused at once where another run records to the same file.
+    std::unique_ptr<DraftFile> draft;
+    if (!StartDraft(draft, recordName, OlderDraft::Keep, os, err)) return kRecordingFailed;
+    std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
+    // A recording that a run left unfinished is never replaced; the user may go on from it, as
+    // --resume FILE.partial --record FILE does, which takes its place with a draft of its own.
+    const std::string unfinished = draft ? draft->FirstName() : std::string();
+    if (draft && draft->Name() != unfinished && IsResumable(os, unfinished) &&
+        UserResumes(*ui, unfinished)) {
+        RemoveDraft(*draft);
+        draft.reset();
+        ui.reset();
+        return ResumeFrom(unfinished, recordName, backEnd, os, err);
     }
     std::optional<Recording> recording;
-    if (!StartRecording(recording, recordName, os, err)) return kRecordingFailed;
-    const std::unique_ptr<ObservableUi> ui = backEnd.MakeUi();
+    StartRecording(recording, recordName.full, std::move(draft), os, err);
     Recording* recorded = recording ? &*recording : nullptr;
     return FinishRun(RunWizard(*ui, os, recorded), recorded);
 }

@@ -87,8 +87,8 @@ std::unique_ptr<FileHandle> DosDriveOs::OpenReplacementTarget(const std::string&
     return host_.OpenReplacementTarget(HostPath(path), path);
 }
 
-std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path) {
-    return host_.CreateDraft(HostPath(path), path);
+std::unique_ptr<DraftFile> DosDriveOs::CreateDraft(const std::string& path, OlderDraft older) {
+    return host_.CreateDraft(HostPath(path), path, older);
 }
 
 bool DosDriveOs::IsSameFile(const std::string& first, const std::string& second) {

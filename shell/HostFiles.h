@@ -30,7 +30,8 @@ public:
     virtual std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& hostPath,
                                                               const std::string& shownName) = 0;
     virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,
-                                                   const std::string& shownName) = 0;
+                                                   const std::string& shownName,
+                                                   OlderDraft older) = 0;
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
 
     virtual bool IsDirectory(const std::string& hostPath) = 0;

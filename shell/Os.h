@@ -33,7 +33,10 @@ public:
 
 // A draft of a file: bytes written one call at a time to a visible file beside the target, named
 // after it with kDraftSuffix, which stays as it stands whatever ends the program. Destroying the
-// handle closes the draft and leaves it where it is. Failures throw FileError.
+// handle closes the draft and leaves it where it is. While it is open it is locked, so that
+// another run does not start a draft of the same target; and it is moved or removed only while
+// its name still leads to it, never to a file that took that name meanwhile. Failures throw
+// FileError.
 class DraftFile {
 public:
     virtual ~DraftFile() = default;
@@ -45,10 +48,36 @@ public:
     // The same where no file has the target's name; false, with the draft left as it stands,
     // where one has.
     virtual bool PublishIfNew() = 0;
+    // Removes the draft, which is then given up.
+    virtual void Remove() = 0;
+    // The draft's name, as its target was named to CreateDraft with DraftSuffix added; where a
+    // symbolic link was followed, the name of the file written, beside the link's target.
+    virtual const std::string& Name() const = 0;
+    // The name, in the same folder, of the target's first draft (kDraftSuffix), which is Name()
+    // unless an older draft was kept.
+    virtual const std::string& FirstName() const = 0;
 };
 
 // What the name of a draft adds to its target's name.
 inline constexpr std::string_view kDraftSuffix = ".partial";
+// Why a draft is refused while another run is writing one of the same target.
+inline constexpr std::string_view kBeingRecorded = "another run is recording to it";
+// Why a draft is not moved once another file has taken its name.
+inline constexpr std::string_view kDraftTakenOver = "another file has taken its name";
+// How many drafts of one target are kept side by side before another is refused.
+inline constexpr int kMostDrafts = 100;
+
+// What the name of a target's first draft adds to its name, and of each further draft (2, 3, ...)
+// made beside older ones that are kept.
+inline std::string DraftSuffix(int number) {
+    return (number == 1 ? std::string() : '.' + std::to_string(number)) + std::string(kDraftSuffix);
+}
+
+// What starting a draft does with an older draft of the same name.
+enum class OlderDraft {
+    Replace,  // replaced in one step, so that a reader of it keeps what it read
+    Keep,     // kept as it is; the new draft takes the first free name of DraftSuffix's
+};
 
 // A loaded shared library; destroying it frees the library.
 class SharedLibrary {
@@ -91,10 +120,10 @@ public:
     // cannot be read. Nothing is made or changed.
     virtual std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) = 0;
     // Starts a draft of the file at `path` (see DraftFile), which need not exist yet, as
-    // `path` + kDraftSuffix. A draft of that name already there is replaced in one step, so that
-    // a reader of it keeps what it read. A target that exists and is not a regular file, or that
-    // this user may not write, is refused. Throws FileError.
-    virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& path) = 0;
+    // `path` + kDraftSuffix; a draft of that name already there is dealt with as `older` says. A
+    // target that exists and is not a regular file, or that this user may not write, or that
+    // another run holds a draft of (kBeingRecorded), is refused. Throws FileError.
+    virtual std::unique_ptr<DraftFile> CreateDraft(const std::string& path, OlderDraft older) = 0;
     // Whether both names lead to one existing file.
     virtual bool IsSameFile(const std::string& first, const std::string& second) = 0;
 

@@ -6,6 +6,8 @@
 #include "resources/ResourceIds.h"
 #include "shell/HostSystem.h"
 #include "shell/ShownDialog.h"
+#include "shell/script/Script.h"
+#include "shell/script/ScriptPlayer.h"
 #include "shell/script/ScriptWindow.h"
 #include "shell/script/Transcript.h"
 
@@ -55,16 +57,33 @@ private:
     std::vector<int>& takenOver_;
 };
 
+// The boxes the user is shown, and the answers they give, first to last; yes once those are
+// given.
+struct UserBoxes {
+    std::vector<std::string> texts;
+    std::vector<int> answers;
+
+    int Answer(std::string_view text) {
+        texts.emplace_back(text);
+        if (answers.empty()) return IDYES;
+        const int answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
+
 // The in-memory dialogs as a GUI back end's played interface: each page is run by the played
-// run's rules; the user's own boxes are answered yes, their file and colour dialogs cancelled.
+// run's rules; the user's own boxes are answered from `userBoxes`, their file and colour dialogs
+// cancelled.
 class InMemoryUi final : public ObservableUi {
 public:
     InMemoryUi(HostFiles& hostFiles, ScriptPlayer& player, ScriptEnd scriptEnd,
                std::string scriptName, std::vector<std::string>& handOverBoxes,
-               std::vector<int>& takenOver)
+               std::vector<int>& takenOver, UserBoxes& userBoxes)
         : run(hostFiles, player, {}, scriptEnd, std::move(scriptName),
               [&handOverBoxes](const std::string& text) { handOverBoxes.push_back(text); }),
-          takenOver_(takenOver) {}
+          takenOver_(takenOver),
+          userBoxes_(userBoxes) {}
 
     PlayedRun run;
 
@@ -83,8 +102,9 @@ public:
         if (const std::optional<int> answer = run.AnswerBox(text, caption, icon, buttons)) {
             return *answer;
         }
-        if (observer_ != nullptr) observer_->BoxAnswered(IDYES);
-        return IDYES;
+        const int answer = userBoxes_.Answer(text);
+        if (observer_ != nullptr) observer_->BoxAnswered(answer);
+        return answer;
     }
     std::optional<std::string> ChooseFile(const FileDialogRequest& request) override {
         if (const auto chosen = run.AnswerFileDialog(request)) return *chosen;
@@ -115,6 +135,7 @@ public:
 
 private:
     std::vector<int>& takenOver_;
+    UserBoxes& userBoxes_;
     UserActionObserver* observer_ = nullptr;
     std::vector<std::function<void()>> messages_;
     bool quitting_ = false;
@@ -125,21 +146,30 @@ class InMemoryBackEnd final : public DesktopBackEnd {
 public:
     std::vector<std::string> handOverBoxes;
     std::vector<int> dialogsTakenOver;  // the templates of the dialogs the user was handed
+    UserBoxes userBoxes;
 
+    // The plain dialogs: played from a script of nothing, so that the user has each at once.
     std::unique_ptr<ObservableUi> MakeUi() override {
-        ADD_FAILURE() << "a resumed run asked for the plain dialogs";
-        return nullptr;
+        return std::make_unique<InMemoryUi>(*hostFiles_, nothingToPlay_, ScriptEnd::HandOver,
+                                            std::string(), handOverBoxes, dialogsTakenOver,
+                                            userBoxes);
     }
     PlayedUi MakePlayedUi(ScriptPlayer& player, std::string, ScriptEnd scriptEnd,
                           std::string scriptName) override {
-        auto ui = std::make_unique<InMemoryUi>(
-            *hostFiles_, player, scriptEnd, std::move(scriptName), handOverBoxes, dialogsTakenOver);
+        auto ui =
+            std::make_unique<InMemoryUi>(*hostFiles_, player, scriptEnd, std::move(scriptName),
+                                         handOverBoxes, dialogsTakenOver, userBoxes);
         PlayedRun* run = &ui->run;
         return {std::move(ui), run};
     }
 
 private:
     const std::unique_ptr<HostFiles> hostFiles_ = MakeHostFiles();
+    std::istringstream noLines_;
+    Script noScript_{noLines_};
+    std::ostream nowhere_{nullptr};
+    Transcript noTranscript_{nowhere_};
+    ScriptPlayer nothingToPlay_{noScript_, noTranscript_};
 };
 
 // A path of the host's from the program's text, UTF-8, and back, on both systems.
@@ -439,6 +469,152 @@ TEST(DesktopRun, AResumedRunStopsBeforeTheCancelThatEndedTheRecordedRun) {
         EXPECT_EQ(std::vector<std::string>(recorded.begin() + 2, recorded.end()), c.recorded);
     }
 }
+
+// A run recorded to rec.qms where an earlier run may have left rec.qms.partial, which is a whole
+// run of its own, and what the user answers when asked whether to resume it.
+struct UnfinishedCase {
+    const char* what;
+    bool unfinishedThere;
+    int answer;
+    bool pageWritten;
+    bool unfinishedKept;
+    const char* ownDraft;  // what the run records to, where it is told of the kept one
+};
+
+constexpr UnfinishedCase kUnfinishedCases[] = {
+    {"no unfinished recording", false, IDYES, false, false, nullptr},
+    {"resumed", true, IDYES, true, false, nullptr},
+    {"started afresh", true, IDNO, false, true, "rec.qms.2.partial"},
+};
+
+TEST(DesktopRun, AnUnfinishedRecordingIsNeverReplacedAndTheUserMayResumeIt) {
+    for (const UnfinishedCase& c : kUnfinishedCases) {
+        SCOPED_TRACE(c.what);
+#ifdef _WIN32
+        // Windows does not yet let a run resumed from FILE.partial record to FILE: the new draft
+        // cannot be renamed over the script while it is open for playing.
+        if (c.pageWritten) continue;
+#endif
+        const Workspace space;
+        const std::vector<std::string> actions = WholeRun(space.Path("pages/index.htm"));
+        const std::string unfinished =
+            Joined({"# Recorded earlier", "folder " + Quote(space.Path("pages"))}) +
+            Joined(actions);
+        if (c.unfinishedThere) space.Write("started/rec.qms.partial", unfinished);
+        std::filesystem::current_path(space.Path("started"));
+
+        InMemoryBackEnd backEnd;
+        backEnd.userBoxes.answers = {c.answer};
+        const std::unique_ptr<Os> os = MakeHostOs();
+        std::ostringstream errors;
+        const int status = RunDesktop(QuillmakerOptions{"rec.qms", ""}, backEnd, *os, errors);
+        EXPECT_EQ(status, 0);
+
+        // Named as the program names them: the recording's full path, with the draft's suffix.
+        const auto inStarted = [&space](const std::string& name) {
+            return (std::filesystem::path(space.Path("started")) / name).string();
+        };
+        const std::string unfinishedPath = inStarted("rec.qms.partial");
+        if (c.unfinishedThere) {
+            ASSERT_FALSE(backEnd.userBoxes.texts.empty());
+            const std::string& box = backEnd.userBoxes.texts[0];
+            EXPECT_NE(box.find(" is in " + unfinishedPath + "."), std::string::npos) << box;
+            EXPECT_NE(box.find("Do you want to resume it?"), std::string::npos) << box;
+        }
+        // Only the box that asks, and no other, is the user's before the first page.
+        EXPECT_EQ(backEnd.userBoxes.texts.size(), c.unfinishedThere ? 1u : 0u);
+        EXPECT_EQ(space.Exists("pages/index.htm"), c.pageWritten);
+        EXPECT_EQ(space.Exists("started/rec.qms.partial"), c.unfinishedKept);
+        if (c.unfinishedKept) {
+            std::ifstream kept(unfinishedPath, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), unfinished);
+        }
+        const std::string recordPath = inStarted("rec.qms");
+        EXPECT_EQ(errors.str(),
+                  c.ownDraft == nullptr
+                      ? ""
+                      : "quillmaker: " + unfinishedPath +
+                            " holds an unfinished recording, which is kept (to go on from it: "
+                            "quillmaker --resume " +
+                            unfinishedPath + " --record " + recordPath + "); this run records to " +
+                            inStarted(c.ownDraft) + "\n");
+        // A resumed run records on from the lines it played; one started afresh has only the
+        // user's Escape on the first page, and no page written, gives rec.qms all the same.
+        const std::vector<std::string> recorded = space.Lines("started/rec.qms");
+        ASSERT_GE(recorded.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(recorded.begin() + 2, recorded.end()),
+                  c.pageWritten ? actions : std::vector<std::string>{"escape"});
+        if (c.ownDraft != nullptr) {
+            EXPECT_FALSE(space.Exists(std::string("started/") + c.ownDraft));
+        }
+    }
+}
+
+TEST(DesktopRun, ARunRecordingToAFileThatAnotherRunRecordsToIsRefusedAtOnce) {
+    const Workspace space;
+    std::filesystem::current_path(space.Path("started"));
+    const std::string recordPath =
+        (std::filesystem::path(space.Path("started")) / "rec.qms").string();
+    const std::unique_ptr<Os> os = MakeHostOs();
+    // The other run's draft, open and being written.
+    std::unique_ptr<DraftFile> theirs = os->CreateDraft(recordPath, OlderDraft::Keep);
+    theirs->WriteAll(std::string_view("# theirs\n"));
+
+    InMemoryBackEnd backEnd;
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(QuillmakerOptions{"rec.qms", ""}, backEnd, *os, errors), 1);
+    // Named as the command line gave it.
+    EXPECT_EQ(errors.str(),
+              "quillmaker: cannot record to 'rec.qms': " + std::string(kBeingRecorded) + "\n");
+    EXPECT_TRUE(backEnd.userBoxes.texts.empty());
+    EXPECT_TRUE(backEnd.dialogsTakenOver.empty());
+    // Read once closed, which Windows asks of a file open for writing without sharing that.
+    theirs.reset();
+    EXPECT_EQ(space.Lines("started/rec.qms.partial"), std::vector<std::string>{"# theirs"});
+    EXPECT_FALSE(space.Exists("started/rec.qms.2.partial"));
+}
+
+#ifndef _WIN32
+TEST(DesktopRun, ARecordingThroughASymbolicLinkIsNamedWhereItIsWritten) {
+    const Workspace space;
+    space.Write("pages/rec.qms", "# last month's\n");
+    space.Write("pages/rec.qms.partial", "# unfinished\n");
+    std::filesystem::create_symlink(space.Path("pages/rec.qms"), space.Path("started/link.qms"));
+    std::filesystem::current_path(space.Path("started"));
+
+    InMemoryBackEnd backEnd;
+    backEnd.userBoxes.answers = {IDNO};
+    const std::unique_ptr<Os> os = MakeHostOs();
+    std::ostringstream errors;
+    EXPECT_EQ(RunDesktop(QuillmakerOptions{"link.qms", ""}, backEnd, *os, errors), 0);
+    // The drafts are beside the file that the link leads to, and every message says so.
+    const std::string unfinished = space.Path("pages/rec.qms.partial");
+    const std::string own = space.Path("pages/rec.qms.2.partial");
+    const std::string link = space.Path("started/link.qms");
+    ASSERT_EQ(backEnd.userBoxes.texts.size(), 1u);
+    EXPECT_NE(backEnd.userBoxes.texts[0].find(" is in " + unfinished + "."), std::string::npos)
+        << backEnd.userBoxes.texts[0];
+    EXPECT_EQ(errors.str(), "quillmaker: " + unfinished +
+                                " holds an unfinished recording, which is kept (to go on from it: "
+                                "quillmaker --resume " +
+                                unfinished + " --record " + link + "); this run records to " + own +
+                                "\nquillmaker: no page was written, so " + link +
+                                " is kept as it was; this run's recording is in " + own + "\n");
+    EXPECT_EQ(space.Lines("pages/rec.qms.partial"), std::vector<std::string>{"# unfinished"});
+    const std::vector<std::string> recorded = space.Lines("pages/rec.qms.2.partial");
+    ASSERT_FALSE(recorded.empty());
+    EXPECT_EQ(recorded.back(), "escape");
+    EXPECT_FALSE(space.Exists("started/link.qms.partial"));
+
+    // Resumed as the message says, the unfinished recording is the one its new draft replaces.
+    const ResumedRun resumed = RunResumed(unfinished, "link.qms", backEnd);
+    EXPECT_EQ(resumed.errors, "quillmaker: no page was written, so " + link +
+                                  " is kept as it was; this run's recording is in " + unfinished +
+                                  "\n");
+    EXPECT_EQ(space.Lines("pages/rec.qms"), std::vector<std::string>{"# last month's"});
+    EXPECT_FALSE(space.Exists("pages/rec.qms.3.partial"));
+}
+#endif
 
 }  // namespace
 }  // namespace qm

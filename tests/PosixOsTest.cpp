@@ -230,7 +230,7 @@ TEST_F(PosixOsTest, AnotherUsersLinkIsFollowedOnlyToThatUsersOwnFile) {
          [&](const std::string& path) { os_.OpenReplacementTarget(path); }},
         {"the recording",
          [&](const std::string& path) {
-             const auto draft = os_.CreateDraft(path);
+             const auto draft = os_.CreateDraft(path, OlderDraft::Keep);
              draft->WriteAll(std::string_view("the recording"));
              draft->Publish();
          }},
@@ -429,7 +429,9 @@ FaultOutcome WriteIntoFault(const TemporaryDirectory& directory,
         const std::string bytes(1 << 20, 'x');
         const std::function<void()> writes[] = {
             [&] { os.CreateReplacement(directory.Path("disk/page.htm"))->WriteAll(bytes); },
-            [&] { os.CreateDraft(directory.Path("disk/rec.qms"))->WriteAll(bytes); },
+            [&] {
+                os.CreateDraft(directory.Path("disk/rec.qms"), OlderDraft::Keep)->WriteAll(bytes);
+            },
         };
         for (const std::function<void()>& write : writes) {
             try {
@@ -783,7 +785,8 @@ TEST_F(PosixOsTest, ADraftIsWrittenBesideItsTargetAndTakesItsPlaceOnlyWhenPublis
         const TemporaryDirectory directory;
         if (c.targetThere) directory.WriteFile("rec.qms", "old\n");
         {
-            const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory.Path("rec.qms"));
+            const std::unique_ptr<DraftFile> draft =
+                os_.CreateDraft(directory.Path("rec.qms"), OlderDraft::Keep);
             draft->WriteAll(std::string_view("lines\n"));
             // Each write is in the file at once, for a run killed now to leave it.
             EXPECT_EQ(directory.ReadFile("rec.qms.partial"), "lines\n");
@@ -805,20 +808,89 @@ TEST_F(PosixOsTest, ANewDraftLeavesTheOldOneToWhoeverReadsIt) {
     directory_.WriteFile("rec.qms.partial", "the old draft\n");
     const std::unique_ptr<FileHandle> reader =
         os_.OpenForReading(directory_.Path("rec.qms.partial"));
-    const std::unique_ptr<DraftFile> draft = os_.CreateDraft(directory_.Path("rec.qms"));
+    const std::unique_ptr<DraftFile> draft =
+        os_.CreateDraft(directory_.Path("rec.qms"), OlderDraft::Replace);
     draft->WriteAll(std::string_view("new\n"));
     std::string read(64, '\0');
     read.resize(reader->Read(read));
     EXPECT_EQ(read, "the old draft\n");
     EXPECT_EQ(directory_.ReadFile("rec.qms.partial"), "new\n");
+    EXPECT_EQ(draft->Name(), directory_.Path("rec.qms.partial"));
+}
+
+TEST_F(PosixOsTest, ADraftThatKeepsTheOlderOnesTakesTheFirstFreeNameBesideThem) {
+    directory_.WriteFile("rec.qms.partial", "first\n");
+    directory_.WriteFile("rec.qms.2.partial", "second\n");
+    const std::unique_ptr<DraftFile> draft =
+        os_.CreateDraft(directory_.Path("rec.qms"), OlderDraft::Keep);
+    EXPECT_EQ(draft->Name(), directory_.Path("rec.qms.3.partial"));
+    draft->WriteAll(std::string_view("third\n"));
+    EXPECT_EQ(directory_.ReadFile("rec.qms.3.partial"), "third\n");
+    draft->Publish();
+    EXPECT_EQ(directory_.ReadFile("rec.qms"), "third\n");
+    EXPECT_EQ(directory_.ReadFile("rec.qms.partial"), "first\n");
+    EXPECT_EQ(directory_.ReadFile("rec.qms.2.partial"), "second\n");
+    EXPECT_EQ(EntriesOf(directory_.path()),
+              (std::vector<std::string>{"rec.qms", "rec.qms.2.partial", "rec.qms.partial"}));
+}
+
+// What another run meets that starts a draft of `target`: its refusal, or "made".
+std::string AnotherRunsDraft(const std::string& target, OlderDraft older) {
+    try {
+        PosixOs().CreateDraft(target, older);
+        return "made";
+    } catch (const FileError& error) {
+        return error.what();
+    }
+}
+
+TEST_F(PosixOsTest, ADraftIsLockedAgainstAnotherRunUntilItIsPublished) {
+    const std::string target = directory_.Path("rec.qms");
+    const std::string refusal =
+        "Cannot create \"" + target + ".partial\": " + std::string(kBeingRecorded) + ".";
+    const std::unique_ptr<DraftFile> draft = os_.CreateDraft(target, OlderDraft::Keep);
+    draft->WriteAll(std::string_view("lines\n"));
+    // Another process, whichever way it would treat an older draft, is refused at once.
+    for (const OlderDraft older : {OlderDraft::Keep, OlderDraft::Replace}) {
+        EXPECT_EQ(RunInChild([&] { return AnotherRunsDraft(target, older) == refusal ? 0 : 1; }),
+                  0);
+    }
+    EXPECT_EQ(EntriesOf(directory_.path()), std::vector<std::string>{"rec.qms.partial"});
+    draft->Publish();
+    EXPECT_EQ(
+        RunInChild([&] { return AnotherRunsDraft(target, OlderDraft::Keep) == "made" ? 0 : 1; }),
+        0);
+}
+
+TEST_F(PosixOsTest, ADraftWhoseNameAnotherFileTookIsNeitherPublishedNorRemoved) {
+    directory_.WriteFile("rec.qms", "old\n");
+    directory_.WriteFile("theirs", "another run's\n");
+    for (const DraftEnding::End end :
+         {DraftEnding::End::Publish, DraftEnding::End::PublishIfNew, DraftEnding::End::Abandon}) {
+        const std::unique_ptr<DraftFile> draft =
+            os_.CreateDraft(directory_.Path("rec.qms"), OlderDraft::Replace);
+        draft->WriteAll(std::string_view("ours\n"));
+        std::filesystem::copy_file(directory_.Path("theirs"), directory_.Path("theirs.new"));
+        std::filesystem::rename(directory_.Path("theirs.new"), directory_.Path("rec.qms.partial"));
+        try {
+            if (end == DraftEnding::End::Publish) draft->Publish();
+            if (end == DraftEnding::End::PublishIfNew) draft->PublishIfNew();
+            if (end == DraftEnding::End::Abandon) draft->Remove();
+            ADD_FAILURE() << "another run's file was taken for the draft";
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.reason(), kDraftTakenOver);
+        }
+        EXPECT_EQ(directory_.ReadFile("rec.qms"), "old\n");
+        EXPECT_EQ(directory_.ReadFile("rec.qms.partial"), "another run's\n");
+    }
 }
 
 TEST_F(PosixOsTest, ADraftOfWhatIsNoRegularFileIsRefused) {
     directory_.MakeDirectory("folder.qms");
-    EXPECT_THROW(os_.CreateDraft(directory_.Path("folder.qms")), FileError);
-    EXPECT_THROW(os_.CreateDraft("/dev/null"), FileError);
+    EXPECT_THROW(os_.CreateDraft(directory_.Path("folder.qms"), OlderDraft::Keep), FileError);
+    EXPECT_THROW(os_.CreateDraft("/dev/null", OlderDraft::Keep), FileError);
     directory_.MakeDirectory("taken.qms.partial");
-    EXPECT_THROW(os_.CreateDraft(directory_.Path("taken.qms")), FileError);
+    EXPECT_THROW(os_.CreateDraft(directory_.Path("taken.qms"), OlderDraft::Replace), FileError);
     EXPECT_EQ(EntriesOf(directory_.path()),
               (std::vector<std::string>{"folder.qms", "taken.qms.partial"}));
 }

@@ -683,6 +683,46 @@ TEST(QtRecording, APartialRecordingResumesWhileItIsWrittenAnew) {
     EXPECT_EQ(lines[6], "escape");
 }
 
+// A run recording where an earlier one left its partial file: a box asks whether to resume it,
+// and neither answer replaces it with a run of nothing.
+TEST(QtRecording, AnUnfinishedRecordingIsOfferedForResumingAndNeverReplaced) {
+    const QByteArray played = "click 1028\nclick 1028\ntype 1009 \"Half a title\"\nclick 1028\n";
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        SCOPED_TRACE(answer == QMessageBox::Yes ? "resumed" : "started afresh");
+        const Workspace space;
+        const QString recording = space.Path("session.qms");
+        const QString partial = recording + ".partial";
+        const QByteArray unfinished =
+            "# Recorded by Quillmaker\nfolder \"" + space.Path(".").toUtf8() + "\"\n" + played;
+        WriteBytes(partial, unfinished);
+        WriteBytes(recording, "# last month's\n");
+        const bool resumed = answer == QMessageBox::Yes;
+        const std::string errors = RunDesktopProgram(
+            QuillmakerOptions{recording.toStdString(), {}},
+            {AnswerBox(answer, QStringLiteral("its recording is in ") + partial),
+             resumed ? EscapeFromPage(IDD_BACKGROUND) : EscapeFromPage(IDD_WELCOME)});
+        // Either way no page was written, so the recording stays as it was and the run's own
+        // lines are in its draft.
+        EXPECT_EQ(ReadBytes(recording), "# last month's\n");
+        const std::string draft = recording.toStdString() + (resumed ? ".partial" : ".2.partial");
+        const std::string kept = "quillmaker: no page was written, so " + recording.toStdString() +
+                                 " is kept as it was; this run's recording is in " + draft + "\n";
+        if (resumed) {
+            // As --resume FILE.partial --record FILE: the partial is written anew from its lines.
+            EXPECT_EQ(errors, kept);
+            EXPECT_EQ(Joined(Lines(ReadBytes(partial)).mid(2)), played + "escape\n");
+        } else {
+            EXPECT_EQ(errors, "quillmaker: " + partial.toStdString() +
+                                  " holds an unfinished recording, which is kept (to go on from "
+                                  "it: quillmaker --resume " +
+                                  partial.toStdString() + " --record " + recording.toStdString() +
+                                  "); this run records to " + draft + "\n" + kept);
+            EXPECT_EQ(ReadBytes(partial), unfinished);
+            EXPECT_EQ(Joined(Lines(ReadBytes(QString::fromStdString(draft))).mid(2)), "escape\n");
+        }
+    }
+}
+
 // The desktop program as its own process, offscreen, in the workspace.
 class DesktopProcess {
 public:

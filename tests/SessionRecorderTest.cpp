@@ -272,7 +272,9 @@ TEST_F(Recording, NoFolderLineWhereTheCurrentDirectoryIsGone) {
         std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string&) override {
             return {};
         }
-        std::unique_ptr<DraftFile> CreateDraft(const std::string&) override { return {}; }
+        std::unique_ptr<DraftFile> CreateDraft(const std::string&, OlderDraft) override {
+            return {};
+        }
         bool IsSameFile(const std::string&, const std::string&) override { return false; }
         std::string CurrentDirectory() override {
             throw FileError("Cannot read the current directory.");

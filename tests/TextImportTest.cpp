@@ -35,7 +35,7 @@ public:
     std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string&) override {
         throw FileError("read-only test system");
     }
-    std::unique_ptr<DraftFile> CreateDraft(const std::string&) override {
+    std::unique_ptr<DraftFile> CreateDraft(const std::string&, OlderDraft) override {
         throw FileError("read-only test system");
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {

@@ -193,7 +193,8 @@ TEST_F(Win32OsTest, NamesOfNoDiskFileAreRefusedAndNothingIsLost) {
         const std::string path = PathOf(name);
         EXPECT_NE(ReasonOf([&] { Read(path); }), "no error") << name;
         EXPECT_NE(ReasonOf([&] { Replace(path, "new"); }), "no error") << name;
-        EXPECT_NE(ReasonOf([&] { os_.CreateDraft(path); }), "no error") << name;
+        EXPECT_NE(ReasonOf([&] { os_.CreateDraft(path, qm::OlderDraft::Keep); }), "no error")
+            << name;
         EXPECT_FALSE(os_.IsSameFile(path, PathOf("page.htm"))) << name;
     }
     EXPECT_EQ(Read(PathOf("page.htm")), "old");
@@ -328,18 +329,43 @@ TEST_F(Win32OsTest, PathsAtAndPastTheOldLimitWork) {
 
 TEST_F(Win32OsTest, ADraftIsVisibleUntilItIsPublished) {
     Write("rec.txt", "old");
-    auto draft = os_.CreateDraft(PathOf("rec.txt"));
+    auto draft = os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep);
+    EXPECT_EQ(draft->Name(), PathOf("rec.txt.partial"));
     draft->WriteAll(std::string("line"));
     // Each write is in the draft at once, for whoever looks after a crash.
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
     EXPECT_EQ(Read(PathOf("rec.txt")), "old");
     EXPECT_FALSE(draft->PublishIfNew());
     EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
-    auto again = os_.CreateDraft(PathOf("rec.txt"));
+    // A draft that keeps the older one takes a name of its own beside it.
+    auto own = os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep);
+    EXPECT_EQ(own->Name(), PathOf("rec.txt.2.partial"));
+    own->WriteAll(std::string("own"));
+    own->Publish();
+    EXPECT_EQ(Read(PathOf("rec.txt")), "own");
+    EXPECT_EQ(Read(PathOf("rec.txt.partial")), "line");
+    // One that replaces it takes its name.
+    auto again = os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Replace);
+    EXPECT_EQ(again->Name(), PathOf("rec.txt.partial"));
     again->WriteAll(std::string("whole"));
     again->Publish();
     EXPECT_EQ(Read(PathOf("rec.txt")), "whole");
     EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt"});
+}
+
+TEST_F(Win32OsTest, ADraftIsLockedAgainstAnotherUntilItIsPublished) {
+    auto draft = os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep);
+    draft->WriteAll(std::string("ours"));
+    // The lock keeps no reader out: a run resuming the draft reads it.
+    EXPECT_EQ(Read(PathOf("rec.txt.partial")), "ours");
+    for (const qm::OlderDraft older : {qm::OlderDraft::Keep, qm::OlderDraft::Replace}) {
+        EXPECT_EQ(ReasonOf([&] { os_.CreateDraft(PathOf("rec.txt"), older); }),
+                  std::string(qm::kBeingRecorded));
+    }
+    EXPECT_EQ(Names(), std::vector<std::string>{"rec.txt.partial"});
+    draft->Publish();
+    EXPECT_EQ(ReasonOf([&] { os_.CreateDraft(PathOf("rec.txt"), qm::OlderDraft::Keep); }),
+              "no error");
 }
 
 TEST_F(Win32OsTest, TheCurrentDirectoryIsAFullDosPath) {

@@ -58,8 +58,8 @@ public:
     std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) override {
         return files.OpenReplacementTarget(path);
     }
-    std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
-        return files.CreateDraft(path);
+    std::unique_ptr<DraftFile> CreateDraft(const std::string& path, OlderDraft older) override {
+        return files.CreateDraft(path, older);
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return files.IsSameFile(first, second);

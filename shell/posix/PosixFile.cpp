@@ -5,6 +5,7 @@
 #include "shell/Interruption.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -485,14 +486,29 @@ bool IsSamePosixFile(const std::string& first, const std::string& second) {
 
 namespace {
 
+// Renames `from` to `to` where no file has that name yet; false, with errno set, where that
+// fails (EEXIST: the name is taken).
+bool RenameIfNew(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system that cannot rename without replacing can still give a second name.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
 class PosixDraft final : public DraftFile {
 public:
-    PosixDraft(int descriptor, const std::string& shownName, std::string draftPath,
-               std::string targetPath)
+    PosixDraft(int descriptor, const std::string& shownName, const std::string& shownTarget,
+               int number, std::string targetPath)
         : descriptor_(descriptor),
-          file_(descriptor, shownName + std::string(kDraftSuffix)),
+          file_(descriptor, shownTarget + DraftSuffix(number)),
           shownName_(shownName),
-          draftPath_(std::move(draftPath)),
+          shownDraft_(shownTarget + DraftSuffix(number)),
+          shownFirst_(shownTarget + DraftSuffix(1)),
+          draftPath_(targetPath + DraftSuffix(number)),
           targetPath_(std::move(targetPath)) {}
 
     void WriteAll(std::span<const char> bytes) override { file_.WriteAll(bytes); }
@@ -502,48 +518,106 @@ public:
         if (::rename(draftPath_.c_str(), targetPath_.c_str()) != 0) {
             throw Failure("Cannot replace", shownName_, errno);
         }
+        file_.Close();
     }
 
     bool PublishIfNew() override {
         Finish();
-        if (::renameat2(AT_FDCWD, draftPath_.c_str(), AT_FDCWD, targetPath_.c_str(),
-                        RENAME_NOREPLACE) == 0) {
+        if (RenameIfNew(draftPath_, targetPath_)) {
+            file_.Close();
             return true;
         }
         if (errno == EEXIST) return false;
-        if (errno != EINVAL && errno != ENOSYS) throw Failure("Cannot create", shownName_, errno);
-        // A file system that cannot rename without replacing can still give a second name.
-        if (::link(draftPath_.c_str(), targetPath_.c_str()) != 0) {
-            if (errno == EEXIST) return false;
-            throw Failure("Cannot create", shownName_, errno);
-        }
-        ::unlink(draftPath_.c_str());
-        return true;
+        throw Failure("Cannot create", shownName_, errno);
     }
 
+    void Remove() override {
+        ThrowIfNotOurs();
+        ::unlink(draftPath_.c_str());
+        file_.Close();
+    }
+
+    const std::string& Name() const override { return shownDraft_; }
+    const std::string& FirstName() const override { return shownFirst_; }
+
 private:
-    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file. The
+    // draft stays open, and so locked, until it has moved.
     void Finish() {
         if (::fsync(descriptor_) != 0) throw Failure("Cannot write", shownName_, errno);
-        file_.Close();
+        ThrowIfNotOurs();
+    }
+
+    // Refuses to move or remove whatever has taken the draft's name meanwhile (another run's).
+    void ThrowIfNotOurs() const {
+        struct stat ours {};
+        struct stat named {};
+        if (::fstat(descriptor_, &ours) != 0) throw Failure("Cannot write", shownDraft_, errno);
+        if (::lstat(draftPath_.c_str(), &named) != 0) {
+            throw Failure("Cannot write", shownDraft_, errno);
+        }
+        if (named.st_dev != ours.st_dev || named.st_ino != ours.st_ino) {
+            throw Failure("Cannot write", shownDraft_, std::string(kDraftTakenOver));
+        }
     }
 
     int descriptor_;
     PosixFile file_;
     std::string shownName_;
+    std::string shownDraft_;
+    std::string shownFirst_;
     std::string draftPath_;
     std::string targetPath_;
 };
 
+// Whether the regular file at `path` is a draft that a run holds locked as it writes it.
+bool IsLockedDraft(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const Descriptor file(
+        OpenRetrying(AT_FDCWD, path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) return false;
+    return ::flock(file.get(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+// Refuses a draft of a target that another run is recording to: one of its drafts is locked.
+void ThrowIfBeingRecorded(const std::string& targetPath, const std::string& shownName) {
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (IsLockedDraft(targetPath + DraftSuffix(number))) {
+            throw Failure("Cannot create", shownName + DraftSuffix(number),
+                          std::string(kBeingRecorded));
+        }
+    }
+}
+
+// Gives the draft made whole at `temporaryPath` its name beside its target: the first draft's,
+// over any older one, or with the older kept, the first name of DraftSuffix's that no file has.
+// Returns that name's number. Throws FileError.
+int NameDraft(const std::string& temporaryPath, const std::string& targetPath,
+              const std::string& shownDraft, OlderDraft older) {
+    if (older == OlderDraft::Replace) {
+        if (::rename(temporaryPath.c_str(), (targetPath + DraftSuffix(1)).c_str()) != 0) {
+            throw Failure("Cannot create", shownDraft, errno);
+        }
+        return 1;
+    }
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (RenameIfNew(temporaryPath, targetPath + DraftSuffix(number))) return number;
+        if (errno != EEXIST) throw Failure("Cannot create", shownDraft, errno);
+    }
+    throw Failure("Cannot create", shownDraft, EEXIST);
+}
+
 }  // namespace
 
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
-                                            const std::string& shownName) {
+                                            const std::string& shownName, OlderDraft older) {
     const Target target = FindTarget(hostPath, shownName, AtALink::Follow);
     const std::string targetPath = target.directory + target.name;
     const std::string draftName = target.name + std::string(kDraftSuffix);
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
     const mode_t mode = target.status ? (target.status->st_mode & 0777) : 0666;
+    ThrowIfBeingRecorded(targetPath, shownName);
     Descriptor file(-1);
     const std::string temporaryPath =
         target.directory + NameNewFile(draftName, shownDraft, [&](const std::string& name) {
@@ -554,16 +628,22 @@ std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
         });
     // Made whole under another name and then renamed, so that whoever reads an older draft of
     // that name (a run resuming it) goes on reading the older one.
+    int number = 0;
     try {
-        if (target.status) KeepWhatTheTargetHad(file.get(), targetPath, *target.status, shownName);
-        if (::rename(temporaryPath.c_str(), (target.directory + draftName).c_str()) != 0) {
+        // Locked before it has its name, for as long as it is open.
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
             throw Failure("Cannot create", shownDraft, errno);
         }
+        if (target.status) KeepWhatTheTargetHad(file.get(), targetPath, *target.status, shownName);
+        number = NameDraft(temporaryPath, targetPath, shownDraft, older);
     } catch (...) {
         ::unlink(temporaryPath.c_str());
         throw;
     }
-    return Adopt<PosixDraft>(file.release(), shownName, target.directory + draftName, targetPath);
+    // Named as the user named the target, unless a link led elsewhere: then as the file written.
+    const bool followedALink = targetPath != hostPath;
+    return Adopt<PosixDraft>(file.release(), shownName, followedALink ? targetPath : shownName,
+                             number, targetPath);
 }
 
 }  // namespace qm

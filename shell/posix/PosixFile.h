@@ -60,7 +60,7 @@ std::unique_ptr<FileHandle> OpenPosixReplacementTarget(const std::string& hostPa
 
 // A draft of the file at `hostPath`, beside it (see Os::CreateDraft).
 std::unique_ptr<DraftFile> CreatePosixDraft(const std::string& hostPath,
-                                            const std::string& shownName);
+                                            const std::string& shownName, OlderDraft older);
 
 // Whether both host paths lead to one existing file.
 bool IsSamePosixFile(const std::string& first, const std::string& second);

@@ -37,8 +37,9 @@ public:
         return CreatePosixReplacement(hostPath, shownName, AtALink::Replace);
     }
     std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,
-                                           const std::string& shownName) override {
-        return CreatePosixDraft(hostPath, shownName);
+                                           const std::string& shownName,
+                                           OlderDraft older) override {
+        return CreatePosixDraft(hostPath, shownName, older);
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return IsSamePosixFile(first, second);

@@ -26,8 +26,8 @@ std::unique_ptr<FileHandle> PosixOs::OpenReplacementTarget(const std::string& pa
     return OpenPosixReplacementTarget(path, path);
 }
 
-std::unique_ptr<DraftFile> PosixOs::CreateDraft(const std::string& path) {
-    return CreatePosixDraft(path, path);
+std::unique_ptr<DraftFile> PosixOs::CreateDraft(const std::string& path, OlderDraft older) {
+    return CreatePosixDraft(path, path, older);
 }
 
 bool PosixOs::IsSameFile(const std::string& first, const std::string& second) {

@@ -18,7 +18,7 @@ public:
     std::unique_ptr<FileHandle> OpenForReading(const std::string& path) override;
     std::unique_ptr<FileHandle> CreateReplacement(const std::string& path) override;
     std::unique_ptr<FileHandle> OpenReplacementTarget(const std::string& path) override;
-    std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override;
+    std::unique_ptr<DraftFile> CreateDraft(const std::string& path, OlderDraft older) override;
     bool IsSameFile(const std::string& first, const std::string& second) override;
 
     // Throws FileError when the system cannot tell it, e.g. when the directory was removed.

@@ -112,6 +112,8 @@ public:
         }
     }
 
+    HANDLE handle() const { return handle_.get(); }
+
     // Flushes the file to the disk and closes it. Throws FileError.
     void FlushAndClose() {
         if (!::FlushFileBuffers(handle_.get())) {
@@ -173,7 +175,8 @@ std::wstring TemporaryNameBeside(const std::wstring& targetName) {
 }
 
 // A new file of a new name beside `targetName` in `directory`, open for writing and shared for
-// reading and renaming only; its full path goes to `path`. Throws FileError.
+// reading and renaming only; its full path goes to `path`. Throws
+// FileError.
 HANDLE CreateFileBeside(const std::wstring& directory, const std::wstring& targetName,
                         const std::string& shownName, std::wstring& path) {
     for (;;) {
@@ -244,11 +247,60 @@ private:
     std::wstring temporary_;  // empty once it has taken the target's place
 };
 
+// Which file an open handle is: its volume and its index there; nothing where it cannot be told.
+using FileIdentity = std::array<DWORD, 3>;
+std::optional<FileIdentity> IdentityOf(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file, &information)) return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, information.nFileIndexHigh,
+                        information.nFileIndexLow};
+}
+
+// Which file a full path of the system's leads to; nothing where none.
+std::optional<FileIdentity> IdentityAt(const std::wstring& systemPath) {
+    const Handle file(::CreateFileW(systemPath.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.IsOpen()) return std::nullopt;
+    return IdentityOf(file.get());
+}
+
+// A draft's lock: one byte far past any end the file will have, so that it keeps no reader out.
+OVERLAPPED DraftLockPlace() {
+    OVERLAPPED place{};
+    place.Offset = 0xFFFFFFFEu;
+    place.OffsetHigh = 0x7FFFFFFFu;
+    return place;
+}
+
+bool LockDraft(HANDLE file) {
+    OVERLAPPED place = DraftLockPlace();
+    return ::LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                        &place) != 0;
+}
+
+// Whether the file at `systemPath` is a draft that a run holds locked as it writes it.
+bool IsLockedDraft(const std::wstring& systemPath) {
+    const Handle file(::CreateFileW(systemPath.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.IsOpen() || ::GetFileType(file.get()) != FILE_TYPE_DISK) return false;
+    if (LockDraft(file.get())) {
+        OVERLAPPED place = DraftLockPlace();
+        ::UnlockFileEx(file.get(), 0, 1, 0, &place);
+        return false;
+    }
+    return ::GetLastError() == ERROR_LOCK_VIOLATION;
+}
+
 class Win32Draft final : public DraftFile {
 public:
-    Win32Draft(HANDLE handle, const std::string& shownName, Target target, std::wstring draftPath)
-        : file_(handle, shownName + std::string(kDraftSuffix)),
+    Win32Draft(HANDLE handle, const std::string& shownName, int number, Target target,
+               std::wstring draftPath)
+        : file_(handle, shownName + DraftSuffix(number)),
           shownName_(shownName),
+          shownDraft_(shownName + DraftSuffix(number)),
+          shownFirst_(shownName + DraftSuffix(1)),
           target_(std::move(target)),
           draftPath_(std::move(draftPath)) {}
 
@@ -273,12 +325,39 @@ public:
         throw Failure("Cannot create", shownName_, error);
     }
 
+    void Remove() override {
+        ThrowIfNotOurs();
+        file_.Close();
+        ::DeleteFileW(draftPath_.c_str());
+    }
+
+    const std::string& Name() const override { return shownDraft_; }
+    const std::string& FirstName() const override { return shownFirst_; }
+
 private:
-    // Every byte on the disk before the name moves, so that a crash leaves a whole file.
-    void Finish() { file_.FlushAndClose(); }
+    // Every byte on the disk before the name moves, so that a crash leaves a whole file; and
+    // only the file this run made moves.
+    void Finish() {
+        ThrowIfNotOurs();
+        file_.FlushAndClose();
+    }
+
+    // Refuses to move or remove whatever has taken the draft's name meanwhile (another run's).
+    // By the file's index alone: whatever has the name is on the volume of the draft's folder,
+    // and a handle open only for writing may not be told its volume (Wine gives none).
+    void ThrowIfNotOurs() const {
+        const std::optional<FileIdentity> ours = IdentityOf(file_.handle());
+        if (!ours) throw Failure("Cannot write", shownDraft_, ::GetLastError());
+        const std::optional<FileIdentity> named = IdentityAt(draftPath_);
+        if (!named || (*named)[1] != (*ours)[1] || (*named)[2] != (*ours)[2]) {
+            throw Failure("Cannot write", shownDraft_, std::string(kDraftTakenOver));
+        }
+    }
 
     Win32File file_;
     std::string shownName_;
+    std::string shownDraft_;
+    std::string shownFirst_;
     Target target_;
     std::wstring draftPath_;
 };
@@ -406,23 +485,54 @@ std::unique_ptr<FileHandle> OpenWin32ReplacementTarget(const std::string& path,
     return OpenWin32FileForReading(path, shownName);
 }
 
-std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName) {
+namespace {
+
+// Gives the draft made at `temporary` its name beside its target: the first draft's, over any
+// older one, or with the older kept, the first name of DraftSuffix's that no file has. Returns
+// that name's number, or 0 with the error left for GetLastError.
+int NameDraft(const std::wstring& temporary, const Target& target, OlderDraft older) {
+    if (older == OlderDraft::Replace) {
+        const std::wstring draftPath = target.path + WideText(DraftSuffix(1));
+        return ::MoveFileExW(temporary.c_str(), draftPath.c_str(), MOVEFILE_REPLACE_EXISTING) ? 1
+                                                                                              : 0;
+    }
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        const std::wstring draftPath = target.path + WideText(DraftSuffix(number));
+        if (::MoveFileExW(temporary.c_str(), draftPath.c_str(), 0)) return number;
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) return 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName,
+                                            OlderDraft older) {
     Target target = FindTarget(path, shownName);
+    for (int number = 1; number <= kMostDrafts; ++number) {
+        if (IsLockedDraft(target.path + WideText(DraftSuffix(number)))) {
+            throw Failure("Cannot create", shownName + DraftSuffix(number),
+                          std::string(kBeingRecorded));
+        }
+    }
     const std::wstring draftName = target.name + WideText(kDraftSuffix);
-    const std::wstring draftPath = target.directory + draftName;
     const std::string shownDraft = shownName + std::string(kDraftSuffix);
     std::wstring temporary;
     const HANDLE file = CreateFileBeside(target.directory, draftName, shownDraft, temporary);
-    // Made under another name and then renamed over any older draft, so that whoever reads the
-    // older one (a run resuming it) goes on reading it.
-    if (!::MoveFileExW(temporary.c_str(), draftPath.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    // Locked before it has its name, for as long as it is open; made under another name and then
+    // renamed, so that whoever reads an older draft of that name (a run resuming it) goes on
+    // reading it.
+    const int number = LockDraft(file) ? NameDraft(temporary, target, older) : 0;
+    if (number == 0) {
         const DWORD error = ::GetLastError();
         ::CloseHandle(file);
         ::DeleteFileW(temporary.c_str());
         throw Failure("Cannot create", shownDraft, error);
     }
+    const std::wstring draftPath = target.path + WideText(DraftSuffix(number));
     try {
-        return std::make_unique<Win32Draft>(file, shownName, std::move(target), draftPath);
+        return std::make_unique<Win32Draft>(file, shownName, number, std::move(target), draftPath);
     } catch (...) {
         ::CloseHandle(file);
         throw;
@@ -430,18 +540,9 @@ std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::
 }
 
 bool IsSameWin32File(const std::string& first, const std::string& second) {
-    const auto identity = [](const std::string& path) -> std::optional<std::array<DWORD, 3>> {
+    const auto identity = [](const std::string& path) -> std::optional<FileIdentity> {
         if (IsDeviceName(path) || HasBadName(path)) return std::nullopt;
-        const Handle file(::CreateFileW(SystemPath(path).c_str(), FILE_READ_ATTRIBUTES,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                        nullptr));
-        BY_HANDLE_FILE_INFORMATION information{};
-        if (!file.IsOpen() || !::GetFileInformationByHandle(file.get(), &information)) {
-            return std::nullopt;
-        }
-        return std::array{information.dwVolumeSerialNumber, information.nFileIndexHigh,
-                          information.nFileIndexLow};
+        return IdentityAt(SystemPath(path));
     };
     const auto firstIdentity = identity(first);
     return firstIdentity && firstIdentity == identity(second);

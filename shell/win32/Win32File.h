@@ -50,7 +50,8 @@ std::unique_ptr<FileHandle> OpenWin32ReplacementTarget(const std::string& path,
                                                        const std::string& shownName);
 
 // A draft of the file at `path`, beside it (see Os::CreateDraft).
-std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName);
+std::unique_ptr<DraftFile> CreateWin32Draft(const std::string& path, const std::string& shownName,
+                                            OlderDraft older);
 
 // Whether both paths lead to one existing file: the same volume serial number and file index.
 bool IsSameWin32File(const std::string& first, const std::string& second);

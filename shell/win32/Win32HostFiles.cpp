@@ -38,8 +38,9 @@ public:
         return CreateWin32Replacement(hostPath, shownName);
     }
     std::unique_ptr<DraftFile> CreateDraft(const std::string& hostPath,
-                                           const std::string& shownName) override {
-        return CreateWin32Draft(hostPath, shownName);
+                                           const std::string& shownName,
+                                           OlderDraft older) override {
+        return CreateWin32Draft(hostPath, shownName, older);
     }
     bool IsSameFile(const std::string& first, const std::string& second) override {
         return IsSameWin32File(first, second);

@@ -47,8 +47,8 @@ std::unique_ptr<FileHandle> Win32Os::OpenReplacementTarget(const std::string& pa
     return OpenWin32ReplacementTarget(path, path);
 }
 
-std::unique_ptr<DraftFile> Win32Os::CreateDraft(const std::string& path) {
-    return CreateWin32Draft(path, path);
+std::unique_ptr<DraftFile> Win32Os::CreateDraft(const std::string& path, OlderDraft older) {
+    return CreateWin32Draft(path, path, older);
 }
 
 bool Win32Os::IsSameFile(const std::string& first, const std::string& second) {

@@ -97,7 +97,7 @@ public:
     }
 
     // The program's drafts are recordings, which are written to real files only.
-    std::unique_ptr<DraftFile> CreateDraft(const std::string& path) override {
+    std::unique_ptr<DraftFile> CreateDraft(const std::string& path, OlderDraft) override {
         throw FileError("The file " + path + " cannot be drafted here.");
     }
 
