@@ -30,9 +30,13 @@ cd "$root"
 "$wine" "$program" --resume 'C:\qm-record\partial.qms' --record 'C:\qm-record\made.qms' \
     2>"$root/errors" &
 pid=$!
-# The user: Enter on the paragraph, bullets, links and e-mail pages, the page's name typed on
-# the last page and Enter on Done, the default button, and Yes to both boxes.
-for page in '^Add some text' '^Add a bullet list' '^Add links' '^Provide users'; do
+# The user: Enter on the paragraph page once it is handed over, then on the bullets, links and
+# e-mail pages, the page's name typed on the last page and Enter on Done, the default button, and
+# Yes to both boxes.
+wait_for_window '^Add some text'
+press_until_window Return '^Add a bullet list'
+xdotool key Return
+for page in '^Add links' '^Provide users'; do
     wait_for_window "$page"
     xdotool key Return
 done
@@ -99,8 +103,7 @@ cd "$cancelled"
     2>"$cancelled/errors" &
 pid=$!
 wait_for_window '^Select a Title for your WEB page$'
-xdotool key Return
-wait_for_window '^Specify a background color or bitmap$'
+press_until_window Return '^Specify a background color or bitmap$'
 xdotool key Escape
 wait_for_end
 [ "$status" -eq 0 ] || fail "the cancelled run ended with status $status: $(cat "$cancelled/errors")"

@@ -23,6 +23,26 @@ wait_for_window() {
     xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 4))
 }
 
+# Presses a key on a dialog that a script plays on, until a window whose caption matches comes.
+# A played dialog takes no keys until the run hands it over, which shows nothing: a key that came
+# too soon is dropped, and pressed again after three seconds, for up to 30 seconds.
+press_until_window() {
+    tries=0
+    while :; do
+        xdotool key "$1"
+        waited=0
+        while [ $waited -lt 30 ]; do
+            [ -n "$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n 1)" ] && break 2
+            kill -0 "$pid" 2>/dev/null || fail "the program ended before \"$2\" came"
+            waited=$((waited + 1))
+            sleep 0.1
+        done
+        tries=$((tries + 1))
+        [ $tries -lt 10 ] || fail "no window \"$2\" came"
+    done
+    wait_for_window "$2"
+}
+
 # Waits up to 30 seconds for the program to end; its status is then in $status.
 wait_for_end() {
     tries=0
