@@ -2,6 +2,7 @@
 
 #include "shell/HostSystem.h"
 
+#include "shell/posix/InterruptibleInput.h"
 #include "shell/posix/PosixFile.h"
 #include "shell/posix/PosixOs.h"
 #include "shell/posix/PosixSharedLibrary.h"
@@ -24,6 +25,7 @@ namespace qm {
 void PrepareProcess() {
     IgnoreFileSizeSignal();
     EndRunsInOrderOnSignals();
+    ReadStandardInputInterruptibly();
 }
 
 void EndByInterruption(int signal) { EndBySignal(signal); }
