@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <streambuf>
 
 namespace qm {
@@ -23,7 +24,8 @@ private:
 
     int input_;
     int interruption_;
-    std::array<char, 64 * 1024> bytes_{};
+    static constexpr std::size_t kBufferBytes = 64 * 1024;
+    std::array<char, kBufferBytes> bytes_{};
 };
 
 // Has std::cin read standard input so from now on.
