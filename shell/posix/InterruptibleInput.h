@@ -24,7 +24,7 @@ private:
 
     int input_;
     int interruption_;
-    static constexpr std::size_t kBufferBytes = 64 * 1024;
+    static constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
     std::array<char, kBufferBytes> bytes_{};
 };
 
