@@ -12,6 +12,7 @@
 #include "shell/win32/WideText.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -53,13 +54,24 @@ bool IsButton(ControlKind kind) {
 // The white of the flat look, for the dialog's face and the controls on it.
 HBRUSH FaceBrush() { return static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)); }
 
-}  // namespace
+// The messages of the user's keys, mouse buttons and moves, first to last of each range.
+struct MessageRange {
+    UINT first;
+    UINT last;
+};
+constexpr MessageRange kUserInput[] = {
+    {WM_KEYFIRST, WM_KEYLAST},
+    {WM_MOUSEFIRST, WM_MOUSELAST},
+    {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK},
+};
 
 bool IsUserInput(UINT message) {
-    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-           (message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK);
+    return std::any_of(std::begin(kUserInput), std::end(kUserInput), [message](MessageRange range) {
+        return message >= range.first && message <= range.last;
+    });
 }
+
+}  // namespace
 
 std::optional<ArrowKey> ArrowKeyOf(WPARAM key) {
     switch (key) {
@@ -257,9 +269,9 @@ void Win32DialogWindow::RunWaitingMessages() {
 
 void DiscardUserInput() {
     MSG message;
-    while (::PeekMessageW(&message, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
-           ::PeekMessageW(&message, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
-           ::PeekMessageW(&message, nullptr, WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK, PM_REMOVE)) {
+    for (const MessageRange range : kUserInput) {
+        while (::PeekMessageW(&message, nullptr, range.first, range.last, PM_REMOVE)) {
+        }
     }
 }
 

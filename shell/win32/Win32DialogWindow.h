@@ -113,8 +113,6 @@ private:
 
 // The arrow key of a virtual key code, or nothing.
 std::optional<ArrowKey> ArrowKeyOf(WPARAM key);
-// Whether a message is a key or a mouse button or move of the user's.
-bool IsUserInput(UINT message);
 // Drops the keys and clicks of the user's that wait for the thread.
 void DiscardUserInput();
 
